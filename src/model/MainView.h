@@ -1,0 +1,26 @@
+// What the recalculation needs of the main window: caption, status panels, the view switch,
+// the drawing and the design dialog's collapse. The desktop window, the command line and the
+// tests each implement it.
+#pragma once
+
+#include <string>
+
+namespace balka {
+
+// Status-bar panels, left to right.
+enum StatusPanel { PanelAngle = 0, PanelLength = 1, PanelMass = 2, PanelStatus = 3 };
+
+class MainView {
+public:
+    virtual ~MainView() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetStatusText(StatusPanel panel, const std::string& text) = 0;
+    // Hides the report, shows the drawing and disables preview, print and Word export.
+    virtual void ShowSchemeView() = 0;
+    // Fills the whole drawing with the window background (an empty picture).
+    virtual void ClearDrawing() = 0;
+    // Narrows the design dialog to its input part.
+    virtual void CollapseDesignDialog() = 0;
+};
+
+} // namespace balka
