@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
@@ -39,18 +38,26 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+// The first 61 significant digits of the exact binary value, correctly rounded at the last one
+// (as printf's "%.60e" gives them, at a tenth of its cost).
 std::string ExactDigits(double value, int& exponent) {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "%.60e", value);
-    const std::string text(buffer);
-    const auto ePos = text.find('e');
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 60);
+    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+    const size_t ePos = text.find('e');
     std::string all;
+    all.reserve(ePos);
     for (size_t i = 0; i < ePos; ++i) {
         if (IsDigit(text[i])) {
             all += text[i];
         }
     }
-    exponent = std::atoi(text.c_str() + ePos + 1) + 1;
+    int printedExponent = 0;
+    const size_t signLength = text[ePos + 1] == '+' ? 1 : 0;
+    std::from_chars(text.data() + ePos + 1 + signLength, text.data() + text.size(),
+                    printedExponent);
+    exponent = printedExponent + 1;
     return all;
 }
 

@@ -60,6 +60,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"PointSeparatorScientific", 0.0000012345f, '.', "1.23E-6"}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
+// Rounding is decided on the exact binary value of a double, across its whole range.
+INSTANTIATE_TEST_SUITE_P(
+    ExactBinaryValue, FormatCompactTest,
+    ::testing::Values(FormatCase{"JustBelowHalfRoundsDown", 1.0005, ',', "1"},
+                      FormatCase{"ExactHalfRoundsUp", 1234.25, ',', "1234,3"},
+                      FormatCase{"JustAboveHalfRoundsUp", 0.0005, ',', "0,0005"},
+                      FormatCase{"JustBelowTenThousand", 9999.95, ',', "10000"},
+                      FormatCase{"FixedHalfUp", 99999.5, ',', "100000"},
+                      FormatCase{"LargestDouble", std::numeric_limits<double>::max(), ',',
+                                 "1,797693E308"},
+                      FormatCase{"SmallestNormal", std::numeric_limits<double>::min(), ',',
+                                 "2,23E-308"},
+                      FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
+                                 ',', "4,94E-324"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+
 class ParsingTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator(','); }
