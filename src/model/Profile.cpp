@@ -44,30 +44,29 @@ char32_t SmallLetter(char32_t c) {
 }
 
 // Names are valid UTF-8 here (file text passed through DecodeFileText, keys from the program);
-// a stray byte is still handled: it is kept as it is.
+// a stray byte is still handled: it is kept as it is. Every letter folded keeps its length in
+// UTF-8 (two bytes stay two bytes), so the copy is folded in place.
 std::string FoldCase(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    std::string out(text);
     size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
+    while (i < out.size()) {
+        const auto lead = static_cast<unsigned char>(out[i]);
         if (lead < 0x80) {
-            out += static_cast<char>(SmallLetter(lead));
+            out[i] = static_cast<char>(SmallLetter(lead));
             ++i;
             continue;
         }
-        const bool twoBytes = (lead & 0xE0) == 0xC0 && i + 1 < text.size() &&
-                              (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80;
+        const bool twoBytes = (lead & 0xE0) == 0xC0 && i + 1 < out.size() &&
+                              (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80;
         if (!twoBytes) {
-            out += text[i];
             ++i;
             continue;
         }
         const char32_t c =
-            ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(out[i + 1]) & 0x3Fu);
         const char32_t small = SmallLetter(c);
-        out += static_cast<char>(0xC0 | (small >> 6));
-        out += static_cast<char>(0x80 | (small & 0x3F));
+        out[i] = static_cast<char>(0xC0 | (small >> 6));
+        out[i + 1] = static_cast<char>(0x80 | (small & 0x3F));
         i += 2;
     }
     return out;
