@@ -5,9 +5,9 @@
 // not convert end the work as the program's error handler would; any other exception, a crash
 // or undefined behaviour is a fault.
 //
-// Inputs far beyond a real beam are passed over, so that each input costs milliseconds: more
-// than a dozen spans, more than a few dozen loads or holes, a span longer than 30 m or a slope
-// steeper than 60 degrees. The program refuses such beams on opening, so no fault hides there.
+// Every length and angle the program takes is tried, up to the steepest slope. Beams with more
+// than a dozen spans or a few dozen loads or holes are passed over, so that each input costs
+// milliseconds: more rows only repeat the work of the rows before them.
 #include "FuzzSupport.h"
 
 #include "design/DesignRecords.h"
@@ -25,8 +25,6 @@
 #include "project/ProjectCommands.h"
 #include "workspace/Workspace.h"
 
-#include <cmath>
-#include <optional>
 #include <string>
 
 namespace {
@@ -35,8 +33,6 @@ using namespace balka;
 
 constexpr int32_t kMaxSpans = 12;
 constexpr int32_t kMaxRows = 40;
-constexpr float kMaxSpanLength = 30.0f;
-constexpr float kMaxAngle = 60.0f;
 
 // The main window's drawing with the workspace's style, on a picture of about its size.
 class DrawingView : public SilentMainView {
@@ -54,33 +50,11 @@ class QuietMessages : public MessageSink {
     void ShowMessage(const std::string&) override {}
 };
 
-// A number the file gives that parses beyond `limit` in size (or is no finite number at all).
-bool ParsesBeyond(const Profile& profile, const std::string& section, const char* key,
-                  float limit) {
-    const std::optional<std::string> text = profile.FindValue(section, key);
-    if (!text) {
-        return false;
-    }
-    const std::optional<float> value = TryTextToFloat(*text);
-    return value && !(std::fabs(*value) <= limit);
-}
-
 bool WithinLimits(const Profile& profile) {
     const int32_t spans = profile.ReadInteger("Геометрия", "Количество пролетов", 0);
     const int32_t loads = profile.ReadInteger("Нагрузки", "Количество нагрузок", 0);
     const int32_t holes = profile.ReadInteger("Отверстия", "Количество отверстий", 0);
-    if (spans > kMaxSpans || loads > kMaxRows || holes > kMaxRows) {
-        return false;
-    }
-    if (ParsesBeyond(profile, "Геометрия", "Угол", kMaxAngle)) {
-        return false;
-    }
-    for (int32_t span = 1; span <= spans; ++span) {
-        if (ParsesBeyond(profile, "Пролет " + std::to_string(span), "Длина", kMaxSpanLength)) {
-            return false;
-        }
-    }
-    return true;
+    return spans <= kMaxSpans && loads <= kMaxRows && holes <= kMaxRows;
 }
 
 // The report picture as the calculation draws it: the report's own colours and scale.
