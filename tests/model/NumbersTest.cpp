@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 
 namespace balka {
 namespace {
@@ -20,6 +21,10 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* out) {
     *out << c.name;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<FormatCase>& info) {
+    return info.param.name;
 }
 
 class FormatCompactTest : public ::testing::TestWithParam<FormatCase> {};
@@ -58,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"HalfMetre", 0.5f, ',', "0,5"},
                       FormatCase{"PointSeparator", 2.5f, '.', "2.5"},
                       FormatCase{"PointSeparatorScientific", 0.0000012345f, '.', "1.23E-6"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+    CaseName);
 
 // Rounding is decided on the exact binary value of a double, across its whole range.
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "2,23E-308"},
                       FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
                                  ',', "4,94E-324"}),
-    [](const ::testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+    CaseName);
 
 class ParsingTest : public ::testing::Test {
   protected:
