@@ -17,6 +17,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=None -DBALKA_WERROR=OFF \
 cmake --build build-sanitize -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
-export LSAN_OPTIONS="suppressions=$(pwd)/tests/sanitize/lsan.supp:print_suppressions=0"
+suppressions="$(pwd)/tests/sanitize/lsan.supp"
+export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
