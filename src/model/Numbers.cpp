@@ -31,42 +31,42 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Decimal digits of a positive value: value = 0.d1d2d3... * 10^exponent, rounded half up to
-// `count` digits (the digit string may lose trailing zeros later).
+// Decimal digits of a positive value: value = 0.d1d2d3... * 10^exponent (the digit string may
+// lose trailing zeros later).
 struct DecimalDigits {
     std::string digits;
     int exponent = 0;
 };
 
 // The first 61 significant digits of the exact binary value, correctly rounded at the last one
-// (as printf's "%.60e" gives them, at a tenth of its cost).
-std::string ExactDigits(double value, int& exponent) {
+// (as printf's "%.60e" gives them, at a tenth of its cost). Taken once per number: every form
+// rounds from them.
+DecimalDigits ExactDigits(double value) {
     char buffer[96];
     const std::to_chars_result written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 60);
     const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
     const size_t ePos = text.find('e');
-    std::string all;
-    all.reserve(ePos);
+    DecimalDigits exact;
+    exact.digits.reserve(ePos);
     for (size_t i = 0; i < ePos; ++i) {
         if (IsDigit(text[i])) {
-            all += text[i];
+            exact.digits += text[i];
         }
     }
     int printedExponent = 0;
     const size_t signLength = text[ePos + 1] == '+' ? 1 : 0;
     std::from_chars(text.data() + ePos + 1 + signLength, text.data() + text.size(),
                     printedExponent);
-    exponent = printedExponent + 1;
-    return all;
+    exact.exponent = printedExponent + 1;
+    return exact;
 }
 
-// count must be between 1 and 60.
-DecimalDigits RoundToDigits(double value, int count) {
-    DecimalDigits result;
-    const std::string all = ExactDigits(value, result.exponent);
-    std::string kept = all.substr(0, static_cast<size_t>(count));
-    if (all[static_cast<size_t>(count)] >= '5') {
+// Rounded half up to `count` digits, which must be between 1 and 60.
+DecimalDigits RoundToDigits(const DecimalDigits& exact, int count) {
+    DecimalDigits result{exact.digits.substr(0, static_cast<size_t>(count)), exact.exponent};
+    std::string& kept = result.digits;
+    if (exact.digits[static_cast<size_t>(count)] >= '5') {
         int i = count - 1;
         while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
             kept[static_cast<size_t>(i)] = '0';
@@ -80,7 +80,6 @@ DecimalDigits RoundToDigits(double value, int count) {
             ++kept[static_cast<size_t>(i)];
         }
     }
-    result.digits = kept;
     return result;
 }
 
@@ -103,8 +102,8 @@ std::string Scientific(const DecimalDigits& d) {
     return text;
 }
 
-std::string General(double magnitude, int precision) {
-    const DecimalDigits d = RoundToDigits(magnitude, precision);
+std::string General(const DecimalDigits& exact, int precision) {
+    const DecimalDigits d = RoundToDigits(exact, precision);
     if (d.exponent > precision || d.exponent < -4) {
         return Scientific(d);
     }
@@ -121,18 +120,16 @@ std::string General(double magnitude, int precision) {
 }
 
 // Fixed notation without decimals, 7 significant digits at most; wider values go scientific.
-std::string FixedWhole(double magnitude) {
+std::string FixedWhole(const DecimalDigits& exact) {
     constexpr int precision = 7;
-    int integerDigits = 0;
-    ExactDigits(magnitude, integerDigits);
     // Wider values go scientific before their digits are rounded: a double can have more
     // integer digits than the exact form holds.
-    if (integerDigits > precision) {
-        return General(magnitude, precision);
+    if (exact.exponent > precision) {
+        return General(exact, precision);
     }
-    const DecimalDigits whole = RoundToDigits(magnitude, integerDigits);
+    const DecimalDigits whole = RoundToDigits(exact, exact.exponent);
     if (whole.exponent > precision) {
-        return General(magnitude, precision);
+        return General(exact, precision);
     }
     std::string digits = whole.digits;
     digits.resize(static_cast<size_t>(whole.exponent), '0');
@@ -289,15 +286,16 @@ std::string FormatCompact(double value) {
         return value == 0 ? "0" : (std::isnan(value) ? "NAN" : (value > 0 ? "INF" : "-INF"));
     }
     const double magnitude = std::fabs(value);
+    const DecimalDigits exact = ExactDigits(magnitude);
     std::string text;
     if (magnitude >= 10000) {
-        text = FixedWhole(magnitude);
+        text = FixedWhole(exact);
     } else if (magnitude >= 1000) {
-        text = General(magnitude, 5);
+        text = General(exact, 5);
     } else if (magnitude >= 1) {
-        text = General(magnitude, 4);
+        text = General(exact, 4);
     } else {
-        text = General(magnitude, 3);
+        text = General(exact, 3);
     }
     return value < 0 ? "-" + text : text;
 }

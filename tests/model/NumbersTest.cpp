@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ExactBinaryValue, FormatCompactTest,
     ::testing::Values(FormatCase{"JustBelowHalfRoundsDown", 1.0005, ',', "1"},
                       FormatCase{"ExactHalfRoundsUp", 1234.25, ',', "1234,3"},
-                      FormatCase{"JustAboveHalfRoundsUp", 0.0005, ',', "0,0005"},
+                      FormatCase{"FiveTenThousandthsKeepTheirDigit", 0.0005, ',', "0,0005"},
                       FormatCase{"JustBelowTenThousand", 9999.95, ',', "10000"},
                       FormatCase{"FixedHalfUp", 99999.5, ',', "100000"},
                       FormatCase{"LargestDouble", std::numeric_limits<double>::max(), ',',
