@@ -10,7 +10,6 @@
 #include <cstdint>
 
 namespace balka {
-namespace {
 
 void FillSpanForces(TSpan& span, float cosine) {
     span.QLeft.clear();
@@ -70,8 +69,6 @@ void FillSpanForces(TSpan& span, float cosine) {
         span.M.push_back(Mx);
     }
 }
-
-} // namespace
 
 void ComputeSpanForces(TBeam& beam) {
     ComputeSimpleReactions(beam);
