@@ -24,7 +24,9 @@ bool SpanHasTemporaryLoads(const TSpan& span) {
                        [](const TLoad& load) { return !load.Permanent; });
 }
 
-// What the span terms, support moments and forces read; no result series.
+// What the span terms, support moments and forces read, every load at 0: each response puts in
+// its own loads and takes them out again. The nodes keep the all-loaded run's stiffness
+// coefficients, which do not depend on the loads.
 TBeam WorkingCopy(const TBeam& beam) {
     TBeam copy;
     copy.SlopeAngle = beam.SlopeAngle;
@@ -39,41 +41,98 @@ TBeam WorkingCopy(const TBeam& beam) {
         bare.Length = span.Length;
         bare.SlopeLength = span.SlopeLength;
         bare.Loads = span.Loads;
+        for (TLoad& load : bare.Loads) {
+            load.NormalValue = 0;
+        }
         bare.SampleX = span.SampleX;
         copy.Spans.push_back(std::move(bare));
     }
     return copy;
 }
 
+// The loaded span with only some of its loads, no result series, and the given end moments and
+// simple reactions; its forces at the samples are the straight line of those less the loads.
+TSpan PartOfSpan(const TSpan& span, std::vector<TLoad> loads, float ma, float mb, float ra0) {
+    TSpan part;
+    part.Type = span.Type;
+    part.Length = span.Length;
+    part.SlopeLength = span.SlopeLength;
+    part.SampleX = span.SampleX;
+    part.Loads = std::move(loads);
+    part.MA = ma;
+    part.MB = mb;
+    part.RA0 = ra0;
+    return part;
+}
+
+// Only the loaded span has load terms and simple reactions; every other span's are 0, so they
+// are neither computed nor summed. Within the loaded span the forces need the loads sampled
+// once more: its temporary loads, or, when they are the more, its permanent ones, whose part
+// taken from the all-loaded series leaves the temporary part; either way no sample visits
+// more than half of the span's loads.
 TTemporaryResponse SolveTemporaryResponse(const TBeam& beam, TBeam& copy, std::size_t loaded,
                                           float cosine) {
-    for (std::size_t i = 0; i < copy.Spans.size(); ++i) {
-        const std::vector<TLoad>& source = beam.Spans[i].Loads;
-        std::vector<TLoad>& loads = copy.Spans[i].Loads;
-        for (std::size_t l = 0; l < loads.size(); ++l) {
-            loads[l].NormalValue =
-                (i == loaded && !source[l].Permanent) ? source[l].NormalValue : 0;
-        }
-    }
-    for (int i = 0; i < static_cast<int>(copy.Spans.size()); ++i) {
-        ComputeSpanTerms(copy, i);
-    }
-    SolveSupportMoments(copy);
-    ComputeSimpleReactions(copy);
+    const TSpan& full = beam.Spans[loaded];
     TSpan& span = copy.Spans[loaded];
-    FillSpanForces(span, cosine);
+    std::vector<TLoad> temporary;
+    std::vector<TLoad> permanent;
+    for (std::size_t l = 0; l < full.Loads.size(); ++l) {
+        const TLoad& load = full.Loads[l];
+        span.Loads[l].NormalValue = load.Permanent ? 0.0f : load.NormalValue;
+        (load.Permanent ? permanent : temporary).push_back(load);
+    }
+    for (TNode& node : copy.Nodes) {
+        node.MLeft0 = 0;
+        node.MRight0 = 0;
+    }
+    ComputeSpanTerms(copy, static_cast<int>(loaded));
+    SolveSupportMoments(copy);
+    ComputeSpanSimpleReactions(span);
 
     TTemporaryResponse response;
     response.Span = static_cast<int32_t>(loaded);
+    const std::size_t n = copy.Spans.size();
+    response.RA0.assign(n, 0.0f);
+    response.RB0.assign(n, 0.0f);
+    response.RA0[loaded] = span.RA0;
+    response.RB0[loaded] = span.RB0;
     for (const TSpan& each : copy.Spans) {
         response.MA.push_back(each.MA);
         response.MB.push_back(each.MB);
-        response.RA0.push_back(each.RA0);
-        response.RB0.push_back(each.RB0);
     }
-    response.M = std::move(span.M);
-    response.QLeft = std::move(span.QLeft);
-    response.QRight = std::move(span.QRight);
+    if (temporary.size() <= permanent.size()) {
+        TSpan part = PartOfSpan(span, std::move(temporary), span.MA, span.MB, span.RA0);
+        FillSpanForces(part, cosine);
+        response.M = std::move(part.M);
+        response.QLeft = std::move(part.QLeft);
+        response.QRight = std::move(part.QRight);
+    } else {
+        TSpan part = PartOfSpan(span, std::move(permanent), 0, 0, 0);
+        FillSpanForces(part, cosine);
+        const float L = static_cast<float>(span.SlopeLength) * 0.001f;
+        const float shear = (span.MB - span.MA) / L + span.RA0;
+        const float fullShear = (full.MB - full.MA) / L + full.RA0;
+        const std::size_t last = span.SampleX.size() - 1;
+        for (std::size_t k = 0; k <= last; ++k) {
+            const float x = HorizontalToSlopeMetres(span.SampleX[k], cosine);
+            const float line = span.RA0 * x + (span.MB - span.MA) * x / L + span.MA;
+            const float fullLine = full.RA0 * x + (full.MB - full.MA) * x / L + full.MA;
+            float m = line - fullLine + full.M[k] - part.M[k];
+            if (k == 0) {
+                m = span.MA;
+            } else if (k == last) {
+                m = span.MB;
+            }
+            response.M.push_back(m);
+            response.QLeft.push_back(shear - fullShear + full.QLeft[k] - part.QLeft[k]);
+            response.QRight.push_back(shear - fullShear + full.QRight[k] - part.QRight[k]);
+        }
+    }
+    for (TLoad& load : span.Loads) {
+        load.NormalValue = 0;
+    }
+    span.RA0 = 0;
+    span.RB0 = 0;
     return response;
 }
 

@@ -43,10 +43,6 @@ void MarkAll(TBeam& beam, bool permanent) {
     }
 }
 
-float Largest(const std::vector<float>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
-
 float Smallest(const std::vector<float>& values) {
     return *std::min_element(values.begin(), values.end());
 }
