@@ -60,9 +60,10 @@ class LoadsWindowTest : public QObject, public WindowBench<LoadsWindow> {
         QVERIFY(messages->Messages.empty());
         QCOMPARE(workspace->Beam.LoadCount, 1);
         auto* grid = window->findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->columnCount(), 8);
+        QCOMPARE(grid->columnCount(), 9);
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("100"));
         QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("0,7"));
+        QCOMPARE(grid->item(0, 8)->text(), QStringLiteral("врем."));
     }
 
     void SnowButtonAsksForTheDialog() {
