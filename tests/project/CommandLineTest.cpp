@@ -363,6 +363,7 @@ TEST_P(CommandLineUsageTest, WrongCallShowsTheUsage) {
     EXPECT_EQ(run.Err, "Использование: dravolit-balka [ФАЙЛ.lvl]\n"
                        "               dravolit-balka --calc ФАЙЛ.lvl... [--json] [--report "
                        "ПАПКА] [--pdf ОТЧЕТ.pdf]\n"
+                       "                              [--at X]...\n"
                        "               dravolit-balka --calc ФАЙЛ.lvl... --select [--json] "
                        "[--chart РИСУНОК.png]\n"
                        "               dravolit-balka --help | --version\n");
@@ -568,7 +569,7 @@ TEST_F(CommandLineTest, ReportAndPictureAreWrittenIntoTheFolder) {
               std::string::npos);
 
     ASSERT_EQ(pictures_.Sizes.size(), 1u);
-    EXPECT_EQ(pictures_.Sizes[0], std::make_pair(600, 550));
+    EXPECT_EQ(pictures_.Sizes[0], std::make_pair(600, 750));
     const auto jpeg = ReadWholeFile(folder / "picture.jpg");
     ASSERT_TRUE(jpeg.has_value());
     ASSERT_GE(jpeg->size(), 2u);
@@ -829,6 +830,56 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"UnknownOption", {"--bogus"}, ProgramMode::CommandLine},
         ModeCase{"CalcWithoutAFile", {"--calc", "--json"}, ProgramMode::CommandLine}),
     [](const auto& info) { return info.param.Name; });
+
+// One 4 m span on hinges with 1000 kg at 2 m (design value as entered, Yf = 1).
+std::string PointLoadSpan() {
+    return "[Геометрия]\r\nКоличество пролетов=1\r\nУгол=0\r\nЛевая опора=1\r\n"
+           "Правая опора=1\r\n[Пролет 1]\r\nДлина=4\r\n"
+           "[Нагрузки]\r\nКоличество нагрузок=1\r\n"
+           "[Нагрузка 1]\r\nПролет=1\r\nТип=4\r\nЗначение=1000\r\n"
+           "Коэффициент надежности=1\r\nКоэффициент длительности=1\r\n"
+           "Привязка=2\r\nДлина= \r\n"
+           "[Отверстия]\r\nКоличество отверстий=0\r\n" +
+           kPassingSection;
+}
+
+// At the load the moment is P L / 4 and the shear steps from P / 2 to -P / 2; the deflection
+// there is the check's, the span's largest. Between samples the moment follows its line.
+TEST_F(CommandLineTest, AtPrintsTheValuesAtALoad) {
+    const std::string path = WriteText("Сила.lvl", PointLoadSpan());
+    const CalcRun json = Calc({"--calc", path, "--json", "--at", "2", "--at", "1.025"});
+    ASSERT_EQ(json.Status, kCommandLineSucceeded) << json.Err;
+    const nlohmann::json parsed = nlohmann::json::parse(json.Out);
+    const nlohmann::json& at = parsed.at("At");
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[0].at("X").get<double>(), 2.0);
+    EXPECT_NEAR(at[0].at("M").get<double>(), 1000, 1e-3);
+    EXPECT_NEAR(at[0].at("Q").get<double>(), 500, 1e-3);
+    EXPECT_NEAR(at[0].at("QRight").get<double>(), -500, 1e-3);
+    const double deflection = parsed.at("design").at("SpanCalcs")[0].at("Deflection");
+    EXPECT_NEAR(at[0].at("Deflection").get<double>(), deflection, 1e-4 * deflection);
+    // 1.025 m lies between the samples at 1000 and 1050 mm: M = 500 x 1.025.
+    EXPECT_NEAR(at[1].at("M").get<double>(), 512.5, 1e-3);
+    EXPECT_NEAR(at[1].at("Q").get<double>(), 500, 1e-3);
+
+    const CalcRun text = Calc({"--calc", path, "--at", "2,0"});
+    ASSERT_EQ(text.Status, kCommandLineSucceeded) << text.Err;
+    EXPECT_NE(text.Out.find("В точке x = 2 м: M = 1000 кг*м, Q = 500 / -500 кг, U = "),
+              std::string::npos)
+        << text.Out;
+}
+
+TEST_F(CommandLineTest, AtRefusesAPointOffTheBeamOrNotANumber) {
+    const std::string path = WriteText("Сила.lvl", PointLoadSpan());
+    const CalcRun run = Calc({"--calc", path, "--at", "5", "--at", "два", "--at", "1"});
+    EXPECT_EQ(run.Status, kCommandLineFailed);
+    EXPECT_NE(run.Err.find("Точка x = 5 м лежит вне балки: ее длина 4 м."), std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("Значение \"два\" после --at не является числом."), std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Out.find("В точке x = 1 м: M = 500 кг*м, Q = 500 кг"), std::string::npos)
+        << run.Out;
+}
 
 } // namespace
 } // namespace balka
