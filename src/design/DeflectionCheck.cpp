@@ -43,7 +43,7 @@ void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input)
     ComputeDeflectionLimits(calc, beam, input);
     ComputeDeflections(beam, calc, DeflectionLoadsOf(input));
     ApplyShearCorrection(calc, beam);
-    ComputeDeflectionLines(calc, beam);
+    ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
 }
 
 float ShearCorrectionFactor(float heightCm, float spanCm) {
@@ -64,13 +64,14 @@ void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam) {
     }
 }
 
-void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam) {
+void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads loads) {
     TDeflectionRun run;
     run.Mode = TDeflectionMode::Design;
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
+    std::vector<std::vector<float>> lines = BendingDeflectionLines(beam, loads, run);
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
-        std::vector<float> line = BendingDeflectionLine(beam, calc, i, run);
+        std::vector<float> line = std::move(lines[i]);
         const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
         const float factor = ShearCorrectionFactor(calc.HeightCm, l);
         // Upward V becomes a downward deflection, as the checks and the drawing read it.

@@ -23,6 +23,6 @@ void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam);
 float ShearCorrectionFactor(float heightCm, float spanCm);
 // DeflectionLine of every span: the bending line of the statics in mm, turned downward positive
 // and multiplied by its span's shear correction factor, as the check treats the span's U0.
-void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam);
+void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads loads);
 
 } // namespace balka

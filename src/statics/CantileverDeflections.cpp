@@ -71,19 +71,14 @@ void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflect
     StoreFreeEnd(calc.SpanCalcs.at(0), V, 0, run);
 }
 
-float RightOverhangSupportSlope(const TBeam& beam, const TBeamCalc& calc) {
+void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
     const TSpan& held = beam.Spans.at(n - 2);
     const float La = Metres(held.SlopeLength);
     const float thetaA = calc.SpanCalcs.at(n - 2).StartSlope;
     const LoadSums heldSlope = FreeEndSums(held, La, FreeEndTerm::Slope);
-    return thetaA + held.MA * La + (held.MB - held.MA) * La / 2 + held.RA0 * La * La / 2 -
-           heldSlope.Point - heldSlope.Spread;
-}
-
-void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
-    const std::size_t n = beam.Spans.size();
-    const float thetaB = RightOverhangSupportSlope(beam, calc);
+    const float thetaB = thetaA + held.MA * La + (held.MB - held.MA) * La / 2 +
+                         held.RA0 * La * La / 2 - heldSlope.Point - heldSlope.Spread;
 
     const TSpan& overhang = beam.Spans.at(n - 1);
     const float Lc = Metres(overhang.SlopeLength);

@@ -13,10 +13,6 @@ namespace balka {
 // Span 0 overhangs to the left of span 1, whose StartSlope must be computed already.
 void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
 
-// E I times the rotation at the support of a right overhang (kg*m2), from the span it hangs
-// from, whose StartSlope must be computed already.
-float RightOverhangSupportSlope(const TBeam& beam, const TBeamCalc& calc);
-
 // Span n - 1 overhangs to the right of span n - 2, whose StartSlope must be computed already.
 void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
 

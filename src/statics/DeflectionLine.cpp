@@ -4,7 +4,7 @@
 // the free ends do.
 #include "statics/DeflectionLine.h"
 
-#include "statics/CantileverDeflections.h"
+#include "statics/Deflections.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
 
@@ -92,12 +92,32 @@ bool IsBetweenSupports(const TSpan& span) {
            span.Type == SpanHingeRestrained || span.Type == SpanHingeHinge;
 }
 
+// E I times the rotation at the right end of a span between supports: the slope of its line at
+// L, from its start slope, end moments, simple reaction and loads.
+float EndSlope(const TSpan& span, float startSlope) {
+    const float L = Metres(span.SlopeLength);
+    return startSlope + span.MA * L + (span.MB - span.MA) * L / 2 + span.RA0 * L * L / 2 +
+           LoadTermsAt(span, L).Slope;
+}
+
 } // namespace
 
-std::vector<float> BendingDeflectionLine(const TBeam& beam, const TBeamCalc& calc,
+std::vector<float> SpanStartSlopes(const TBeam& beam) {
+    std::vector<float> slopes(beam.Spans.size(), 0.0f);
+    for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+        if (IsBetweenSupports(beam.Spans[i]) && beam.Spans[i].SlopeLength > 0) {
+            TSpanCalc scratch;
+            ComputeStartSlope(beam.Spans[i], scratch);
+            slopes[i] = scratch.StartSlope;
+        }
+    }
+    return slopes;
+}
+
+std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<float>& startSlopes,
                                          std::size_t spanIndex, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
-    if (spanIndex >= n || calc.SpanCalcs.size() != n) {
+    if (spanIndex >= n || startSlopes.size() != n) {
         return {};
     }
     const TSpan& span = beam.Spans[spanIndex];
@@ -111,9 +131,9 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const TBeamCalc& cal
     }
     float theta = 0;
     if (leftOverhang) {
-        theta = calc.SpanCalcs[1].StartSlope;
+        theta = startSlopes[1];
     } else if (rightOverhang) {
-        theta = RightOverhangSupportSlope(beam, calc);
+        theta = EndSlope(beam.Spans[n - 2], startSlopes[n - 2]);
     }
     const float L = Metres(span.SlopeLength);
     std::vector<float> line;
@@ -122,7 +142,7 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const TBeamCalc& cal
         const float x = std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length));
         float V = 0;
         if (IsBetweenSupports(span)) {
-            V = DeflectionAt(span, calc.SpanCalcs[spanIndex].StartSlope, x);
+            V = DeflectionAt(span, startSlopes[spanIndex], x);
         } else if (span.Type == SpanOverhangLeft) {
             V = FreeLeftAt(span, theta, x);
         } else {
@@ -131,6 +151,24 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const TBeamCalc& cal
         line.push_back(ScaledDeflection(V, run));
     }
     return line;
+}
+
+std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDeflectionLoads loads,
+                                                       const TDeflectionRun& run) {
+    const std::size_t n = beam.Spans.size();
+    std::vector<std::vector<float>> lines(n);
+    if (n == 0 || beam.Nodes.size() != n + 1 ||
+        !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
+        return lines;
+    }
+    TBeam copy = beam;
+    PrepareDeflectionLoads(copy, loads);
+    RerunStaticsForDeflection(copy);
+    const std::vector<float> slopes = SpanStartSlopes(copy);
+    for (std::size_t i = 0; i < n; ++i) {
+        lines[i] = BendingDeflectionLine(copy, slopes, i, run);
+    }
+    return lines;
 }
 
 } // namespace balka

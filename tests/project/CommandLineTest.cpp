@@ -475,7 +475,7 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
 
     const nlohmann::json& weaks = design.at("Weaks");
     ASSERT_EQ(weaks.size(), 1u);
-    EXPECT_EQ(weaks[0].size(), 15u);
+    EXPECT_EQ(weaks[0].size(), 18u);
     EXPECT_EQ(weaks[0].at("Span"), 1);
     EXPECT_EQ(weaks[0].at("Diameter"), 40);
     EXPECT_EQ(weaks[0].at("TooWeak"), false);
