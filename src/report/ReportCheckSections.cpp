@@ -77,6 +77,21 @@ float DeflectionPosition(const TReportInput& input, std::size_t span) {
     return input.Calc.SpanCalcs[span].MaxDeflectionX;
 }
 
+// A share's figure as HTML: its ">" escaped, and the signs Windows-1251 lacks as references.
+std::string HtmlShare(const std::string& figure) {
+    std::string html;
+    for (const char c : figure) {
+        html += c == '>' ? std::string("&gt;") : std::string(1, c);
+    }
+    if (html == "∞") {
+        return "&infin;";
+    }
+    if (html == "—") {
+        return "&mdash;";
+    }
+    return html;
+}
+
 // The largest share of a limit that a row of the summary table shows: the beam's moment and
 // shear and the span's stability and deflection, named after the check that uses it.
 std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
@@ -101,7 +116,8 @@ std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
             largest = &share;
         }
     }
-    return FormatUtilisation(largest->Percent, largest->Failed) + " (" + largest->Check + ")";
+    return HtmlShare(FormatUtilisation(largest->Percent, largest->Failed)) + " (" +
+           largest->Check + ")";
 }
 
 std::string StabilityBlock(const TReportInput& input, std::size_t span) {

@@ -453,8 +453,11 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
     const nlohmann::json json = nlohmann::json::parse(run.Out);
     EXPECT_FALSE(json.contains("selection"));
     const nlohmann::json& design = json.at("design");
-    // 33 fields of the beam's design numbers, then the spans, the holes and the lines.
-    EXPECT_EQ(design.size(), 36u);
+    // 35 fields of the beam's design numbers, then the spans, the holes and the lines.
+    EXPECT_EQ(design.size(), 38u);
+    EXPECT_FLOAT_EQ(design.at("MomentUtilisation").get<float>(),
+                    100 * design.at("MaxMoment").get<float>() /
+                        design.at("MomentCapacity").get<float>());
     EXPECT_FALSE(design.contains("Report"));
     // b*h^2/6 and b*h^3/12 of 7,5 x 30 cm; the support moment q*L^2/8 and the shear 5*q*L/8.
     EXPECT_FLOAT_EQ(design.at("SectionModulus").get<float>(), 1125.0f);
@@ -468,7 +471,9 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
 
     const nlohmann::json& spans = design.at("SpanCalcs");
     ASSERT_EQ(spans.size(), 2u);
-    EXPECT_EQ(spans[0].size(), 14u);
+    EXPECT_EQ(spans[0].size(), 17u);
+    // One value of the deflected shape per sample of the span's statics.
+    EXPECT_EQ(spans[0].at("DeflectionLine").size(), json.at("spans")[0].at("SampleX").size());
     // The file names no deflection limit, so it reads as the file's default L/120: 50 mm of 6 m.
     EXPECT_EQ(spans[0].at("DeflectionDivisor").get<float>(), 120.0f);
     EXPECT_FLOAT_EQ(spans[0].at("DeflectionLimit").get<float>(), 50.0f);
@@ -485,8 +490,12 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
     EXPECT_EQ(lines[0].at("Text"),
               "M < Mпред, 540 < 2742,9 [кг*м], проверка по моменту выполняется.");
     EXPECT_EQ(lines[0].at("Style"), "normal");
+    EXPECT_EQ(lines[0].at("Check"), "момент");
+    EXPECT_FLOAT_EQ(lines[0].at("Utilisation").get<float>(),
+                    design.at("MomentUtilisation").get<float>());
     EXPECT_EQ(lines[3].at("Text"), "Пролет 1");
     EXPECT_EQ(lines[3].at("Style"), "span");
+    EXPECT_FALSE(lines[3].contains("Utilisation"));
     EXPECT_EQ(lines.back().at("Style"), "normal");
     EXPECT_EQ(lines[lines.size() - 3].at("Style"), "hole");
 }
