@@ -5,6 +5,7 @@
 #include "report/ReportCheckSections.h"
 
 #include "design/HoleChecks.h"
+#include "report/ReportBearingSection.h"
 #include "report/ReportText.h"
 
 #include <algorithm>
@@ -354,6 +355,7 @@ std::string SummaryTableSection(const TReportInput& input) {
         html += "</tr>";
     }
     html += "</table><br><br>";
+    html += BearingSummaryTable(input);
     return html;
 }
 
@@ -413,6 +415,7 @@ std::string ConclusionSection(const TReportInput& input) {
                   "балки обеспечена.<br><br>"
                 : "Так как некоторые проверки не выполняются - необходимая прочность и/или "
                   "жесткость балки не обеспечена.<br><br>";
+    html += BearingConclusion(input);
     return html;
 }
 

@@ -72,10 +72,7 @@ ProjectChange DescribeChange(const ProjectData& before, const ProjectData& after
         action =
             TableChange(before.Holes, before.HoleCount, after.Holes, after.HoleCount, "отверстия");
     }
-    if (!action.empty()) {
-        return {action, {}};
-    }
-    return {"изменение параметров расчета", SingleTextField(before.Design, after.Design)};
+XX, SingleTextField(before.Design, after.Design)};
 }
 
 } // namespace balka
