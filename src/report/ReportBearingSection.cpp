@@ -172,17 +172,21 @@ std::string BearingSummaryTable(const TReportInput& input) {
 
 std::string BearingConclusion(const TReportInput& input) {
     std::string supports;
+    int32_t count = 0;
     for (const TBearingCalc& bearing : input.Calc.Bearings) {
         if (bearing.Verdict == TBearingVerdict::NotGiven) {
             supports += (supports.empty() ? "" : ", ") + I(bearing.Support);
+            ++count;
         }
     }
-    if (supports.empty()) {
+    if (count == 0) {
         return "";
     }
-    return "Длина опирания не задана для опор " + supports +
-           ": смятие на них не проверялось, требуемая длина опирания приведена в разделе "
-           "''Проверка на смятие поперек волокон на опорах''.<br><br>";
+    const bool one = count == 1;
+    return std::string("Длина опирания не задана для ") + (one ? "опоры " : "опор ") + supports +
+           ": смятие на " + (one ? "ней" : "них") +
+           " не проверялось, требуемая длина опирания приведена в разделе ''Проверка на смятие "
+           "поперек волокон на опорах''.<br><br>";
 }
 
 } // namespace balka

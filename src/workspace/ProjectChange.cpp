@@ -72,7 +72,13 @@ ProjectChange DescribeChange(const ProjectData& before, const ProjectData& after
         action =
             TableChange(before.Holes, before.HoleCount, after.Holes, after.HoleCount, "отверстия");
     }
-XX, SingleTextField(before.Design, after.Design)};
+    if (action.empty() && before.BearingLengths != after.BearingLengths) {
+        action = "изменение длины опирания";
+    }
+    if (!action.empty()) {
+        return {action, {}};
+    }
+    return {"изменение параметров расчета", SingleTextField(before.Design, after.Design)};
 }
 
 } // namespace balka
