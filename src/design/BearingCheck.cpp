@@ -2,6 +2,7 @@
 // strength in MPa times an area in cm2 into kg.
 #include "design/BearingCheck.h"
 
+#include "design/Utilisation.h"
 #include "model/Numbers.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ void CheckBearings(TBeamCalc& calc) {
         const float length = static_cast<float>(*bearing.Length) * 0.1f; // cm
         bearing.Stress = 0.1f * r / (b * length);
         bearing.Capacity = 10.0f * b * length * strength;
-        bearing.Utilisation = 100.0f * bearing.Stress / strength;
+        bearing.Utilisation = UtilisationPercent(bearing.Stress, strength);
         bearing.Verdict = ExceedsLimit(bearing.Stress, strength) ? TBearingVerdict::Failed
                                                                  : TBearingVerdict::Passed;
     }

@@ -4,11 +4,13 @@
 #include "report/ReportBearingSection.h"
 
 #include "design/BearingCheck.h"
+#include "design/Utilisation.h"
 #include "report/ReportText.h"
 
 namespace balka {
 
 using report::F;
+using report::HtmlShare;
 using report::I;
 using report::TableStart;
 using report::Title;
@@ -158,12 +160,16 @@ std::string BearingSummaryTable(const TReportInput& input) {
             "<td width=\"60\">" +
             std::string(kLength) + ", мм</td><td width=\"60\">" + kRequired +
             ", мм</td><td width=\"60\">" + kStrength + ", МПа</td><td width=\"60\">" + kSigma +
-            ", МПа</td></tr>";
+            R"(, МПа</td><td width="80">Использование, %</td></tr>)";
     for (const TBearingCalc& bearing : calc.Bearings) {
         html += R"(<tr align="center">)";
         html += Cell(I(bearing.Support)) + Cell(F(bearing.Reaction)) + Cell(LengthText(bearing));
         html += Cell(RequiredText(bearing)) + Cell(F(calc.BearingStrength));
         html += Cell(Checked(bearing) ? F(bearing.Stress) : "-");
+        html += Cell(Checked(bearing)
+                         ? HtmlShare(FormatUtilisation(bearing.Utilisation,
+                                                       bearing.Verdict == TBearingVerdict::Failed))
+                         : "-");
         html += "</tr>";
     }
     html += "</table><br><br>";
