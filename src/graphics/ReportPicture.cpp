@@ -24,13 +24,17 @@ class StyleRestorer {
 
 } // namespace
 
-void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
-                        const std::filesystem::path& file) {
+void DrawReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
     if (DrawScheme(beam, style, picture) == SchemeResult::Continue) {
         DrawDiagrams(beam, style, picture);
     }
+}
+
+void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
+                        const std::filesystem::path& file) {
+    DrawReportPicture(beam, style, picture);
     WriteJpeg(picture, file);
 }
 

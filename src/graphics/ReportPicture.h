@@ -16,8 +16,11 @@ inline constexpr int32_t ReportPictureWidth = 600;
 inline constexpr int32_t ReportPictureHeight = 550;
 inline constexpr const char* ReportPictureFileName = "picture.jpg";
 
-// Draws into `picture` (made ReportPictureWidth x ReportPictureHeight by the caller) and
-// writes it to `file`, replacing an earlier one. The beam's ToDraw marks are reset, as by any
+// Draws into `picture` (made ReportPictureWidth x ReportPictureHeight by the caller) with the
+// report colours; the style is restored, also when drawing throws.
+void DrawReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture);
+
+// Draws as DrawReportPicture and writes the picture to `file`, replacing an earlier one. The beam's ToDraw marks are reset, as by any
 // scheme drawing. Throws FileError when the file cannot be written; the style is restored
 // either way.
 void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
