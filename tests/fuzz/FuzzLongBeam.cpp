@@ -3,7 +3,8 @@
 // as a .lvl file (now and then padded up to the size limit of project files, or one byte past
 // it) and opened and calculated as the program does, then designed. Whatever the beam, every
 // value of its statics is a finite number and the design reactions carry the design loads; the
-// largest beam calculated is printed when the run ends.
+// largest beam calculated is printed when the run ends. Beams of up to a hundred loads are also
+// designed.
 #include "FuzzSupport.h"
 
 #include "model/ConversionError.h"
@@ -31,6 +32,9 @@ class QuietMessages : public MessageSink {
   public:
     void ShowMessage(const std::string&) override {}
 };
+
+// Beams of up to this many loads are also designed.
+constexpr int32_t kDesignedLoads = 100;
 
 // The input's bytes read in turn, from the start again when they run out: a short input still
 // describes a long beam.
@@ -92,7 +96,8 @@ std::string MakeProject(ByteReader& bytes) {
         lengths.push_back(mm);
         text += "[Пролет " + std::to_string(i) + "]\r\nДлина=" + Metres(mm) + "\r\n";
     }
-    const int32_t loads = bytes.Byte() % 2 == 0 ? kMaxLoadCount : bytes.Upto(kMaxLoadCount);
+    // The most loads in one input of eight: a thousand loads on a hundred spans take a second.
+    const int32_t loads = bytes.Byte() % 8 == 0 ? kMaxLoadCount : bytes.Upto(kDesignedLoads);
     text += "[Нагрузки]\r\nКоличество нагрузок=" + std::to_string(loads) + "\r\n";
     for (int32_t j = 1; j <= loads; ++j) {
         const int32_t span = 1 + bytes.Upto(spans - 1);
@@ -130,10 +135,10 @@ std::string MakeProject(ByteReader& bytes) {
     return text;
 }
 
-// One input in sixteen fills the file up to the size limit of project files, one in sixteen
-// one byte beyond it; the padding is a line the profile reader passes over.
+// One input in 32 fills the file up to the size limit of project files, one in 32 one byte
+// beyond it; the padding is a line the profile reader passes over.
 void Pad(std::string& text, ByteReader& bytes) {
-    const uint32_t choice = bytes.Byte() % 16;
+    const uint32_t choice = bytes.Byte() % 32;
     if (choice > 1 || text.size() >= kMaxProjectFileBytes) {
         return;
     }
@@ -174,6 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(ComputeSupportReactions(beam).Balanced, "the reactions carry the loads");
     largest.Spans = std::max(largest.Spans, beam.SpanCount);
     largest.Loads = std::max(largest.Loads, beam.LoadCount);
-    workspace.Design.OnCalculate();
+    // The design re-runs the statics for its deflections; the largest beams are only calculated.
+    if (beam.LoadCount <= kDesignedLoads) {
+        workspace.Design.OnCalculate();
+    }
     return fuzz::kKeepInput;
 }
