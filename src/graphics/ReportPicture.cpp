@@ -24,17 +24,17 @@ class StyleRestorer {
 
 } // namespace
 
-void DrawReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture) {
+void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
     if (DrawScheme(beam, style, picture) == SchemeResult::Continue) {
-        DrawDiagrams(beam, style, picture);
+        DrawDiagrams(beam, calc, style, picture);
     }
 }
 
-void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
+void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
                         const std::filesystem::path& file) {
-    DrawReportPicture(beam, style, picture);
+    DrawReportPicture(beam, calc, style, picture);
     WriteJpeg(picture, file);
 }
 
