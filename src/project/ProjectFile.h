@@ -41,7 +41,9 @@ constexpr std::uintmax_t kMaxProjectFileBytes = 4 * 1024 * 1024;
 // [Отверстия] and [Расчет], or holds a count that is not a whole number from 0 to its table's
 // limit (kMaxSpanCount, kMaxLoadCount, kMaxHoleCount; the text names the section and the key).
 // An end-support value other than 1..3 leaves that list without a chosen item. The tables come
-// back numbered in column 0.
+// back numbered in column 0. The bearing lengths are optional: a support without its
+// "Опора i" section has none given, and one whose value is no whole number of millimetres in
+// range is listed and has none given.
 ProjectFileContents ReadProjectFile(const std::filesystem::path& path);
 
 } // namespace balka
