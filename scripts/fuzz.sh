@@ -23,8 +23,10 @@ cmake --build build-fuzz -j "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:quarantine_size_mb=16:malloc_context_size=10"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# name, longest input in bytes
-targets="project:8192 material:1024 catalogue:2048 numbers:64"
+# name, longest input in bytes; the project target's inputs may reach the size limit of
+# project files (4 MB) and a little beyond, while the long-beam target makes its beams of up to
+# 100 spans and 1000 loads, and its files of up to that limit, from a few hundred bytes.
+targets="project:4194400 material:1024 catalogue:2048 numbers:64 longbeam:512"
 failed=""
 summary=""
 for entry in $targets; do
@@ -48,6 +50,8 @@ for entry in $targets; do
     [ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9]*\).*/\1/p' "$log" | tail -n 1)
     [ -n "$runs" ] || runs=0
     line="fuzz_$name: $runs inputs in $seconds s ($((runs / seconds)) per second)"
+    largest=$(sed -n 's/^fuzz_[a-z]*: largest beam calculated: //p' "$log" | tail -n 1)
+    [ -z "$largest" ] || line="$line; largest beam calculated: $largest"
     if [ "$status" -ne 0 ] || [ -n "$(ls -A "$failures")" ]; then
         for input in "$failures"/*; do
             [ -e "$input" ] || continue

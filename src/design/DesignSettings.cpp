@@ -2,6 +2,8 @@
 // change: files written by every earlier version of the program carry them.
 #include "design/DesignSettings.h"
 
+#include "model/QuotedValue.h"
+
 namespace balka {
 
 namespace {
@@ -68,7 +70,7 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
         const bool fits =
             number && (kind.ListSize == kFlag || (*number >= 0 && *number < kind.ListSize));
         if (!fits) {
-            gaps.push_back(section + std::string(kind.Key) + " = " + *value);
+            gaps.push_back(section + std::string(kind.Key) + " = " + ShownValue(*value));
         }
     }
     return gaps;

@@ -24,13 +24,17 @@ class StyleRestorer {
 
 } // namespace
 
-void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
-                        const std::filesystem::path& file) {
+void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
     if (DrawScheme(beam, style, picture) == SchemeResult::Continue) {
         DrawDiagrams(beam, calc, style, picture);
     }
+}
+
+void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
+                        const std::filesystem::path& file) {
+    DrawReportPicture(beam, calc, style, picture);
     WriteJpeg(picture, file);
 }
 

@@ -19,10 +19,13 @@ inline constexpr int32_t ReportPictureWidth = 600;
 inline constexpr int32_t ReportPictureHeight = 750;
 inline constexpr const char* ReportPictureFileName = "picture.jpg";
 
-// Draws into `picture` (made ReportPictureWidth x ReportPictureHeight by the caller), with the
-// deflected shape of `calc` when it holds one for this beam, and
-// writes it to `file`, replacing an earlier one. The beam's ToDraw marks are reset, as by any
-// scheme drawing. Throws FileError when the file cannot be written; the style is restored
+// Draws into `picture` (made ReportPictureWidth x ReportPictureHeight by the caller) with the
+// report colours, with the deflected shape of `calc` when it holds one for this beam; the style
+// is restored, also when drawing throws.
+void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture);
+
+// Draws as DrawReportPicture and writes it to `file`, replacing an earlier one. The beam's
+// ToDraw marks are reset, as by any scheme drawing. Throws FileError when the file cannot be written; the style is restored
 // either way.
 void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
                         const std::filesystem::path& file);

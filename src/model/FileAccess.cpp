@@ -1,11 +1,254 @@
+// The replacing write in two steps. Preparing a file finds its target (through symbolic links),
+// refuses a target that is no regular file and writes the new bytes, synced, into a sibling with
+// the old file's mode and owner; only when every file of a call is prepared are the targets
+// replaced, and their folders are synced so that the new names survive a power failure.
+// A file with several hard links is rewritten in place instead, since a rename would part it
+// from its other names; its old bytes wait in a sibling until the new ones are on the disk.
 #include "model/FileAccess.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace balka {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The system gives up on a chain of links after as many; a longer one is a loop.
+constexpr int kMostLinks = 40;
+// Siblings are named after the target, the process and a number tried until one is free.
+constexpr int kSiblingNames = 100;
+
+std::string CannotWrite(const fs::path& shown) {
+    return "Не удалось записать файл \"" + shown.string() + "\".";
+}
+
+// The file a write replaces: a symbolic link is followed to the file it names, also when that
+// file does not exist yet, so the link stays and its target gets the new bytes.
+fs::path FollowLinks(const fs::path& path) {
+    fs::path current = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) {
+            return current;
+        }
+        const fs::path target = fs::read_symlink(current, error);
+        if (error) {
+            throw FileError(CannotWrite(path));
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    throw FileError(CannotWrite(path));
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+fs::path SiblingName(const fs::path& target, int attempt) {
+    fs::path sibling = target;
+    sibling += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    return sibling;
+}
+
+// A new file beside `target` holding `bytes`, synced to the disk; it takes the mode and owner of
+// `old`, the file it is to replace, or the process's default mode for a new file. Nothing when
+// it cannot be written (no file is then left behind).
+std::optional<fs::path> WriteSibling(const fs::path& target, const std::string& bytes,
+                                     const struct stat* old) {
+    for (int attempt = 0; attempt < kSiblingNames; ++attempt) {
+        const fs::path sibling = SiblingName(target, attempt);
+        const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              old != nullptr ? 0600 : 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        bool written = true;
+        if (old != nullptr) {
+            // The owner before the mode, since a change of owner clears the set-ID bits. Only
+            // root may give a file away; anyone else's file stays theirs.
+            if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+                [[maybe_unused]] const int given = ::fchown(fd, old->st_uid, old->st_gid);
+            }
+            written = ::fchmod(fd, old->st_mode & 07777) == 0;
+        }
+        written = written && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        written = ::close(fd) == 0 && written;
+        if (!written) {
+            ::unlink(sibling.c_str());
+            return std::nullopt;
+        }
+        return sibling;
+    }
+    return std::nullopt;
+}
+
+// A second name for the file at `target`, which keeps its old bytes once a rename replaces it.
+std::optional<fs::path> LinkBackup(const fs::path& target) {
+    for (int attempt = 0; attempt < kSiblingNames; ++attempt) {
+        fs::path backup = SiblingName(target, attempt);
+        backup += ".old";
+        if (::link(target.c_str(), backup.c_str()) == 0) {
+            return backup;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Overwrites the file's bytes where they are, so every hard link sees the new ones.
+bool WriteInPlace(const fs::path& target, const std::string& bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        return false;
+    }
+    bool written = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                   ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    return written;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // Some file systems cannot sync a folder and say so with EINVAL; theirs is not to be had.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+void Remove(const fs::path& path) {
+    if (!path.empty()) {
+        ::unlink(path.c_str());
+    }
+}
+
+// One file of a write on its way: prepared, then put in place, or taken back.
+struct Prepared {
+    const FileToWrite* File = nullptr;
+    fs::path Target;
+    bool Existed = false;
+    // Replaced by a rename: the new bytes beside the target, and the old file under a second
+    // name while other files of the call may still fail.
+    fs::path Sibling;
+    fs::path Backup;
+    // Rewritten in place: the old bytes, also kept on the disk in Backup until the end.
+    bool InPlace = false;
+    std::string OldBytes;
+    bool Replaced = false;
+};
+
+Prepared Prepare(const FileToWrite& file, bool keepOld) {
+    Prepared prepared;
+    prepared.File = &file;
+    prepared.Target = FollowLinks(file.Path);
+    struct stat old {};
+    prepared.Existed = ::stat(prepared.Target.c_str(), &old) == 0;
+    if (prepared.Existed && !S_ISREG(old.st_mode)) {
+        throw FileError("Не удалось записать файл \"" + file.Path.string() +
+                        "\": это не обычный файл.");
+    }
+    if (prepared.Existed && old.st_nlink > 1) {
+        const std::optional<std::string> bytes = ReadWholeFile(prepared.Target);
+        const std::optional<fs::path> backup =
+            bytes ? WriteSibling(prepared.Target, *bytes, &old) : std::nullopt;
+        if (!backup) {
+            throw FileError(CannotWrite(file.Path));
+        }
+        prepared.InPlace = true;
+        prepared.OldBytes = *bytes;
+        prepared.Backup = *backup;
+        return prepared;
+    }
+    const std::optional<fs::path> sibling =
+        WriteSibling(prepared.Target, file.Bytes, prepared.Existed ? &old : nullptr);
+    if (!sibling) {
+        throw FileError(CannotWrite(file.Path));
+    }
+    prepared.Sibling = *sibling;
+    // Without a second name (a file system without hard links) a later failure of the call
+    // cannot bring this file's old bytes back.
+    if (prepared.Existed && keepOld) {
+        prepared.Backup = LinkBackup(prepared.Target).value_or(fs::path());
+    }
+    return prepared;
+}
+
+bool Replace(Prepared& prepared) {
+    if (prepared.InPlace) {
+        prepared.Replaced = true; // a failed rewrite may have changed the bytes already
+        return WriteInPlace(prepared.Target, prepared.File->Bytes);
+    }
+    if (::rename(prepared.Sibling.c_str(), prepared.Target.c_str()) != 0) {
+        return false;
+    }
+    prepared.Sibling.clear();
+    prepared.Replaced = true;
+    return true;
+}
+
+// Puts the old file back; false when its old bytes are only in the backup now.
+bool TakeBack(Prepared& prepared) {
+    if (!prepared.Replaced) {
+        return true;
+    }
+    if (prepared.InPlace) {
+        return WriteInPlace(prepared.Target, prepared.OldBytes);
+    }
+    if (!prepared.Backup.empty()) {
+        const bool back = ::rename(prepared.Backup.c_str(), prepared.Target.c_str()) == 0;
+        if (back) {
+            prepared.Backup.clear();
+        }
+        return back;
+    }
+    if (!prepared.Existed) {
+        return ::unlink(prepared.Target.c_str()) == 0;
+    }
+    return false;
+}
+
+// After a failure: every file as it was, where that can be done, and no sibling left behind but
+// a backup that still holds the only copy of a file's old bytes, which the returned text names.
+std::string Abandon(std::vector<Prepared>& prepared) {
+    std::string text;
+    for (Prepared& file : prepared) {
+        Remove(file.Sibling);
+        if (TakeBack(file)) {
+            Remove(file.Backup);
+        } else if (!file.Backup.empty()) {
+            text += " Прежнее содержимое файла \"" + file.File->Path.string() +
+                    "\" сохранено в файле \"" + file.Backup.string() + "\".";
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -25,25 +268,35 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 void WriteFileReplacing(const std::filesystem::path& path, const std::string& bytes) {
-    const std::string shown = path.string();
-    std::filesystem::path sibling = path;
-    sibling += ".tmp" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(sibling.c_str(), "wb");
-    if (file == nullptr) {
-        throw FileError("Не удалось записать файл \"" + shown + "\".");
+    WriteFilesReplacing({FileToWrite{path, bytes}});
+}
+
+void WriteFilesReplacing(const std::vector<FileToWrite>& files) {
+    std::vector<Prepared> prepared;
+    prepared.reserve(files.size());
+    try {
+        for (const FileToWrite& file : files) {
+            prepared.push_back(Prepare(file, files.size() > 1));
+        }
+    } catch (const FileError&) {
+        Abandon(prepared); // nothing was replaced yet
+        throw;
     }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    const bool closed = std::fclose(file) == 0;
-    std::error_code error;
-    if (!written || !flushed || !closed) {
-        std::filesystem::remove(sibling, error);
-        throw FileError("Не удалось записать файл \"" + shown + "\".");
+    for (Prepared& file : prepared) {
+        if (!Replace(file)) {
+            const std::string failed = CannotWrite(file.File->Path);
+            throw FileError(failed + Abandon(prepared));
+        }
     }
-    std::filesystem::rename(sibling, path, error);
-    if (error) {
-        std::filesystem::remove(sibling, error);
-        throw FileError("Не удалось записать файл \"" + shown + "\".");
+    for (Prepared& file : prepared) {
+        Remove(file.Backup);
+    }
+    std::set<fs::path> synced;
+    for (const Prepared& file : prepared) {
+        const fs::path folder = file.Target.parent_path();
+        if (synced.insert(folder).second && !SyncFolder(folder)) {
+            throw FileError(CannotWrite(file.File->Path));
+        }
     }
 }
 

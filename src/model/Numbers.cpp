@@ -3,6 +3,7 @@
 #include "model/Numbers.h"
 
 #include "model/ConversionError.h"
+#include "model/QuotedValue.h"
 
 #include <charconv>
 #include <cmath>
@@ -260,7 +261,7 @@ std::optional<int32_t> TryTextToInt(std::string_view text) {
 double TextToDouble(std::string_view text) {
     const auto value = TryTextToDouble(text);
     if (!value) {
-        throw ConversionError("значение \"" + std::string(text) + "\" не является числом.");
+        throw ConversionError("значение " + QuotedValue(text) + " не является числом.");
     }
     return *value;
 }
@@ -268,7 +269,7 @@ double TextToDouble(std::string_view text) {
 float TextToFloat(std::string_view text) {
     const auto value = TryTextToFloat(text);
     if (!value) {
-        throw ConversionError("значение \"" + std::string(text) + "\" не является числом.");
+        throw ConversionError("значение " + QuotedValue(text) + " не является числом.");
     }
     return *value;
 }
@@ -276,7 +277,7 @@ float TextToFloat(std::string_view text) {
 int32_t TextToInt(std::string_view text) {
     const auto value = TryTextToInt(text);
     if (!value) {
-        throw ConversionError("значение \"" + std::string(text) + "\" не является целым числом.");
+        throw ConversionError("значение " + QuotedValue(text) + " не является целым числом.");
     }
     return *value;
 }

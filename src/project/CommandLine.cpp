@@ -7,6 +7,7 @@
 #include "design/DesignCalculation.h"
 #include "editors/DesignDialog.h"
 #include "graphics/DrawingStyle.h"
+#include "graphics/JpegWriter.h"
 #include "graphics/ReportPicture.h"
 #include "graphics/SelectionChart.h"
 #include "model/ConversionError.h"
@@ -80,23 +81,28 @@ void Refuse(DesignRun& run, DesignContext& context, const std::string& reason) {
     run.Verdict = DesignVerdict::CouldNotRun;
 }
 
-// report.html and picture.jpg side by side in `folder`, made when missing.
+// report.html and picture.jpg side by side in `folder`, made when missing; both are replaced
+// together, so a failure leaves neither new.
 std::filesystem::path WriteReportInto(DesignContext& context, const TDesignInput& input,
                                       const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     TBeam& beam = context.Space.Beam;
-    const std::filesystem::path picture =
-        std::filesystem::absolute(folder, ignored) / ReportPictureFileName;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
+    std::vector<FileToWrite> files;
     if (context.Pictures.MakeCanvas) {
         DrawingStyle style;
         const std::unique_ptr<Canvas> canvas =
             context.Pictures.MakeCanvas(ReportPictureWidth, ReportPictureHeight);
-        WriteReportPicture(beam, context.Space.BeamCalc, style, *canvas, picture);
+        DrawReportPicture(beam, context.Space.BeamCalc, style, *canvas);
+        files.push_back({absolute / ReportPictureFileName, EncodeJpeg(*canvas)});
     }
     TBeamCalc& calc = context.Space.BeamCalc;
     calc.Report = ComposeReport(TReportInput{beam, calc, input, context.Space.Loads.Grid});
-    return WriteReportFile(folder, calc.Report);
+    const std::filesystem::path report = folder / ReportFileName;
+    files.push_back({report, ReportFileBytes(calc.Report)});
+    WriteFilesReplacing(files);
+    return report;
 }
 
 // A folder of its own under the system's temporary folder, removed with everything in it when
@@ -213,6 +219,17 @@ DesignRun SelectSection(DesignContext& context) {
         return run;
     }
     const SelectionChartData& chart = dialog.Chart;
+    const bool someAvailable =
+        std::any_of(chart.Codes.begin(), chart.Codes.end(), [](const auto& row) {
+            return std::any_of(row.begin(), row.end(),
+                               [](int code) { return code != SelectionNotAvailable; });
+        });
+    if (!someAvailable) {
+        Refuse(run, context,
+               "Подбор невозможен: в сортаменте нет ни одного доступного сечения "
+               "(файл ''sortament.txt'').");
+        return run;
+    }
     const bool somePasses =
         std::any_of(chart.Codes.begin(), chart.Codes.end(), [](const auto& row) {
             return std::find(row.begin(), row.end(), SelectionPasses) != row.end();
@@ -264,7 +281,7 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
         return run;
     };
     try {
-        outcome = LoadProject(workspace);
+        outcome = LoadProject(workspace, AbsentRows::Refuse);
     } catch (const FileError& error) {
         return fail(error);
     } catch (const ConversionError& error) {
@@ -272,6 +289,13 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
     }
 
     const bool stopped = outcome == RecalcOutcome::StoppedUnstable;
+    // A material table that could not be read was reported when it was read; the design that
+    // cannot find its values says no more.
+    const bool materialMissing =
+        !workspace.Material.LoadedWhole() &&
+        !(workspace.Design.Settings.TypeIndex >= 0 &&
+          workspace.Design.Settings.TypeIndex < MaterialEditor::MaterialCount &&
+          workspace.Material.TryValues(workspace.Design.Settings.TypeIndex));
     const TSupportReactions reactions = workspace.Reactions.Result;
     const std::string imbalance = ReactionBalanceMessage(reactions);
     if (!imbalance.empty()) {
@@ -281,7 +305,9 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
     // beam as the recalculation left it.
     const TBeam statics = workspace.Beam;
     DesignRun design;
-    if (!stopped) {
+    if (!stopped && materialMissing && workspace.Beam.SchemeReady) {
+        design.Verdict = DesignVerdict::CouldNotRun;
+    } else if (!stopped) {
         DesignContext context{workspace, messages, call, setup.Pictures};
         // A value beyond the dialog's checks that does not convert (a material table that could
         // not be read), or a file that cannot be written, ends the design as it would on screen.

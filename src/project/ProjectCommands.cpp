@@ -22,11 +22,8 @@ void ShowOpened(Workspace& workspace) {
     workspace.StartHistory();
 }
 
-// One warning for everything a complete project has and the file lacked.
-void WarnAboutGaps(Workspace& workspace, const std::vector<std::string>& missing) {
-    if (missing.empty()) {
-        return;
-    }
+// "В файле ... не хватает данных полного проекта: ..." with the first items of the list.
+std::string GapsText(const std::string& fileName, const std::vector<std::string>& missing) {
     constexpr size_t kListed = 10;
     std::string items;
     for (size_t i = 0; i < missing.size() && i < kListed; ++i) {
@@ -35,9 +32,16 @@ void WarnAboutGaps(Workspace& workspace, const std::vector<std::string>& missing
     if (missing.size() > kListed) {
         items += " и еще " + std::to_string(missing.size() - kListed);
     }
-    workspace.Messages.ShowMessage("В файле " + workspace.Beam.FileName +
-                                   " не хватает данных полного проекта: " + items +
-                                   ". Вместо них использованы значения по умолчанию.");
+    return "В файле " + fileName + " не хватает данных полного проекта: " + items + ".";
+}
+
+// One warning for everything a complete project has and the file lacked.
+void WarnAboutGaps(Workspace& workspace, const std::vector<std::string>& missing) {
+    if (missing.empty()) {
+        return;
+    }
+    workspace.Messages.ShowMessage(GapsText(workspace.Beam.FileName, missing) +
+                                   " Вместо них использованы значения по умолчанию.");
 }
 
 // Loads `path` as the project's file; a file that cannot be read leaves the old name in place.
@@ -124,10 +128,15 @@ OpenResult OpenProject(Workspace& workspace, const std::string& path) {
     return OpenResult::Opened;
 }
 
-RecalcOutcome LoadProject(Workspace& workspace) {
+RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
     TBeam& beam = workspace.Beam;
     const ProjectFileContents contents = ReadProjectFile(beam.FilePath);
     const ProjectData& data = contents.Data;
+    if (contents.RowsAbsent && absentRows == AbsentRows::Refuse) {
+        throw FileError(GapsText(FileNameOfPath(beam.FilePath), contents.Missing) +
+                        " Расчет не выполнен: в файле меньше разделов, чем объявляют количества "
+                        "пролетов, нагрузок или отверстий.");
+    }
 
     ApplyProject(workspace, data);
     // A list without a chosen item keeps the beam's support; a file that names none must not

@@ -66,13 +66,22 @@ void SaveProjectAs(Workspace& workspace, const std::string& path);
 // whose small-letter form does not contain ".lvl"; otherwise loads the file.
 OpenResult OpenProject(Workspace& workspace, const std::string& path);
 
+// What opening does with a file whose counts declare rows it has no sections for.
+enum class AbsentRows {
+    // The window: the rows read as default cells, and the one warning about the gaps says so.
+    Warn,
+    // A batch, which must never calculate rows it invented: the warning's list becomes a
+    // FileError before anything changes.
+    Refuse,
+};
+
 // Reads the file at FilePath into the editors (through their own clear operations) and the
 // design settings, recalculates and sets the caption to the file's name without "*". The
 // caller sets FilePath first. A file that cannot be read, or is no project file, throws
 // FileError before anything changes; a cell that does not convert or holds a value out of its
 // range throws ConversionError after the caption is set. A file that lacks part of a complete
 // project opens with one warning through Workspace::Messages that lists what was missing.
-RecalcOutcome LoadProject(Workspace& workspace);
+RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows = AbsentRows::Warn);
 
 // The project named on the command line, opened once when the program starts, with no name
 // check. Called outside any user action, so it has no error handler around it: a failure's text

@@ -5,6 +5,7 @@
 #include "model/FileAccess.h"
 #include "model/LoadPermanence.h"
 #include "model/Profile.h"
+#include "model/QuotedValue.h"
 #include "model/Ranges.h"
 #include "model/SupportNumbering.h"
 
@@ -79,7 +80,7 @@ class ProfileReader {
     explicit ProfileReader(const Profile& profile) : profile_(profile) {}
 
     std::string Text(std::string_view section, std::string_view key, std::string_view fallback) {
-        if (!Has(section, key)) {
+        if (!Present(section, key)) {
             return std::string(fallback);
         }
         return *profile_.FindValue(section, key);
@@ -87,7 +88,7 @@ class ProfileReader {
 
     // A whole number; a value that does not convert reads as `fallback` and is listed.
     int32_t Integer(std::string_view section, std::string_view key, int32_t fallback) {
-        if (!Has(section, key)) {
+        if (!Present(section, key)) {
             return fallback;
         }
         const std::optional<int32_t> value = profile_.FindInteger(section, key);
@@ -101,7 +102,7 @@ class ProfileReader {
     // A value that reads but names nothing the project knows.
     void NoteValue(std::string_view section, std::string_view key) {
         missing_.push_back(Where(section) + std::string(key) + " = " +
-                           *profile_.FindValue(section, key));
+                           ShownValue(*profile_.FindValue(section, key)));
     }
 
     void Note(std::vector<std::string> items) {
@@ -110,11 +111,9 @@ class ProfileReader {
 
     std::vector<std::string> TakeMissing() { return std::move(missing_); }
 
-  private:
-    static std::string Where(std::string_view section) { return "[" + std::string(section) + "] "; }
-
-    // A missing section is listed once, however many of its keys are read.
-    bool Has(std::string_view section, std::string_view key) {
+    // True when the section has the key; a missing section is listed once, however many of its
+    // keys are read, and a missing key each time.
+    bool Present(std::string_view section, std::string_view key) {
         if (!profile_.HasSection(section)) {
             const std::string item = "раздел [" + std::string(section) + "]";
             if (std::find(missing_.begin(), missing_.end(), item) == missing_.end()) {
@@ -128,6 +127,9 @@ class ProfileReader {
         }
         return true;
     }
+
+  private:
+    static std::string Where(std::string_view section) { return "[" + std::string(section) + "] "; }
 
     const Profile& profile_;
     std::vector<std::string> missing_;
@@ -154,30 +156,49 @@ void WriteRows(Profile& profile, const TextTable& table, int32_t count, const Ta
     }
 }
 
-int32_t ReadCount(ProfileReader& reader, const TableLayout& layout,
+// A count is a whole number from 0 to the table's limit; anything else is a damaged file, named
+// by its section and key, since rows the file did not mean must not be calculated.
+int32_t ReadCount(ProfileReader& reader, const Profile& profile, const TableLayout& layout,
                   const std::filesystem::path& path) {
-    const int32_t count = reader.Integer(layout.CountSection, layout.CountKey, 0);
-    if (count > layout.MaxRows) {
-        throw FileError("Файл \"" + path.string() + "\" поврежден: раздел [" +
-                        std::string(layout.CountSection) + "], ключ \"" +
-                        std::string(layout.CountKey) + "\": количество " +
-                        std::string(layout.Name) + " " + std::to_string(count) +
-                        " больше допустимого (" + std::to_string(layout.MaxRows) + ").");
+    if (!reader.Present(layout.CountSection, layout.CountKey)) {
+        return 0;
     }
-    return count < 0 ? 0 : count;
+    const auto refuse = [&](const std::string& reason) {
+        return FileError("Файл \"" + path.string() + "\" поврежден: раздел [" +
+                         std::string(layout.CountSection) + "], ключ \"" +
+                         std::string(layout.CountKey) + "\": " + reason + ".");
+    };
+    const std::optional<int32_t> count = profile.FindInteger(layout.CountSection, layout.CountKey);
+    if (!count) {
+        throw refuse("значение " + QuotedValue(*profile.FindValue(layout.CountSection, layout.CountKey)) +
+                     " не является целым числом от 0 до " + std::to_string(layout.MaxRows));
+    }
+    const std::string counted = "количество " + std::string(layout.Name) + " " + std::to_string(*count);
+    if (*count < 0) {
+        throw refuse(counted + " меньше допустимого (0)");
+    }
+    if (*count > layout.MaxRows) {
+        throw refuse(counted + " больше допустимого (" + std::to_string(layout.MaxRows) + ")");
+    }
+    return *count;
 }
 
-// Rows past the file's sections still count: they read as the default cells.
-void ReadRows(ProfileReader& reader, TextTable& table, int32_t count, const TableLayout& layout) {
+// Rows past the file's sections still count: they read as the default cells. Returns true when
+// the file lacks the section of some row.
+bool ReadRows(ProfileReader& reader, const Profile& profile, TextTable& table, int32_t count,
+              const TableLayout& layout) {
+    bool absent = false;
     table.SetDataRowCount(count);
     for (int32_t row = 1; row <= count; ++row) {
         const std::string section = RowSection(layout, row);
+        absent = absent || !profile.HasSection(section);
         table.SetCell(0, row, std::to_string(row));
         int column = 1;
         for (const std::string_view key : layout.Keys) {
             table.SetCell(column++, row, reader.Text(section, key, kCellDefault));
         }
     }
+    return absent;
 }
 
 // Codes 1..3 of the file are items 0..2 of the end-support list; the list takes no other item.
@@ -293,6 +314,14 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
 }
 
 ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown && size > kMaxProjectFileBytes) {
+        throw FileError("Файл \"" + path.string() + "\" не открыт: в нем " +
+                        std::to_string(size) + " байт, а файл проекта не бывает больше " +
+                        std::to_string(kMaxProjectFileBytes) + " байт (" +
+                        std::to_string(kMaxProjectFileBytes / (1024 * 1024)) + " МБ).");
+    }
     const Profile profile = ReadProfileFile(path);
     const bool isProject =
         std::any_of(std::begin(kProjectSections), std::end(kProjectSections),
@@ -305,16 +334,17 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     ProfileReader reader(profile);
     ProjectFileContents contents;
     ProjectData& data = contents.Data;
-    data.SpanCount = ReadCount(reader, kSpansLayout, path);
+    data.SpanCount = ReadCount(reader, profile, kSpansLayout, path);
     data.Angle = reader.Text(kGeometry, kAngle, "0");
     data.LeftSupportIndex = ReadSupport(reader, kLeftSupport);
     data.RightSupportIndex = ReadSupport(reader, kRightSupport);
-    ReadRows(reader, data.Spans, data.SpanCount, kSpansLayout);
-    data.LoadCount = ReadCount(reader, kLoadsLayout, path);
-    ReadRows(reader, data.Loads, data.LoadCount, kLoadsLayout);
+    const bool spansAbsent = ReadRows(reader, profile, data.Spans, data.SpanCount, kSpansLayout);
+    data.LoadCount = ReadCount(reader, profile, kLoadsLayout, path);
+    const bool loadsAbsent = ReadRows(reader, profile, data.Loads, data.LoadCount, kLoadsLayout);
     ReadPermanenceMarks(profile, reader, data.Loads, data.LoadCount);
-    data.HoleCount = ReadCount(reader, kHolesLayout, path);
-    ReadRows(reader, data.Holes, data.HoleCount, kHolesLayout);
+    data.HoleCount = ReadCount(reader, profile, kHolesLayout, path);
+    const bool holesAbsent = ReadRows(reader, profile, data.Holes, data.HoleCount, kHolesLayout);
+    contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
     data.BearingLengths = ReadBearingLengths(profile, reader, data);

@@ -8,6 +8,7 @@
 
 #include "workspace/ProjectData.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,15 +27,23 @@ struct ProjectFileContents {
     // ("[Геометрия] Угол"), or a whole number that does not convert or names no item of its
     // list ("[Геометрия] Левая опора = 7"). Empty for a complete file.
     std::vector<std::string> Missing;
+    // A count declares more rows than the file has sections for: the rows it lacks read as the
+    // default cells, values the file never held.
+    bool RowsAbsent = false;
 };
 
-// Throws FileError with a Russian text naming the file when it cannot be read, has none of the
-// sections [Геометрия], [Нагрузки], [Отверстия] and [Расчет], or declares more rows in a table
-// than its limit (kMaxSpanCount, kMaxLoadCount, kMaxHoleCount; the text names the section and
-// the key). A negative count reads as 0; an end-support value other than 1..3 leaves that list
-// without a chosen item. The tables come back numbered in column 0. The bearing lengths are
-// optional: a support without its "Опора i" section has none given, and one whose value is no
-// whole number of millimetres in range is listed and has none given.
+// Far above any project (100 spans, 1000 loads and 1000 holes take under half a megabyte): a
+// larger file is refused before it is read.
+constexpr std::uintmax_t kMaxProjectFileBytes = 4 * 1024 * 1024;
+
+// Throws FileError with a Russian text naming the file when it is larger than
+// kMaxProjectFileBytes, cannot be read, has none of the sections [Геометрия], [Нагрузки],
+// [Отверстия] and [Расчет], or holds a count that is not a whole number from 0 to its table's
+// limit (kMaxSpanCount, kMaxLoadCount, kMaxHoleCount; the text names the section and the key).
+// An end-support value other than 1..3 leaves that list without a chosen item. The tables come
+// back numbered in column 0. The bearing lengths are optional: a support without its
+// "Опора i" section has none given, and one whose value is no whole number of millimetres in
+// range is listed and has none given.
 ProjectFileContents ReadProjectFile(const std::filesystem::path& path);
 
 } // namespace balka

@@ -1,8 +1,10 @@
 #include "refdata/MaterialEditor.h"
 
+#include "model/ConversionError.h"
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
 #include "model/NumericKeyFilter.h"
+#include "model/QuotedValue.h"
 #include "model/Ranges.h"
 #include "model/TextEncoding.h"
 #include "refdata/ParseDecimal.h"
@@ -47,6 +49,7 @@ MaterialEditor::MaterialEditor(std::filesystem::path file, MessageSink& messages
 
 void MaterialEditor::LoadMaterials() {
     const std::string fault = ReadFile();
+    loadedWhole_ = fault.empty();
     if (!fault.empty()) {
         messages_.ShowMessage("Возникли ошибки при загрузке данных из файла ''material.txt''. "
                               "Файл \"" +
@@ -84,11 +87,11 @@ std::string MaterialEditor::ReadFile() {
             }
             const auto value = ParseDecimal(field);
             if (!value) {
-                return line + "значение \"" + std::string(field) + "\" не является числом";
+                return line + "значение " + QuotedValue(field) + " не является числом";
             }
             // The design divides by these values and multiplies them into its capacities.
             if (!IsWithin(Quantity::MaterialValue, *value)) {
-                return line + "значение " + std::string(field) +
+                return line + "значение " + ShownValue(field) +
                        " недопустимо: " + RangeRequirement(Quantity::MaterialValue);
             }
             table_.SetCell(column, row, FormatCompact(*value));
@@ -156,12 +159,29 @@ const std::string& MaterialEditor::Name(int index) const {
     return table_.Cell(0, index + 1);
 }
 
-TMaterialValues MaterialEditor::Values(int index) const {
+std::optional<TMaterialValues> MaterialEditor::TryValues(int index) const {
     if (index < 0 || index >= MaterialCount) {
         throw std::out_of_range("нет типа материала с таким номером");
     }
-    return {TextToFloat(table_.Cell(1, index + 1)), TextToFloat(table_.Cell(2, index + 1)),
-            TextToFloat(table_.Cell(3, index + 1)), TextToFloat(table_.Cell(4, index + 1))};
+    const auto bending = TryTextToFloat(table_.Cell(1, index + 1));
+    const auto shear = TryTextToFloat(table_.Cell(2, index + 1));
+    const auto modulus = TryTextToFloat(table_.Cell(3, index + 1));
+    const auto bearing = TryTextToFloat(table_.Cell(4, index + 1));
+    if (!bending || !shear || !modulus || !bearing) {
+        return std::nullopt;
+    }
+    return TMaterialValues{*bending, *shear, *modulus, *bearing};
+}
+
+TMaterialValues MaterialEditor::Values(int index) const {
+    const std::optional<TMaterialValues> values = TryValues(index);
+    if (!values) {
+        throw ConversionError("Для типа материала " + QuotedValue(Name(index)) +
+                              " нет характеристик: файл ''material.txt'' не был прочитан. "
+                              "Исправьте файл или введите значения в окне \"Характеристики "
+                              "материала\".");
+    }
+    return *values;
 }
 
 } // namespace balka

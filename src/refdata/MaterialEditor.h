@@ -13,6 +13,7 @@
 #include "refdata/MaterialValues.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace balka {
@@ -52,10 +53,14 @@ class MaterialEditor {
     EditResult GridEditCellDone(int column, int row, const std::string& text);
 
     // The type name and the values (MPa) of the type with list index `index` (0..3), as the
-    // design takes them; the values are read with the current separator and throw
-    // ConversionError when a cell is no number.
+    // design takes them; the values are read with the current separator. A cell is no number
+    // only when the file could not be read up to it: Values then throws ConversionError saying
+    // so, TryValues gives nothing.
     const std::string& Name(int index) const;
     TMaterialValues Values(int index) const;
+    std::optional<TMaterialValues> TryValues(int index) const;
+    // False after a LoadMaterials that reported a fault.
+    bool LoadedWhole() const { return loadedWhole_; }
 
     // The window showing this model, or none. It is asked to show the table anew after it was
     // read or an edit was accepted, and to make a refused cell current.
@@ -69,6 +74,7 @@ class MaterialEditor {
     MessageSink& messages_;
     TextTable table_;
     EditorView* view_ = nullptr;
+    bool loadedWhole_ = false;
 };
 
 } // namespace balka

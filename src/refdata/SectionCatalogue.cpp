@@ -1,5 +1,6 @@
 #include "refdata/SectionCatalogue.h"
 
+#include "model/QuotedValue.h"
 #include "model/Ranges.h"
 #include "refdata/TextLines.h"
 
@@ -49,7 +50,7 @@ SizeList ParseSizeList(std::string_view line, Quantity range) {
         const std::string_view item = items.substr(0, comma);
         const auto size = ParseWhole(item);
         if (!size) {
-            return {{}, "размер \"" + std::string(item) + "\" не является целым числом"};
+            return {{}, "размер " + QuotedValue(item) + " не является целым числом"};
         }
         if (!IsWithin(range, static_cast<float>(*size))) {
             return {{},

@@ -6,10 +6,14 @@
 
 namespace balka {
 
+std::string ReportFileBytes(const std::string& report) {
+    return EncodeWindows1251(report + "\r\n", MissingCharacter::HtmlReference);
+}
+
 std::filesystem::path WriteReportFile(const std::filesystem::path& folder,
                                       const std::string& report) {
     const std::filesystem::path file = folder / ReportFileName;
-    WriteFileReplacing(file, EncodeWindows1251(report + "\r\n", MissingCharacter::HtmlReference));
+    WriteFileReplacing(file, ReportFileBytes(report));
     return file;
 }
 

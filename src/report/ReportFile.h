@@ -11,6 +11,9 @@ namespace balka {
 
 inline constexpr const char* ReportFileName = "report.html";
 
+// The file's bytes for the report text.
+std::string ReportFileBytes(const std::string& report);
+
 // Returns the written file's path. Throws FileError (Russian text naming the file) when the
 // folder is missing or not writable.
 std::filesystem::path WriteReportFile(const std::filesystem::path& folder,

@@ -8,7 +8,9 @@
 #include "model/ConversionError.h"
 #include "model/LoadPermanence.h"
 #include "model/Numbers.h"
+#include "model/QuotedValue.h"
 #include "model/Ranges.h"
+#include "statics/FiniteStatics.h"
 #include "statics/SlopeConversion.h"
 #include "statics/Statics.h"
 #include "statics/TableCells.h"
@@ -37,8 +39,8 @@ float ReadAngle(const std::string& text) {
         throw ConversionError(place + std::string(error.what()));
     }
     if (!IsWithin(Quantity::SlopeAngle, angle)) {
-        throw ConversionError(place + std::string("значение \"") + text +
-                              "\" недопустимо: " + RangeRequirement(Quantity::SlopeAngle) + ".");
+        throw ConversionError(place + std::string("значение ") + QuotedValue(text) +
+                              " недопустимо: " + RangeRequirement(Quantity::SlopeAngle) + ".");
     }
     return angle;
 }
@@ -77,20 +79,28 @@ bool ReadRowPermanence(const TextTable& loads, int row) {
 
 const char* const kInputErrorStatus = "Статус - ошибка в исходных данных";
 const char* const kCannotCarryStatus = "Статус - опоры не удерживают балку";
+const char* const kNotFiniteStatus = "Статус - расчет невозможен";
+const char* const kNotFiniteMessage =
+    "Расчет невозможен: усилия в балке не удалось вычислить, получены значения, не являющиеся "
+    "числами. Проверьте длины пролетов и нагрузки.";
 
-// After a value that does not convert or lies out of range: no spans that could be taken for
-// this project's, an empty picture, and a status bar that shows only what is known.
-void ShowInputStop(TBeam& beam, const std::string& slopeText, MainView& view) {
+// After a value that does not convert or lies out of range, or a statics that gave no numbers:
+// no spans that could be taken for this project's, an empty picture, and a status bar that
+// shows only what is known.
+void ShowInputStop(TBeam& beam, const std::string& slopeText, MainView& view,
+                   const char* status = kInputErrorStatus) {
     beam.Spans.clear();
     beam.TotalLength = 0;
     beam.TotalSlopeLength = 0;
+    beam.MaxAbsM = 0;
+    beam.MaxAbsQ = 0;
     view.ClearDrawing();
     const std::optional<float> angle = TryTextToFloat(slopeText);
     const bool angleKnown = angle && IsWithin(Quantity::SlopeAngle, *angle);
     view.SetStatusText(PanelAngle, "Угол - " + (angleKnown ? FormatCompact(*angle) + "°" : "..."));
     view.SetStatusText(PanelLength, "Длина - ...");
     view.SetStatusText(PanelMass, "Масса - ...");
-    view.SetStatusText(PanelStatus, kInputErrorStatus);
+    view.SetStatusText(PanelStatus, status);
 }
 
 } // namespace
@@ -305,6 +315,10 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
             return RecalcOutcome::StoppedUnstable;
         }
         RunStatics(beam);
+        if (!StaticsAreFinite(beam)) {
+            ShowInputStop(beam, inputs.SlopeText, view, kNotFiniteStatus);
+            throw ConversionError(kNotFiniteMessage);
+        }
         view.DrawDiagrams(beam);
         beam.SchemeReady = beam.LoadCount != 0;
     }

@@ -3,12 +3,39 @@
 // restrained, so the sub-diagonal divisor 2/L is never zero and the pivots stay positive for
 // every beam that can carry load. All entries and running sums are 32-bit floats, summed in
 // ascending index order.
+//
+// The elimination multiplies each row by the pivot above it, so the rows grow by at least 2 per
+// span (about 3.7 for equal spans) and a long beam would overflow a float. A row whose pivot
+// passes kLargestPivot is therefore scaled by a power of two: that is exact in binary floating
+// point, every later product and quotient comes out as the same power of two times today's, and
+// the rotations, a quotient of two values of one row, are the same to the last bit.
 #include "statics/SupportMoments.h"
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
 namespace balka {
+
+namespace {
+
+// Far below the float's 3.4e38: the next row multiplies this row by at most the ratio of two
+// span lengths (2 * 20 km / 1 mm) and the right-hand side by that again.
+constexpr float kLargestPivot = 4294967296.0f; // 2^32
+
+// Brings the row's pivot into [1, 2) when it has grown past kLargestPivot.
+void ScaleLargeRow(std::vector<float>& row, float& rightHandSide, float pivot) {
+    if (!(std::fabs(pivot) > kLargestPivot)) {
+        return;
+    }
+    const int exponent = std::ilogb(pivot);
+    for (float& entry : row) {
+        entry = std::ldexp(entry, -exponent);
+    }
+    rightHandSide = std::ldexp(rightHandSide, -exponent);
+}
+
+} // namespace
 
 void SolveSupportMoments(TBeam& beam) {
     using Row = std::vector<float>;
@@ -52,6 +79,7 @@ void SolveSupportMoments(TBeam& beam) {
             A[j + 1][k] = f * A[j + 1][k] - A[j][k];
         }
         r[j + 1] = f * r[j + 1] - r[j];
+        ScaleLargeRow(A[j + 1], r[j + 1], A[j + 1][j + 1]);
     }
 
     Row theta(m, 0.0f);

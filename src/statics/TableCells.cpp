@@ -3,6 +3,7 @@
 
 #include "model/ConversionError.h"
 #include "model/Numbers.h"
+#include "model/QuotedValue.h"
 
 namespace balka {
 
@@ -44,8 +45,9 @@ float CellWithin(const TableCell& cell, Quantity quantity) {
 }
 
 void RefuseCell(const TableCell& cell, const std::string& reason) {
-    throw ConversionError(Place(cell) + ": значение \"" + cell.Table.Cell(cell.Column, cell.Row) +
-                          "\" недопустимо: " + reason + ".");
+    throw ConversionError(Place(cell) + ": значение " +
+                          QuotedValue(cell.Table.Cell(cell.Column, cell.Row)) +
+                          " недопустимо: " + reason + ".");
 }
 
 } // namespace balka

@@ -120,18 +120,20 @@ void ShowRecentProjects(MainWindow& window, Workspace& workspace) {
 void ConnectProjectFileCommands(MainWindow& window, Workspace& workspace) {
     window.MayDropProject = [&window, &workspace] {
         bool may = false;
+        // A name chosen for the save joins the last projects only once the save has succeeded.
+        std::string chosen;
         RunGuarded(workspace.Messages, [&] {
-            may = MayDropProject(workspace, UnsavedQuestion{[&window](const std::string& question) {
-                                                                return AskUnsaved(window, question);
-                                                            },
-                                                            [&window, &workspace] {
-                                                                const std::string path =
-                                                                    AskSavePath(window, workspace);
-                                                                if (!path.empty()) {
-                                                                    Remember(path);
-                                                                }
-                                                                return path;
-                                                            }});
+            may = MayDropProject(
+                workspace,
+                UnsavedQuestion{
+                    [&window](const std::string& question) { return AskUnsaved(window, question); },
+                    [&window, &workspace, &chosen] {
+                        chosen = AskSavePath(window, workspace);
+                        return chosen;
+                    }});
+            if (may && !chosen.empty()) {
+                Remember(chosen);
+            }
         });
         return may;
     };

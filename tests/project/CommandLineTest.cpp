@@ -771,8 +771,7 @@ TEST_F(CommandLineTest, WithoutTheReferenceFilesTheDesignCannotRun) {
                            "Произошли ошибки при загрузке сортамента. Проверьте наличие в одной "
                            "директории с программой файла ''sortament.txt''. Файл \"" +
                            (resource / "sortament.txt").string() +
-                           "\", файл не удалось прочитать.\n"
-                           "значение \"\" не является числом.\n");
+                           "\", файл не удалось прочитать.\n");
 }
 
 TEST_F(CommandLineTest, ChartThatCannotBeWrittenFails) {

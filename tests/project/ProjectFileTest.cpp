@@ -197,6 +197,51 @@ TEST_F(ProjectFileTest, MissingSpanSectionsReadAsLengthOne) {
     EXPECT_EQ(read.Spans.Cell(1, 3), "1");
 }
 
+TEST_F(ProjectFileTest, RowsAbsentOnlyWhenACountExceedsTheSections) {
+    const auto spans = Write("три пролета.lvl", "[Геометрия]\r\nКоличество пролетов=3\r\n"
+                                                "[Пролет 1]\r\nДлина=4\r\n[Пролет 2]\r\nДлина=3\r\n");
+    EXPECT_TRUE(ReadProjectFile(spans).RowsAbsent);
+    const auto holes = Write("отверстия.lvl", "[Отверстия]\r\nКоличество отверстий=1\r\n");
+    EXPECT_TRUE(ReadProjectFile(holes).RowsAbsent);
+    // A row section lacking a key, or a missing design key, invents no row.
+    const auto keys = Write("ключи.lvl", "[Нагрузки]\r\nКоличество нагрузок=1\r\n"
+                                         "[Нагрузка 1]\r\nЗначение=250\r\n");
+    const ProjectFileContents contents = ReadProjectFile(keys);
+    EXPECT_FALSE(contents.RowsAbsent);
+    EXPECT_FALSE(contents.Missing.empty());
+}
+
+// A file far beyond any project is refused before it is read: its size alone decides.
+TEST_F(ProjectFileTest, AFileBeyondTheSizeLimitIsRefusedUnread) {
+    const std::string section = "[Геометрия]\r\nКоличество пролетов=0\r\n";
+    const auto atLimit = folder_.Path() / "предел.lvl";
+    std::string bytes = section + std::string(kMaxProjectFileBytes - section.size(), ';');
+    WriteFileReplacing(atLimit, bytes);
+    EXPECT_EQ(ReadProjectFile(atLimit).Data.SpanCount, 0);
+
+    const auto beyond = folder_.Path() / "огромный.lvl";
+    WriteFileReplacing(beyond, bytes + ";");
+    try {
+        ReadProjectFile(beyond);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Файл \"" + beyond.string() +
+                      "\" не открыт: в нем 4194305 байт, а файл проекта не бывает больше "
+                      "4194304 байт (4 МБ).");
+    }
+}
+
+// A value of a megabyte is shown by its first forty characters.
+TEST_F(ProjectFileTest, ALongValueIsCutInTheList) {
+    const std::string value = "Ж" + std::string(1024 * 1024, '7');
+    const auto path = Write("длинный.lvl", "[Геометрия]\r\nЛевая опора=" + value + "\r\n");
+    const ProjectFileContents contents = ReadProjectFile(path);
+    const std::string expected = "[Геометрия] Левая опора = Ж" + std::string(39, '7') + "…";
+    EXPECT_NE(std::find(contents.Missing.begin(), contents.Missing.end(), expected),
+              contents.Missing.end());
+}
+
 TEST_F(ProjectFileTest, MissingLoadAndHoleKeysReadAsOne) {
     const auto path = Write("неполный.lvl", "[Нагрузки]\r\nКоличество нагрузок=1\r\n"
                                             "[Нагрузка 1]\r\nЗначение=250\r\n"
@@ -306,9 +351,8 @@ TEST_P(ProjectOddValueTest, ReadsSafely) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ProjectOddValueTest,
     ::testing::Values(
-        OddValueCase{"CountNotANumber", "Количество пролетов=два\r\nЛевая опора=3\r\n", 0, 2,
-                     "[Геометрия] Количество пролетов = два"},
-        OddValueCase{"NegativeCount", "Количество пролетов=-2\r\nЛевая опора=1\r\n", 0, 0, nullptr},
+        OddValueCase{"HexadecimalCount", "Количество пролетов=0x2\r\nЛевая опора=1\r\n", 2, 0,
+                     "раздел [Пролет 1]"},
         OddValueCase{"SupportZero", "Количество пролетов=1\r\nЛевая опора=0\r\n", 1,
                      kNoSupportChosen, nullptr},
         OddValueCase{"SupportBeyondList", "Левая опора=4\r\n", 0, kNoSupportChosen,
@@ -367,7 +411,31 @@ INSTANTIATE_TEST_SUITE_P(
                                      "количество нагрузок 1001 больше допустимого (1000)."},
                       CountLimitCase{"Holes", "[Отверстия]\r\nКоличество отверстий=5000\r\n",
                                      "раздел [Отверстия], ключ \"Количество отверстий\": "
-                                     "количество отверстий 5000 больше допустимого (1000)."}),
+                                     "количество отверстий 5000 больше допустимого (1000)."},
+                      CountLimitCase{"NegativeSpans", "[Геометрия]\r\nКоличество пролетов=-1\r\n",
+                                     "раздел [Геометрия], ключ \"Количество пролетов\": "
+                                     "количество пролетов -1 меньше допустимого (0)."},
+                      CountLimitCase{"MostNegativeLoads",
+                                     "[Нагрузки]\r\nКоличество нагрузок=-2147483648\r\n",
+                                     "раздел [Нагрузки], ключ \"Количество нагрузок\": "
+                                     "количество нагрузок -2147483648 меньше допустимого (0)."},
+                      CountLimitCase{"SpansBeyondInt32",
+                                     "[Геометрия]\r\nКоличество пролетов=2147483648\r\n",
+                                     "раздел [Геометрия], ключ \"Количество пролетов\": значение "
+                                     "\"2147483648\" не является целым числом от 0 до 100."},
+                      CountLimitCase{"SpansNotANumber", "[Геометрия]\r\nКоличество пролетов=nan\r\n",
+                                     "раздел [Геометрия], ключ \"Количество пролетов\": значение "
+                                     "\"nan\" не является целым числом от 0 до 100."},
+                      CountLimitCase{"LoadsAFraction", "[Нагрузки]\r\nКоличество нагрузок=2,5\r\n",
+                                     "раздел [Нагрузки], ключ \"Количество нагрузок\": значение "
+                                     "\"2,5\" не является целым числом от 0 до 1000."},
+                      CountLimitCase{"HolesEmpty", "[Отверстия]\r\nКоличество отверстий=\r\n",
+                                     "раздел [Отверстия], ключ \"Количество отверстий\": значение "
+                                     "\"\" не является целым числом от 0 до 1000."},
+                      CountLimitCase{"SpansInWords",
+                                     "[Геометрия]\r\nКоличество пролетов=два\r\n",
+                                     "раздел [Геометрия], ключ \"Количество пролетов\": значение "
+                                     "\"два\" не является целым числом от 0 до 100."}),
     [](const ::testing::TestParamInfo<CountLimitCase>& info) { return info.param.Name; });
 
 TEST_F(ProjectFileTest, AnUnreadableFileIsReported) {

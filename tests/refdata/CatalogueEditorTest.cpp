@@ -273,7 +273,8 @@ TEST_F(CatalogueEditorTest, FailedWriteShowsItsMessageAndChangesNothing) {
     std::filesystem::create_directory(File()); // a folder where the file should be
     e.AddWidth("45");
     ASSERT_EQ(sink.Messages.size(), 1u);
-    EXPECT_EQ(sink.Messages[0], "Не удалось записать файл \"" + File().string() + "\".");
+    EXPECT_EQ(sink.Messages[0],
+              "Не удалось записать файл \"" + File().string() + "\": это не обычный файл.");
     EXPECT_EQ(e.WidthTexts().size(), 3u);
     EXPECT_TRUE(changes.empty());
 }
