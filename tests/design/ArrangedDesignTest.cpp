@@ -98,6 +98,35 @@ TEST(ArrangedDesignTest, ThreeEqualSpansByTheTextbook) {
     EXPECT_TRUE(all.SpanCalcs[0].DeflectionArrangement.Loaded.empty());
 }
 
+// Two spans of 6 m under a temporary 200 kg/m (Yf 1): an end support presses hardest with its
+// own span alone loaded, 0,4375 x 1200 = 525 kg (0,375 x 1200 = 450 kg with both), and the
+// bearing takes that reaction; the middle one takes 1,25 x 1200 = 1500 kg either way.
+TEST(ArrangedDesignTest, BearingTakesTheLargestReactionOfTheArrangements) {
+    TBeam beam = MakeBeam({6000, 6000}, SupportHinge, SupportHinge);
+    AddBeamLoad(beam, {200, 1, 0.5f});
+    const TBeamCalc all = Design(beam, false);
+    const TBeamCalc arranged = Design(beam, true);
+    ASSERT_EQ(all.Bearings.size(), 3u);
+    ASSERT_EQ(arranged.Bearings.size(), 3u);
+    EXPECT_NEAR(all.Bearings[0].Reaction, 450, 0.5);
+    EXPECT_NEAR(arranged.Bearings[0].Reaction, 525, 0.5);
+    EXPECT_NEAR(arranged.Bearings[1].Reaction, 1500, 0.5);
+    EXPECT_NEAR(arranged.Bearings[2].Reaction, 525, 0.5);
+}
+
+// A span of 6 m with a 2 m overhang whose end carries a temporary 300 kg alone (1,9 m out): the far support
+// is pulled up when the tip is loaded and carries nothing when it is not, so in no arrangement
+// does it need a seat.
+TEST(ArrangedDesignTest, ASupportLiftedInEveryArrangementNeedsNoSeat) {
+    TBeam beam = MakeBeam({6000, 2000}, SupportHinge, SupportFree);
+    AddPointLoad(beam, 1, {300, 1, 0.5f}, 1900);
+    const TBeamCalc arranged = Design(beam, true);
+    ASSERT_EQ(arranged.Bearings.size(), 2u);
+    EXPECT_LE(arranged.Bearings[0].Reaction, 0.0f);
+    EXPECT_EQ(arranged.Bearings[0].Verdict, TBearingVerdict::NoSeatNeeded);
+    EXPECT_NEAR(arranged.Bearings[1].Reaction, 300 * 7.9 / 6, 0.5);
+}
+
 TBeam RandomBeam(std::mt19937& random) {
     std::uniform_int_distribution<int> spanCount(2, 4);
     std::uniform_int_distribution<int> lengthDm(20, 70);
