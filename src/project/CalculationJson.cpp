@@ -26,7 +26,25 @@ nlohmann::ordered_json WeakJson(const TWeak& weak) {
             {"ZoneMaxQ", JsonFloat(weak.ZoneMaxQ)}};
 }
 
+// Design values (F x Yf) and horizontal millimetres, as the scheme shows the load; the end value
+// only for a trapezoidal load.
+nlohmann::ordered_json LoadJson(const TLoad& load) {
+    nlohmann::ordered_json json = {{"Type", load.Type},
+                                   {"Kind", LoadKindName(load.Type)},
+                                   {"Start", load.Start},
+                                   {"Length", load.Length},
+                                   {"DesignValue", JsonFloat(load.DesignValue)}};
+    if (load.Type == LoadTrapezoid) {
+        json["DesignEndValue"] = JsonFloat(load.DesignEndValue);
+    }
+    return json;
+}
+
 nlohmann::ordered_json SpanJson(const TSpan& span) {
+    nlohmann::ordered_json loads = nlohmann::ordered_json::array();
+    for (const TLoad& load : span.Loads) {
+        loads.push_back(LoadJson(load));
+    }
     nlohmann::ordered_json weaks = nlohmann::ordered_json::array();
     for (const TWeak& weak : span.Weaks) {
         weaks.push_back(WeakJson(weak));
@@ -45,6 +63,7 @@ nlohmann::ordered_json SpanJson(const TSpan& span) {
             {"QRight", FloatArray(span.QRight)},
             {"QSeries", FloatArray(span.QSeries)},
             {"M", FloatArray(span.M)},
+            {"Loads", loads},
             {"Weaks", weaks}};
 }
 

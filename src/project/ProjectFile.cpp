@@ -35,6 +35,12 @@ constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
 constexpr std::array<std::string_view, 7> kLoadKeys = {
     "Пролет",   "Тип",  "Значение", "Коэффициент надежности", "Коэффициент длительности",
     "Привязка", "Длина"};
+// The end value of a trapezoidal load (kind "5", loads table column 8): written for such rows
+// only, so a project without trapezoids is written exactly as before they existed.
+constexpr std::string_view kTrapezoidKind = "5";
+constexpr int kLoadKindColumn = 2;
+constexpr int kLoadEndValueColumn = 8;
+constexpr std::string_view kLoadEndValueKey = "Значение в конце";
 // "х" and "у" are Cyrillic letters, as in every file written so far.
 constexpr std::array<std::string_view, 4> kHoleKeys = {"Пролет", "Диаметр", "Привязка х",
                                                        "Привязка у"};
@@ -169,6 +175,25 @@ void ReadRows(ProfileReader& reader, TextTable& table, int32_t count, const Tabl
     }
 }
 
+void WriteLoadEndValues(Profile& profile, const TextTable& loads, int32_t count) {
+    for (int32_t row = 1; row <= count; ++row) {
+        if (loads.Cell(kLoadKindColumn, row) == kTrapezoidKind) {
+            profile.WriteString(RowSection(kLoadsLayout, row), kLoadEndValueKey,
+                                loads.Cell(kLoadEndValueColumn, row));
+        }
+    }
+}
+
+void ReadLoadEndValues(ProfileReader& reader, TextTable& loads, int32_t count) {
+    for (int32_t row = 1; row <= count; ++row) {
+        if (loads.Cell(kLoadKindColumn, row) == kTrapezoidKind) {
+            loads.SetCell(kLoadEndValueColumn, row,
+                          reader.Text(RowSection(kLoadsLayout, row), kLoadEndValueKey,
+                                      kCellDefault));
+        }
+    }
+}
+
 // Codes 1..3 of the file are items 0..2 of the end-support list; the list takes no other item.
 int32_t ReadSupport(ProfileReader& reader, std::string_view key) {
     const int32_t code = reader.Integer(kGeometry, key, 0);
@@ -200,6 +225,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     WriteRows(profile, data.Spans, data.SpanCount, kSpansLayout);
     profile.WriteInteger(kLoads, kLoadCount, data.LoadCount);
     WriteRows(profile, data.Loads, data.LoadCount, kLoadsLayout);
+    WriteLoadEndValues(profile, data.Loads, data.LoadCount);
     profile.WriteInteger(kHoles, kHoleCount, data.HoleCount);
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
     WriteDesignSettings(profile, data.Design);
@@ -226,6 +252,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     ReadRows(reader, data.Spans, data.SpanCount, kSpansLayout);
     data.LoadCount = ReadCount(reader, kLoadsLayout, path);
     ReadRows(reader, data.Loads, data.LoadCount, kLoadsLayout);
+    ReadLoadEndValues(reader, data.Loads, data.LoadCount);
     data.HoleCount = ReadCount(reader, kHolesLayout, path);
     ReadRows(reader, data.Holes, data.HoleCount, kHolesLayout);
     data.Design = ReadDesignSettings(profile);

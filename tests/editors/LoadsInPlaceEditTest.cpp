@@ -177,7 +177,7 @@ TEST_F(LoadsInPlaceEditTest, WholeBeamRowKeepsItsKindWhenGivenASpan) {
 
     EXPECT_TRUE(messages.Messages.empty());
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (std::vector<std::string>{"1", "2", "1", "100", "1,2", "1", " ", " "}));
+              (std::vector<std::string>{"1", "2", "1", "100", "1,2", "1", " ", " ", " "}));
 }
 
 } // namespace
