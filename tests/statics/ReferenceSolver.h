@@ -1,9 +1,9 @@
 // An independent solution of a continuous beam for the statics tests, in double precision and by
 // another method than the program's: the finite element method with Hermite beam elements (E I =
-// 1), every span cut into many elements with nodes at every load's ends and position, linearly
-// varying loads turned into their consistent nodal loads. For such elements the nodal
-// displacements are exact, the support reactions follow exactly from them, and the shear and
-// moment anywhere follow by equilibrium from the left end. It reads the beam as the recalculation
+// 1), every span cut at every load's ends and position and each stretch between cuts into its
+// share of many elements, linearly varying loads turned into their consistent nodal loads. For
+// such elements the nodal displacements are exact, the support reactions follow exactly from
+// them, and the shear and moment anywhere follow by equilibrium from the left end. It reads the beam as the recalculation
 // built it: lengths and positions along the slope, loads across the axis (NormalValue, and
 // NormalEndValue of a trapezoidal load).
 #pragma once
@@ -33,10 +33,7 @@ class ReferenceBeam {
         for (const TSpan& span : beam.Spans) {
             const double L = span.SlopeLength * 0.001;
             spanStart_.push_back(start);
-            std::vector<double> cuts;
-            for (int k = 0; k <= elementsPerSpan; ++k) {
-                cuts.push_back(L * k / elementsPerSpan);
-            }
+            std::vector<double> cuts{0.0, L};
             for (const TLoad& load : span.Loads) {
                 ReferenceLoad ref;
                 ref.S = load.SlopeStart * 0.001;
@@ -55,11 +52,22 @@ class ReferenceBeam {
                 ref.E += start;
                 loads_.push_back(ref);
             }
+            // Every stretch between two cuts gets its share of the elements, at least one, so
+            // that no element is much shorter than the nearest two cuts are apart.
             std::sort(cuts.begin(), cuts.end());
-            for (const double cut : cuts) {
-                const double x = start + cut;
-                if (nodes_.empty() || x - nodes_.back() > 1e-9) {
-                    nodes_.push_back(x);
+            cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                                   [](double a, double b) { return b - a < 1e-9; }),
+                       cuts.end());
+            if (nodes_.empty()) {
+                nodes_.push_back(start);
+            }
+            for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
+                const double from = cuts[k];
+                const double to = cuts[k + 1];
+                const int pieces =
+                    std::max(1, static_cast<int>(std::ceil((to - from) / L * elementsPerSpan)));
+                for (int piece = 1; piece <= pieces; ++piece) {
+                    nodes_.push_back(start + (piece == pieces ? to : from + (to - from) * piece / pieces));
                 }
             }
             start += L;

@@ -203,6 +203,18 @@ TEST_F(TrapezoidLoadTest, TrapezoidIsAUniformLoadPlusATriangle) {
     }
 }
 
+// Where the reference has a sample: at its share of the span, whose length along the slope is
+// rounded to whole millimetres apart from the horizontal one, or, under a point load, where the
+// reference has that load, so that both count it on the same side.
+double SampleOnSlope(const TSpan& span, int32_t h) {
+    for (const TLoad& load : span.Loads) {
+        if (load.Type == LoadPoint && load.Start == h) {
+            return load.SlopeStart * 0.001;
+        }
+    }
+    return span.SlopeLength * 0.001 * h / span.Length;
+}
+
 // Every result of the statics against the independent solution: the support moments, the moment
 // and the shears at every sample, the span extreme (against the reference's own extreme near it),
 // the reactions and the deflections, each within 0,5 % of the largest value of its kind.
@@ -221,7 +233,7 @@ void ExpectMatchesReference(TBeam& beam) {
         EXPECT_NEAR(span.MB, reference.Moment(start + L), 5e-3 * mScale);
         const std::size_t last = span.SampleX.size() - 1;
         for (std::size_t j = 0; j <= last; ++j) {
-            const double x = start + span.SampleX[j] * 0.001 / c;
+            const double x = start + SampleOnSlope(span, span.SampleX[j]);
             EXPECT_NEAR(span.M[j], reference.Moment(x), 5e-3 * mScale) << "at " << span.SampleX[j];
             if (j < last) {
                 EXPECT_NEAR(span.QRight[j], reference.Shear(x, true), 5e-3 * qScale)
@@ -234,7 +246,7 @@ void ExpectMatchesReference(TBeam& beam) {
         }
         if (span.XMax > 0 && span.XMax < span.Length) {
             // The reference's extreme within 60 mm of the program's, scanned every 0,1 mm.
-            const double at = start + span.XMax * 0.001 / c;
+            const double at = start + L * span.XMax / span.Length;
             double extreme = reference.Moment(at);
             for (double x = at - 0.06; x <= at + 0.06; x += 1e-4) {
                 if (x > start && x < start + L &&
