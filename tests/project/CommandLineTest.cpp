@@ -859,8 +859,8 @@ TEST_F(CommandLineTest, SummaryAndJsonNameTheKindOfEveryLoad) {
     EXPECT_EQ(loads[0].at("Kind"), "трапециевидная");
     EXPECT_EQ(loads[0].at("Start"), 500);
     EXPECT_EQ(loads[0].at("Length"), 2000);
-    EXPECT_EQ(loads[0].at("DesignValue").get<float>(), 120.0f);
-    EXPECT_EQ(loads[0].at("DesignEndValue").get<float>(), 360.0f);
+    EXPECT_FLOAT_EQ(loads[0].at("DesignValue").get<float>(), 120.0f);
+    EXPECT_FLOAT_EQ(loads[0].at("DesignEndValue").get<float>(), 360.0f);
     EXPECT_EQ(loads[1].at("Kind"), "сосредоточенная");
     EXPECT_FALSE(loads[1].contains("DesignEndValue"));
 }

@@ -303,11 +303,10 @@ TEST_F(TrapezoidLoadTest, SlopedBeamMatchesTheReference) {
     TBeam beam = MakeBeam({4200, 3600}, SupportHinge, SupportHinge, 30);
     AddTrapezoidLoad(beam, 0, {120, 1.2f}, 360, 600, 3000);
     AddTrapezoidLoad(beam, 1, {0, 1.1f}, 250, 0, 3600);
-    ExpectMatchesReference(beam);
     // Along the slope a per-horizontal-metre load acts with cos^2 of its value.
     const float c = SlopeCosine(beam.SlopeAngle);
-    const TLoad& load = beam.Spans[0].Loads[0];
-    EXPECT_FLOAT_EQ(load.NormalEndValue, c * c * 360 * 1.2f);
+    EXPECT_FLOAT_EQ(beam.Spans[0].Loads[0].NormalEndValue, c * c * 360 * 1.2f);
+    ExpectMatchesReference(beam);
 }
 
 TEST_F(TrapezoidLoadTest, CantileversMatchTheReference) {
