@@ -103,27 +103,34 @@ std::string SchemeSection() {
 }
 
 std::string LoadsSection(const TReportInput& input) {
-    std::string html = Title("Нагрузки");
-    html += TableStart;
-    html += R"(<tr align="center">)";
-    html += R"(<td width="60">Пролет</td>)";
-    html += R"(<td width="190">Тип нагрузки</td>)";
     // Only the counted rows are loads; the table never has fewer rows than it shows.
     const int rows = std::min(input.Beam.LoadCount, input.Loads.RowCount() - 1);
     bool endValues = false;
     for (int row = 1; row <= rows; ++row) {
         endValues = endValues || input.Loads.Cell(KindColumn, row) == "5";
     }
+    std::string html = Title("Нагрузки");
+    html += TableStart;
+    html += R"(<tr align="center">)";
+    html += R"(<td width="60">Пролет</td>)";
     if (endValues) {
-        html += R"(<td width="90">Значение F,<br>кг(кг/м.п.)</td>)";
-        html += R"(<td width="90">Значение в конце F2,<br>кг/м.п.</td>)";
+        // The end value's column takes its room from the others, whose captions break, so the
+        // table keeps the page's width.
+        html += R"(<td width="100">Тип нагрузки</td>)";
+        html += R"(<td width="80">Значение F,<br>кг(кг/м.п.)</td>)";
+        html += R"(<td width="80">Значение в<br>конце F2,<br>кг/м.п.</td>)";
+        html += R"(<td width="100">Коэф.<br>надежности &gamma;<font size="1"> f</font></td>)";
+        html += R"(<td width="100">Коэф.<br>длительности &gamma;<font size="1"> d</font></td>)";
+        html += R"(<td width="80">Привязка<br>Х, м</td>)";
+        html += R"(<td width="80">Длина<br>S, м</td>)";
     } else {
+        html += R"(<td width="190">Тип нагрузки</td>)";
         html += R"(<td width="90">Значение,<br>кг(кг/м.п.)</td>)";
+        html += R"(<td width="100">Коэф. надежности &gamma;<font size="1"> f</font></td>)";
+        html += R"(<td width="100">Коэф. длительности &gamma;<font size="1"> d</font></td>)";
+        html += R"(<td width="90">Привязка Х, м</td>)";
+        html += R"(<td width="90">Длина S, м</td>)";
     }
-    html += R"(<td width="100">Коэф. надежности &gamma;<font size="1"> f</font></td>)";
-    html += R"(<td width="100">Коэф. длительности &gamma;<font size="1"> d</font></td>)";
-    html += R"(<td width="90">Привязка Х, м</td>)";
-    html += R"(<td width="90">Длина S, м</td>)";
     html += "</tr>";
     for (int row = 1; row <= rows; ++row) {
         html += LoadRow(input.Loads, row, endValues);

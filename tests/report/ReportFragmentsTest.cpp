@@ -321,8 +321,8 @@ const FragmentCase FragmentCases[] = {
      {"Значение в конце"}},
     {"TrapezoidAmongTheLoads",
      TrapezoidAmongTheLoads,
-     {"<td width=\"90\">Значение F,<br>кг(кг/м.п.)</td><td width=\"90\">Значение в конце "
-      "F2,<br>кг/м.п.</td><td width=\"100\">Коэф. надежности",
+     {"<td width=\"80\">Значение F,<br>кг(кг/м.п.)</td><td width=\"80\">Значение в<br>конце "
+      "F2,<br>кг/м.п.</td><td width=\"100\">Коэф.<br>надежности",
       "<tr align=\"center\"><td>0</td><td>распределенная</td><td>100</td><td>-</td><td>1,2</td>"
       "<td>1</td><td>-</td><td>-</td></tr>",
       "<tr align=\"center\"><td>2</td><td>трапециевидная</td><td>100</td><td>300</td>"
