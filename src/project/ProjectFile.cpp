@@ -187,9 +187,9 @@ void WriteLoadEndValues(Profile& profile, const TextTable& loads, int32_t count)
 void ReadLoadEndValues(ProfileReader& reader, TextTable& loads, int32_t count) {
     for (int32_t row = 1; row <= count; ++row) {
         if (loads.Cell(kLoadKindColumn, row) == kTrapezoidKind) {
-            loads.SetCell(kLoadEndValueColumn, row,
-                          reader.Text(RowSection(kLoadsLayout, row), kLoadEndValueKey,
-                                      kCellDefault));
+            loads.SetCell(
+                kLoadEndValueColumn, row,
+                reader.Text(RowSection(kLoadsLayout, row), kLoadEndValueKey, kCellDefault));
         }
     }
 }

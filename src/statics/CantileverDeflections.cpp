@@ -31,9 +31,8 @@ LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
         if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (term == FreeEndTerm::Slope) {
-                sums.Spread += IntegrateLoad(shape, shape.S, shape.E, [l](float xi) {
-                    return (l - xi) * (l - xi) / 2;
-                });
+                sums.Spread += IntegrateLoad(shape, shape.S, shape.E,
+                                             [l](float xi) { return (l - xi) * (l - xi) / 2; });
             } else {
                 sums.Spread += IntegrateLoad(shape, shape.S, shape.E, [l](float xi) {
                     return (l - xi) * (l - xi) * (l - xi) / 6;

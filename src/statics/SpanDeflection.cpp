@@ -117,8 +117,8 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
     for (const TLoad& load : span.Loads) {
         if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
-            spreadSum += IntegrateLoad(shape, shape.S, shape.E,
-                                       [L](float xi) { return Cube(L - xi) / 6; });
+            spreadSum +=
+                IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return Cube(L - xi) / 6; });
         } else if (IsDistributedLoad(load)) {
             const LoadSpread spread = SpreadOf(load);
             const float w = load.NormalValue;

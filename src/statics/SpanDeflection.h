@@ -8,8 +8,8 @@
 #include "model/Beam.h"
 #include "model/BeamCalc.h"
 #include "statics/CubicRoots.h"
-#include "statics/QuarticRoots.h"
 #include "statics/DeflectionRun.h"
+#include "statics/QuarticRoots.h"
 
 namespace balka {
 

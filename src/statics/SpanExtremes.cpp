@@ -39,9 +39,7 @@ float QuadraticRootIn(float c2, float c1, float c0, float xl, float xr) {
     const float q = -(c1 + (c1 < 0 ? -root : root)) / 2;
     const float first = q / c2;
     const float second = q != 0 ? c0 / q : first;
-    const auto distance = [xl, xr](float r) {
-        return r < xl ? xl - r : (r > xr ? r - xr : 0.0f);
-    };
+    const auto distance = [xl, xr](float r) { return r < xl ? xl - r : (r > xr ? r - xr : 0.0f); };
     const float best = distance(second) < distance(first) ? second : first;
     return std::clamp(best, xl, xr);
 }
@@ -139,8 +137,7 @@ void FindExtremeOfSpan(TSpan& span, float cosine) {
             return;
         }
         if (ChangesSign(q2, q3)) {
-            const float x0 =
-                ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
+            const float x0 = ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
             span.XMax = static_cast<int32_t>((cosine * x0 + 0.0005f) * 1000.0f);
             span.MMax = MomentAt(span, span.XMax, x0, cosine);
             return;

@@ -116,7 +116,9 @@ void AddPointMoments(int32_t spanType, float L, const TLoad& load, EndMoments& s
 // its length, the kernel being the point load's moment per unit force at xi.
 void AddTrapezoidMoments(int32_t spanType, float L, const TLoad& load, EndMoments& sums) {
     const TLinearLoad shape = SlopeLinearLoad(load);
-    const auto over = [&shape](auto kernel) { return IntegrateLoad(shape, shape.S, shape.E, kernel); };
+    const auto over = [&shape](auto kernel) {
+        return IntegrateLoad(shape, shape.S, shape.E, kernel);
+    };
     switch (spanType) {
     case SpanRestrainedBoth:
         sums.ML -= over([L](float xi) { return xi * (L - xi) * (L - xi) / (L * L); });
@@ -240,7 +242,8 @@ void ComputeSimpleReactions(TBeam& beam) {
             if (IsTrapezoidLoad(load)) {
                 const TLinearLoad shape = SlopeLinearLoad(load);
                 RB += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return xi / L; });
-                RA += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return (L - xi) / L; });
+                RA +=
+                    IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return (L - xi) / L; });
             } else if (IsDistributedLoad(load)) {
                 const float w = load.NormalValue;
                 const float c = static_cast<float>(load.SlopeLength) * 0.001f;

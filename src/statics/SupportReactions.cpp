@@ -155,8 +155,8 @@ TSupportReactions ComputeSupportReactions(const TBeam& beam) {
             if (IsTrapezoidLoad(load)) {
                 vertical = (load.DesignValue + load.DesignEndValue) / 2 *
                            static_cast<float>(load.Length) * 0.001f;
-                allowance += std::max(std::fabs(load.DesignValue), std::fabs(load.DesignEndValue)) *
-                             0.001f;
+                allowance +=
+                    std::max(std::fabs(load.DesignValue), std::fabs(load.DesignEndValue)) * 0.001f;
             } else if (IsDistributedLoad(load)) {
                 vertical = load.DesignValue * static_cast<float>(load.Length) * 0.001f;
                 allowance += std::fabs(load.DesignValue) * 0.001f;

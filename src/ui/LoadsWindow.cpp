@@ -35,8 +35,8 @@ QString ToQt(const std::string& text) {
 
 constexpr std::array<LoadKind, 5> kKinds = {LoadWholeBeam, LoadWholeSpan, LoadPartSpan, LoadPoint,
                                             LoadTrapezoid};
-constexpr std::array<LoadBox, 6> kBoxes = {LoadBox::F, LoadBox::F2, LoadBox::Yf,
-                                           LoadBox::Kd, LoadBox::X, LoadBox::S};
+constexpr std::array<LoadBox, 6> kBoxes = {LoadBox::F,  LoadBox::F2, LoadBox::Yf,
+                                           LoadBox::Kd, LoadBox::X,  LoadBox::S};
 
 std::string& BoxText(LoadsEditor& model, LoadBox box) {
     switch (box) {
@@ -115,8 +115,9 @@ void LoadsWindow::BuildLayout() {
 
     const std::array<const char*, 6> boxNames = {"leF", "leF2", "leYf", "leKd", "leX", "leS"};
     const std::array<const char*, 6> boxCaptions = {
-        " Нагрузка, F, кг/мп",     " Нагрузка в конце, F2, кг/мп", " Коэф. надежности, Yf",
-        " Коэф. длительности, Kd", " Привязка, х, м",              " Длина нагрузки, s, м"};
+        " Нагрузка, F, кг/мп",   " Нагрузка в конце, F2, кг/мп",
+        " Коэф. надежности, Yf", " Коэф. длительности, Kd",
+        " Привязка, х, м",       " Длина нагрузки, s, м"};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         auto* caption = new QLabel(QString::fromUtf8(boxCaptions[i]), this);
         caption->setObjectName(QString::fromUtf8(boxNames[i]) + QStringLiteral("Caption"));
@@ -227,8 +228,8 @@ void LoadsWindow::Refresh() {
     temporary_->setChecked(model_.Duration == Permanence::Temporary);
     permanent_->setChecked(model_.Duration == Permanence::Permanent);
     fCaption_->setText(ToQt(panel.FCaption));
-    const std::array<bool, 6> enabled = {true,           panel.F2Enabled, true,
-                                         panel.KdEnabled, panel.XEnabled,  panel.SEnabled};
+    const std::array<bool, 6> enabled = {true,           panel.F2Enabled, true, panel.KdEnabled,
+                                         panel.XEnabled, panel.SEnabled};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const QString text = ToQt(BoxText(model_, kBoxes[i]));
         if (boxes_[i]->text() != text) {

@@ -238,8 +238,9 @@ TEST_F(LoadsEditorTest, DeletingRenumbersAndTheOnlyLoadLeavesABlankRow) {
     workspace.Loads.DeleteLoad(1);
     EXPECT_EQ(workspace.Beam.LoadCount, 0);
     EXPECT_EQ(workspace.Loads.Grid.RowCount(), 2);
-    EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              std::vector<std::string>(static_cast<size_t>(workspace.Loads.Grid.ColumnCount()), ""));
+    EXPECT_EQ(
+        Row(workspace.Loads.Grid, 1),
+        std::vector<std::string>(static_cast<size_t>(workspace.Loads.Grid.ColumnCount()), ""));
 }
 
 TEST_F(LoadsEditorTest, ClearEmptiesTheTableWithOneRecalculation) {

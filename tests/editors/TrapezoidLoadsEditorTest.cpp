@@ -68,7 +68,8 @@ TEST_F(TrapezoidEditorTest, TrapezoidIsWrittenWithItsEndValue) {
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
               (Cells{"1", "2", "5", "100", "1,2", "1", "0,5", "2", "300"}));
     // Every other kind leaves "F2" a single blank.
-    EXPECT_EQ(Row(workspace.Loads.Grid, 2), (Cells{"2", "1", "3", "10", "1,2", "1", "3", "1", " "}));
+    EXPECT_EQ(Row(workspace.Loads.Grid, 2),
+              (Cells{"2", "1", "3", "10", "1,2", "1", "3", "1", " "}));
     EXPECT_EQ(Recalculations(), recalculationsBefore + 2);
     // The recalculation built it into the beam: design values F x Yf at both ends.
     const TLoad& load = workspace.Beam.Spans[1].Loads.at(0);

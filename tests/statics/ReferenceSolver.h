@@ -3,9 +3,9 @@
 // 1), every span cut at every load's ends and position and each stretch between cuts into its
 // share of many elements, linearly varying loads turned into their consistent nodal loads. For
 // such elements the nodal displacements are exact, the support reactions follow exactly from
-// them, and the shear and moment anywhere follow by equilibrium from the left end. It reads the beam as the recalculation
-// built it: lengths and positions along the slope, loads across the axis (NormalValue, and
-// NormalEndValue of a trapezoidal load).
+// them, and the shear and moment anywhere follow by equilibrium from the left end. It reads the
+// beam as the recalculation built it: lengths and positions along the slope, loads across the axis
+// (NormalValue, and NormalEndValue of a trapezoidal load).
 #pragma once
 
 #include "model/Beam.h"
@@ -19,8 +19,8 @@ namespace balka::statics_test {
 
 struct ReferenceLoad {
     bool Point = false;
-    double S = 0; // start (or position), m from the span's left end
-    double E = 0; // end, m
+    double S = 0;  // start (or position), m from the span's left end
+    double E = 0;  // end, m
     double W1 = 0; // kg/m at S (kg for a point load)
     double W2 = 0; // kg/m at E
     double At(double x) const { return E > S ? W1 + (W2 - W1) * (x - S) / (E - S) : W1; }
@@ -67,7 +67,8 @@ class ReferenceBeam {
                 const int pieces =
                     std::max(1, static_cast<int>(std::ceil((to - from) / L * elementsPerSpan)));
                 for (int piece = 1; piece <= pieces; ++piece) {
-                    nodes_.push_back(start + (piece == pieces ? to : from + (to - from) * piece / pieces));
+                    nodes_.push_back(start +
+                                     (piece == pieces ? to : from + (to - from) * piece / pieces));
                 }
             }
             start += L;
@@ -187,10 +188,11 @@ class ReferenceBeam {
             const double a = nodes_[e];
             const double b = nodes_[e + 1];
             const double h = b - a;
-            const double k[4][4] = {{12 / (h * h * h), 6 / (h * h), -12 / (h * h * h), 6 / (h * h)},
-                                    {6 / (h * h), 4 / h, -6 / (h * h), 2 / h},
-                                    {-12 / (h * h * h), -6 / (h * h), 12 / (h * h * h), -6 / (h * h)},
-                                    {6 / (h * h), 2 / h, -6 / (h * h), 4 / h}};
+            const double k[4][4] = {
+                {12 / (h * h * h), 6 / (h * h), -12 / (h * h * h), 6 / (h * h)},
+                {6 / (h * h), 4 / h, -6 / (h * h), 2 / h},
+                {-12 / (h * h * h), -6 / (h * h), 12 / (h * h * h), -6 / (h * h)},
+                {6 / (h * h), 2 / h, -6 / (h * h), 4 / h}};
             for (int r = 0; r < 4; ++r) {
                 for (int c = 0; c < 4; ++c) {
                     K[2 * e + r][2 * e + c] += k[r][c];

@@ -89,8 +89,8 @@ struct EndMomentCase {
     const char* Name;
     int32_t Left;
     int32_t Right;
-    float F;  // at the left end
-    float F2; // at the right end
+    float F;   // at the left end
+    float F2;  // at the right end
     double MA; // times w L^2
     double MB;
 };
@@ -106,8 +106,7 @@ TEST_P(TriangleEndMomentTest, MatchTheTextbook) {
     const double w = 1200;
     const double L = 5;
     TBeam beam = MakeBeam({5000}, c.Left, c.Right);
-    AddTrapezoidLoad(beam, 0, {c.F * static_cast<float>(w)}, c.F2 * static_cast<float>(w), 0,
-                     5000);
+    AddTrapezoidLoad(beam, 0, {c.F * static_cast<float>(w)}, c.F2 * static_cast<float>(w), 0, 5000);
     RunStatics(beam);
     ExpectClose(beam.Spans[0].MA, c.MA * w * L * L);
     ExpectClose(beam.Spans[0].MB, c.MB * w * L * L);
