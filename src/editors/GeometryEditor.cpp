@@ -188,6 +188,7 @@ void GeometryEditor::bDeleteClick() {
 }
 
 void GeometryEditor::bClearClick() {
+    models_.NameNextChange("очистка геометрии");
     ClearSpans();
     models_.Loads.ClearLoads();
     models_.Holes.ClearHoles();
@@ -291,12 +292,12 @@ bool GeometryEditor::leSpanLengthKeyPress(NumericBox& box, char32_t key) {
     return passes;
 }
 
-bool GeometryEditor::ReadAngle() {
-    if (AngleText.empty()) {
+bool GeometryEditor::ReadAngle(const std::string& text) {
+    if (text.empty()) {
         Refuse("Укажите угол наклона балки.", "leAngle");
         return false;
     }
-    const auto angle = TryTextToFloat(AngleText);
+    const auto angle = TryTextToFloat(text);
     if (!angle) {
         Refuse("Значение угла наклона не является числом.", "leAngle");
         return false;
@@ -314,21 +315,67 @@ bool GeometryEditor::ReadAngle() {
 
 bool GeometryEditor::leAngleKeyPress(NumericBox& box, char32_t key) {
     const bool passes = FilterNumericKey(box, key, MinusSign::Refused, NumberKind::Real);
-    if (box.Text != AngleText) {
+    if (box.Text != AngleBoxText()) {
         leAngleChange(box.Text);
     }
     if (key == KeyEnter) {
-        if (ReadAngle()) {
-            models_.Recalculate();
-        }
+        ApplyAngle();
         return false;
     }
     return passes;
 }
 
 void GeometryEditor::leAngleChange(const std::string& text) {
-    AngleText = text;
+    typedAngle_ = text;
     models_.View.SetStatusText(PanelAngle, "Угол - ...");
+}
+
+const std::string& GeometryEditor::AngleBoxText() const {
+    return typedAngle_ ? *typedAngle_ : AngleText;
+}
+
+void GeometryEditor::ShowAppliedAngle() {
+    models_.View.SetStatusText(PanelAngle,
+                               "Угол - " + FormatCompact(models_.Beam.SlopeAngle) + "°");
+}
+
+bool GeometryEditor::ApplyAngle() {
+    if (!typedAngle_) {
+        return true;
+    }
+    const std::string typed = *typedAngle_;
+    // The box shows the applied angle again before any message: leaving the box for the
+    // message box then finds nothing left to apply.
+    typedAngle_.reset();
+    if (typed == AngleText) {
+        ShowAppliedAngle();
+        return true;
+    }
+    if (view_ != nullptr) {
+        view_->Refresh();
+    }
+    if (!ReadAngle(typed)) {
+        ShowAppliedAngle();
+        return false;
+    }
+    AngleText = typed;
+    if (view_ != nullptr) {
+        view_->Refresh();
+    }
+    models_.Recalculate();
+    return true;
+}
+
+void GeometryEditor::SetAngleText(const std::string& text) {
+    typedAngle_.reset();
+    AngleText = text;
+    if (view_ != nullptr) {
+        view_->Refresh();
+    }
+}
+
+bool GeometryEditor::bOKClick() {
+    return ApplyAngle();
 }
 
 void GeometryEditor::cbLeftSupportChange(int index) {

@@ -11,6 +11,7 @@
 #include "model/TextTable.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace balka {
@@ -29,6 +30,8 @@ class GeometryEditor {
     void AttachView(EditorView* view) { view_ = view; }
 
     TextTable Grid{{"№", "L, м"}};
+    // The applied slope angle: what the recalculation reads and the project saves. A text typed
+    // into leAngle reaches it only through ApplyAngle, so no run ever reads a half-typed angle.
     std::string AngleText = "0";
     // Index into SupportNames; -1 when nothing is chosen.
     int LeftSupportIndex = 0;
@@ -60,6 +63,16 @@ class GeometryEditor {
     bool leAngleKeyPress(NumericBox& box, char32_t key);
     // Any change of the angle text: the status bar shows the angle as pending.
     void leAngleChange(const std::string& text);
+    // What leAngle shows: the text being typed, else the applied angle.
+    const std::string& AngleBoxText() const;
+    // Enter in leAngle, leaving it, "ОК" and closing the window: a typed angle is checked and,
+    // when it differs from the applied one, applied and recalculated (an undo step of its own).
+    // A refused text goes back to the applied angle; false then.
+    bool ApplyAngle();
+    // Writes the applied angle from outside (template, project); a typed text is dropped.
+    void SetAngleText(const std::string& text);
+    // "ОК" and closing the window: true when the window may hide (the typed angle was applied).
+    bool bOKClick();
     void cbLeftSupportChange(int index);
     void cbRightSupportChange(int index);
 
@@ -76,13 +89,16 @@ class GeometryEditor {
     // The loads and holes of span `row` that no longer fit its new length.
     void DropLoadsBeyond(int row, float length);
     void DropHolesBeyond(int row, float length);
-    bool ReadAngle();
+    bool ReadAngle(const std::string& text);
+    void ShowAppliedAngle();
     void RefreshSpanLists();
     void Refuse(const std::string& message, const std::string& focusField);
     void RefuseCell(const std::string& message, int row);
 
     WindowModels& models_;
     EditorView* view_ = nullptr;
+    // The text typed into leAngle and not yet applied.
+    std::optional<std::string> typedAngle_;
 };
 
 } // namespace balka

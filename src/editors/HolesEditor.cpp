@@ -61,6 +61,7 @@ void HolesEditor::bDeleteClick(int selectedRow) {
 }
 
 void HolesEditor::bClearClick() {
+    models_.NameNextChange("очистка отверстий");
     ClearHoles();
     models_.Recalculate();
 }

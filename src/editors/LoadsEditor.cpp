@@ -312,12 +312,21 @@ bool LoadsEditor::AddLoad() {
     if (matches.empty() && models_.Beam.LoadCount >= kMaxLoadCount) {
         return Refuse("Нельзя задать больше " + std::to_string(kMaxLoadCount) + " нагрузок.", "");
     }
-    // A matching row keeps its own factors and position; only its value grows.
+    // A matching row keeps its own factors and position; only its value grows, and the line
+    // under the table says so, since no new row appears.
+    MergeNote.clear();
+    const char* const unit = Kind == LoadPoint ? " кг" : " кг/мп";
     for (const int row : matches) {
-        Grid.SetCell(FColumn, row, FormatCompact(TextToFloat(Grid.Cell(FColumn, row)) + values.F));
+        const std::string before = Grid.Cell(FColumn, row);
+        Grid.SetCell(FColumn, row, FormatCompact(TextToFloat(before) + values.F));
+        MergeNote += (MergeNote.empty() ? "Нагрузка добавлена к строке " : "; к строке ") +
+                     std::to_string(row) + ": " + before + " → " + Grid.Cell(FColumn, row) + unit;
     }
     if (matches.empty()) {
         AppendRow(values);
+        SelectedRow = models_.Beam.LoadCount;
+    } else {
+        SelectedRow = matches.front();
     }
     RenumberLoads();
     Refresh();
@@ -347,11 +356,13 @@ void LoadsEditor::bDeleteClick() {
 }
 
 void LoadsEditor::bClearClick() {
+    models_.NameNextChange("очистка нагрузок");
     ClearLoads();
     models_.Recalculate();
 }
 
 void LoadsEditor::DeleteLoad(int row) {
+    MergeNote.clear();
     int& count = models_.Beam.LoadCount;
     if (count == 0 || row < 1 || row > count) {
         return;
@@ -370,6 +381,7 @@ void LoadsEditor::DeleteLoad(int row) {
 }
 
 void LoadsEditor::ClearLoads() {
+    MergeNote.clear();
     if (models_.Beam.LoadCount == 0) {
         return;
     }

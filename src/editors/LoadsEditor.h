@@ -71,8 +71,11 @@ class LoadsEditor {
     std::string SText;
     std::string F2Text;
 
-    // The table's selected data row, which "Удалить" deletes.
+    // The table's visibly selected data row, which "Удалить" deletes; 0 when none is.
     int SelectedRow = 1;
+    // The line under the table after "Добавить" merged the load into an equal row:
+    // "Нагрузка добавлена к строке 1: 120 → 170 кг/мп"; empty otherwise.
+    std::string MergeNote;
     // The cell's text when in-place editing began; a refused edit puts it back.
     std::string PrevCellText;
 

@@ -43,6 +43,8 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
     }
     switch (column) {
     case SpanColumn:
+        // A whole-beam load acts on every span: its "0" is no span to choose.
+        return *kind != LoadWholeBeam;
     case FColumn:
     case YfColumn:
     case KdColumn:
@@ -84,6 +86,7 @@ void LoadsEditor::GridEditCellDone(int column, int row, const std::string& text)
     if (!GridCanEditCell(column, row)) {
         return;
     }
+    MergeNote.clear();
     Grid.SetCell(column, row, text);
     ApplyLoadCellEdit(column, row);
     models_.Recalculate();

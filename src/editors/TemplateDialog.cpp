@@ -216,7 +216,7 @@ bool TemplateDialog::ApplyTemplate() {
     }
     geometry.LeftSupportIndex = LeftChecked ? kFreeItem : kHingeItem;
     geometry.RightSupportIndex = RightChecked ? kFreeItem : kHingeItem;
-    geometry.AngleText = AngleText;
+    geometry.SetAngleText(AngleText);
     geometry.RenumberSpans();
     models_.Loads.RefreshSpanList();
     models_.Holes.RefreshSpanList();
@@ -233,6 +233,7 @@ bool TemplateDialog::ApplyTemplate() {
 
     // Holes keep their span numbers; those that no longer fit the new spans go.
     models_.Holes.DropHolesOutsideSpans();
+    models_.NameNextChange("применение шаблона");
     models_.Recalculate();
     return true;
 }

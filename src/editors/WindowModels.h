@@ -21,6 +21,7 @@
 #include "statics/Recalculate.h"
 
 #include <filesystem>
+#include <string>
 
 namespace balka {
 
@@ -60,6 +61,10 @@ class WindowModels {
     // A window model changed the project without recalculating (the design settings): the
     // owner records the change and marks the caption.
     virtual void ProjectChanged() = 0;
+    // The name the next recorded change goes by in "Отменить"/"Повторить", for an action that
+    // comparing the project before and after would misname ("очистка геометрии" is not the
+    // deletion of one span). Used once, by the next recalculation or ProjectChanged.
+    virtual void NameNextChange(std::string action) = 0;
     // Where the report, its picture and its exports are written; the folder is there.
     virtual std::filesystem::path ReportFolder() const = 0;
 

@@ -111,6 +111,10 @@ void CatalogueEditor::AddSize(Axis axis, std::string_view boxText) {
 
 void CatalogueEditor::DeleteRow(int row) {
     if (row >= 1 && static_cast<size_t>(row) <= catalogue_.Widths.size()) {
+        const int32_t width = catalogue_.Widths[static_cast<size_t>(row - 1)];
+        if (!ConfirmDeletion("толщину " + std::to_string(width))) {
+            return;
+        }
         SectionCatalogue changed = catalogue_;
         RemoveWidth(changed, static_cast<size_t>(row - 1));
         if (!Store(std::move(changed))) {
@@ -122,6 +126,10 @@ void CatalogueEditor::DeleteRow(int row) {
 
 void CatalogueEditor::DeleteColumn(int column) {
     if (column >= 1 && static_cast<size_t>(column) <= catalogue_.Heights.size()) {
+        const int32_t height = catalogue_.Heights[static_cast<size_t>(column - 1)];
+        if (!ConfirmDeletion("высоту " + std::to_string(height))) {
+            return;
+        }
         SectionCatalogue changed = catalogue_;
         RemoveHeight(changed, static_cast<size_t>(column - 1));
         if (!Store(std::move(changed))) {
@@ -129,6 +137,13 @@ void CatalogueEditor::DeleteColumn(int column) {
         }
     }
     Notify(Change::SizeLists);
+}
+
+bool CatalogueEditor::ConfirmDeletion(const std::string& size) const {
+    // The file is rewritten at once and the project's undo does not reach it: the user says yes.
+    return messages_.Confirm("Удалить " + size +
+                             " мм из сортамента? Файл ''sortament.txt'' будет перезаписан, "
+                             "удаление нельзя отменить.");
 }
 
 void CatalogueEditor::ToggleSize(int column, int row) {

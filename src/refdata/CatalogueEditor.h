@@ -43,7 +43,8 @@ class CatalogueEditor {
     // "Добавить толщину" and "Добавить высоту" with the text of their box.
     void AddWidth(std::string_view boxText);
     void AddHeight(std::string_view boxText);
-    // "Удалить строку" and "Удалить столбец" with the grid's current row or column.
+    // "Удалить строку" and "Удалить столбец" with the grid's selected row or column (0 when
+    // none is selected: nothing is deleted). The user is asked first.
     void DeleteRow(int row);
     void DeleteColumn(int column);
     // Double-click on a grid cell: available and not available swap; other cells stay.
@@ -74,6 +75,8 @@ class CatalogueEditor {
     bool Store(SectionCatalogue changed);
     void Adopt(SectionCatalogue catalogue);
     void Notify(Change change) const;
+    // The question before `size` ("толщину 51") leaves the catalogue file.
+    bool ConfirmDeletion(const std::string& size) const;
     void Focus(const char* controlName) const;
 
     std::filesystem::path file_;

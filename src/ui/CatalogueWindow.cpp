@@ -64,10 +64,19 @@ CatalogueWindow::CatalogueWindow(CatalogueEditor& editor, QWidget* parent)
             [this] { editor_.AddWidth(widthBox_->text().toStdString()); });
     connect(addHeight_, &QPushButton::clicked, this,
             [this] { editor_.AddHeight(heightBox_->text().toStdString()); });
-    connect(deleteRow_, &QPushButton::clicked, this,
-            [this] { editor_.DeleteRow(grid_->currentRow() + 1); });
-    connect(deleteColumn_, &QPushButton::clicked, this,
-            [this] { editor_.DeleteColumn(grid_->currentColumn() + 1); });
+    // Only a cell the user sees selected names the width or height to delete.
+    const auto selectedCell = [this]() -> const QTableWidgetItem* {
+        const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+        return selected.isEmpty() ? nullptr : selected.front();
+    };
+    connect(deleteRow_, &QPushButton::clicked, this, [this, selectedCell] {
+        const QTableWidgetItem* cell = selectedCell();
+        editor_.DeleteRow(cell != nullptr ? cell->row() + 1 : 0);
+    });
+    connect(deleteColumn_, &QPushButton::clicked, this, [this, selectedCell] {
+        const QTableWidgetItem* cell = selectedCell();
+        editor_.DeleteColumn(cell != nullptr ? cell->column() + 1 : 0);
+    });
     connect(ok_, &QPushButton::clicked, this, &QDialog::hide);
 
     editor_.AttachView(this);

@@ -134,3 +134,12 @@ void ShowCurrentRow(QTableWidget& widget, int row, int count) {
 }
 
 } // namespace balka
+
+namespace balka {
+
+int VisiblySelectedRow(const QTableWidget& widget) {
+    const QList<QTableWidgetItem*> selected = widget.selectedItems();
+    return selected.isEmpty() ? 0 : selected.front()->row() + 1;
+}
+
+} // namespace balka

@@ -51,4 +51,8 @@ void ShowTextTable(QTableWidget& widget, const class TextTable& table);
 // deleted.
 void ShowCurrentRow(QTableWidget& widget, int row, int count);
 
+// The data row (counted from 1) of the cell the user sees selected, or 0 when no cell is: the
+// current cell alone (left behind by a Ctrl+click that deselected it) does not count.
+int VisiblySelectedRow(const QTableWidget& widget);
+
 } // namespace balka

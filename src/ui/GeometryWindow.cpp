@@ -10,6 +10,7 @@
 #include "ui/NumericKeyForwarder.h"
 #include "workspace/Workspace.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -111,18 +112,26 @@ void GeometryWindow::BuildLayout() {
             [this](const QString& text) { model_.SpanLengthText = text.toStdString(); });
     connect(angle_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.leAngleChange(text.toStdString()); });
+    // Leaving the box (Tab, a click elsewhere, another window) applies what was typed.
+    connect(angle_, &QLineEdit::editingFinished, this, [this] { ApplyAngle(); });
     connect(leftSupport_, &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { model_.cbLeftSupportChange(index); }); });
     connect(rightSupport_, &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { model_.cbRightSupportChange(index); }); });
-    // No current row (-1) means nothing is selected, and "Удалить" then deletes nothing.
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row) { model_.SelectedRow = row + 1; });
+    // "Удалить" deletes only a row the user sees selected; with none it deletes nothing.
+    connect(grid_, &QTableWidget::itemSelectionChanged, this,
+            [this] { model_.SelectedRow = VisiblySelectedRow(*grid_); });
     connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
     connect(remove, &QPushButton::clicked, this,
             [this] { Run([this] { model_.bDeleteClick(); }); });
     connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
-    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        bool mayHide = false;
+        Run([&] { mayHide = model_.bOKClick(); });
+        if (mayHide) {
+            hide();
+        }
+    });
 
     auto* top = new QHBoxLayout(this);
     top->addLayout(panel);
@@ -133,6 +142,20 @@ void GeometryWindow::BuildLayout() {
 
 void GeometryWindow::Run(const std::function<void()>& action) {
     RunGuarded(workspace_.Messages, action);
+}
+
+bool GeometryWindow::ApplyAngle() {
+    bool applied = false;
+    Run([&] { applied = model_.ApplyAngle(); });
+    return applied;
+}
+
+void GeometryWindow::closeEvent(QCloseEvent* event) {
+    if (ApplyAngle()) {
+        QWidget::closeEvent(event);
+    } else {
+        event->ignore();
+    }
 }
 
 bool GeometryWindow::RunKey(const std::function<bool()>& action) {
@@ -156,7 +179,7 @@ void GeometryWindow::SelectCell(int column, int row) {
 
 void GeometryWindow::Refresh() {
     ShowText(spanLength_, model_.SpanLengthText);
-    ShowText(angle_, model_.AngleText);
+    ShowText(angle_, model_.AngleBoxText());
     ShowChoice(leftSupport_, model_.LeftSupportIndex);
     ShowChoice(rightSupport_, model_.RightSupportIndex);
     const int selected = model_.SelectedRow;

@@ -28,8 +28,14 @@ class GeometryWindow : public QWidget, public EditorView {
     void SelectCell(int column, int row) override;
     void Refresh() override;
 
+  protected:
+    // Closing the window applies a typed angle; a refused one keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void BuildLayout();
+    // The typed angle applied; false when it was refused.
+    bool ApplyAngle();
     void Run(const std::function<void()>& action);
     bool RunKey(const std::function<bool()>& action);
 

@@ -155,7 +155,7 @@ void HolesWindow::BuildLayout() {
     QPushButton* ok = AddNamedButton(this, okRow, "bOK", "ОК");
     connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
     connect(remove, &QPushButton::clicked, this,
-            [this] { Run([this] { model_.bDeleteClick(grid_->currentRow() + 1); }); });
+            [this] { Run([this] { model_.bDeleteClick(VisiblySelectedRow(*grid_)); }); });
     connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 

@@ -171,9 +171,9 @@ void LoadsWindow::BuildLayout() {
     QPushButton* ok = AddNamedButton(this, tableButtons, "bOK", "ОК");
 
     connect(span_, &QComboBox::activated, this, [this](int index) { model_.SpanIndex = index; });
-    // No current row (-1) means nothing is selected, and "Удалить" then deletes nothing.
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row) { model_.SelectedRow = row + 1; });
+    // "Удалить" deletes only a row the user sees selected; with none it deletes nothing.
+    connect(grid_, &QTableWidget::itemSelectionChanged, this,
+            [this] { model_.SelectedRow = VisiblySelectedRow(*grid_); });
     connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
     connect(addSnow, &QPushButton::clicked, this, [this] {
         if (model_.bAddSnowClick()) {
@@ -185,8 +185,11 @@ void LoadsWindow::BuildLayout() {
     connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
+    mergeNote_ = new QLabel(this);
+    mergeNote_->setObjectName(QStringLiteral("lbMergeNote"));
     auto* right = new QVBoxLayout;
     right->addWidget(grid_, 1);
+    right->addWidget(mergeNote_);
     right->addLayout(tableButtons);
     auto* top = new QHBoxLayout(this);
     top->addLayout(panel);
@@ -237,6 +240,7 @@ void LoadsWindow::Refresh() {
         }
         boxes_[i]->setEnabled(enabled[i]);
     }
+    mergeNote_->setText(ToQt(model_.MergeNote));
     const int selected = model_.SelectedRow;
     ShowTextTable(*grid_, model_.Grid);
     // The end value of a trapezoid is shown beside its start value, F.

@@ -51,6 +51,8 @@ class LoadsWindow : public QWidget, public EditorView {
     // leF, leYf, leKd, leX, leS.
     std::array<QLineEdit*, 6> boxes_{};
     QTableWidget* grid_ = nullptr;
+    // Under the table: what "Добавить" did when it merged the load into a row.
+    QLabel* mergeNote_ = nullptr;
 };
 
 } // namespace balka

@@ -15,6 +15,7 @@ class QtMessageSink : public MessageSink {
     explicit QtMessageSink(QWidget* parent) : parent_(parent) {}
     void ShowMessage(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
+    bool Confirm(const std::string& question) override;
 
   private:
     void Show(QMessageBox::Icon icon, const std::string& text);

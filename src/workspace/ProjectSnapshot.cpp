@@ -44,7 +44,7 @@ void ApplyProject(WindowModels& models, const ProjectData& data) {
     models.Holes.ClearHoles();
 
     beam.SpanCount = data.SpanCount;
-    models.Geometry.AngleText = data.Angle;
+    models.Geometry.SetAngleText(data.Angle);
     models.Geometry.LeftSupportIndex = data.LeftSupportIndex;
     models.Geometry.RightSupportIndex = data.RightSupportIndex;
     FillRows(data.Spans, data.SpanCount, models.Geometry.Grid);
@@ -53,6 +53,13 @@ void ApplyProject(WindowModels& models, const ProjectData& data) {
 
     beam.LoadCount = data.LoadCount;
     FillRows(data.Loads, data.LoadCount, models.Loads.Grid);
+    // Older files may give a whole-beam load a span number; it acts on every span all the same,
+    // so its row shows "0", as the calculation reads it.
+    for (int row = 1; row <= data.LoadCount; ++row) {
+        if (TryTextToInt(models.Loads.Grid.Cell(LoadsEditor::KindColumn, row)) == LoadWholeBeam) {
+            models.Loads.Grid.SetCell(LoadsEditor::SpanColumn, row, "0");
+        }
+    }
     models.Loads.RenumberLoads();
     models.Holes.RefreshSpanList();
 

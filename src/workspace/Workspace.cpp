@@ -62,11 +62,19 @@ RecalcOutcome Workspace::NewProject() {
     return outcome;
 }
 
+void Workspace::NameNextChange(std::string action) {
+    nextChangeName_ = std::move(action);
+}
+
 void Workspace::ProjectChanged() {
+    std::string name = std::exchange(nextChangeName_, std::string());
     if (!restoring_) {
         ProjectData now = CollectProject(*this);
         if (!SameProject(current_, now)) {
             ProjectChange change = DescribeChange(current_, now);
+            if (!name.empty()) {
+                change = ProjectChange{std::move(name), {}};
+            }
             History.Record(
                 UndoStep{std::move(change.Action), std::move(change.MergeKey), current_, now});
             current_ = std::move(now);

@@ -37,6 +37,7 @@ class Workspace final : public WindowModels {
     // project is compared with the one before, and a change becomes one undo step under its
     // name (one cut short by an error too); the caption's "*" follows.
     void ProjectChanged() override;
+    void NameNextChange(std::string action) override;
     // Put the project before (after) the last step into the editors and recalculate.
     void Undo();
     void Redo();
@@ -59,6 +60,7 @@ class Workspace final : public WindowModels {
     ProjectData saved_;   // as last opened, saved or started anew
     ProjectData current_; // as the last recorded step left it
     bool restoring_ = false;
+    std::string nextChangeName_;
 };
 
 } // namespace balka

@@ -35,7 +35,7 @@ TEST_F(LoadsInPlaceEditTest, EditableCellsFollowTheKindOfTheRow) {
 
     const std::vector<std::vector<bool>> expected = {
         // "№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м"
-        {false, true, false, true, true, true, false, false},
+        {false, false, false, true, true, true, false, false},
         {false, true, false, true, true, true, false, false},
         {false, true, false, true, true, true, true, true},
         {false, true, false, true, true, true, true, false},
@@ -49,7 +49,7 @@ TEST_F(LoadsInPlaceEditTest, EditableCellsFollowTheKindOfTheRow) {
     }
     EXPECT_FALSE(loads.GridCanEditCell(3, 0));
     EXPECT_FALSE(loads.GridCanEditCell(3, 5));
-    EXPECT_EQ(loads.GridGetEditorType(1, 1), LoadsEditor::CellEditor::SpanList);
+    EXPECT_EQ(loads.GridGetEditorType(1, 2), LoadsEditor::CellEditor::SpanList);
     EXPECT_EQ(loads.GridGetEditorType(3, 1), LoadsEditor::CellEditor::Text);
     EXPECT_EQ(loads.GridGetEditorItems(), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(loads.GridKeyPress(U','));
@@ -170,14 +170,20 @@ TEST_F(LoadsInPlaceEditTest, RowThatBecomesEqualToALaterOneMergesIntoItAndItMove
     EXPECT_EQ(loadsView.Cells.back(), std::make_pair(1, 2));
 }
 
-TEST_F(LoadsInPlaceEditTest, WholeBeamRowKeepsItsKindWhenGivenASpan) {
+// A whole-beam load acts on every span: its "0" is not offered as a span choice, and a span
+// number cannot reach its row, which the calculation would ignore.
+TEST_F(LoadsInPlaceEditTest, WholeBeamRowOffersNoSpanChoice) {
     AddLoad(Whole("100"));
+    const int before = Recalculations();
 
-    Edit(1, 1, "2");
+    EXPECT_FALSE(workspace.Loads.GridCanEditCell(1, 1));
+    workspace.Loads.GridDblClickCell(1, 1);
+    workspace.Loads.GridEditCellDone(1, 1, "2");
 
     EXPECT_TRUE(messages.Messages.empty());
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (std::vector<std::string>{"1", "2", "1", "100", "1,2", "1", " ", " ", " "}));
+              (std::vector<std::string>{"1", "0", "1", "100", "1,2", "1", " ", " ", " "}));
+    EXPECT_EQ(Recalculations(), before);
 }
 
 } // namespace

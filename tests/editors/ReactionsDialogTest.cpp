@@ -42,7 +42,9 @@ TEST_F(ReactionsDialogTest, EveryRecalculationFillsOneRowPerSupport) {
 }
 
 TEST_F(ReactionsDialogTest, FixedEndShowsItsMomentAndASlopedBeamItsVerticalForces) {
-    workspace.Geometry.leAngleChange("30");
+    // Typed into "Угол, град" and confirmed with Enter: only an applied angle is calculated.
+    NumericBox angle{"30", 2};
+    workspace.Geometry.leAngleKeyPress(angle, KeyEnter);
     workspace.Geometry.cbLeftSupportChange(1);
     AddSpans({"6"});
     AddLoad(Whole("100", "1", "1"));

@@ -1,0 +1,192 @@
+// "Удалить" acts only on a row the user sees selected: a Ctrl+click that deselects the only row
+// leaves nothing to delete in the geometry, loads and holes editors and in the catalogue; and the
+// catalogue, whose file is rewritten at once and cannot be undone, asks before a deletion.
+#include "ui/CatalogueWindow.h"
+#include "ui/GeometryWindow.h"
+#include "ui/HolesWindow.h"
+#include "ui/LoadsWindow.h"
+#include "ui/QtMessageSink.h"
+
+#include "model/Numbers.h"
+#include "refdata/CatalogueEditor.h"
+#include "support/RecordingMessageSink.h"
+#include "support/RecordingView.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace balka {
+
+class DeleteSelectedRowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // Ctrl+click on the cell: a selected cell is deselected, as a person does it.
+    static void CtrlClick(QTableWidget* grid, int row, int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    }
+
+    static void Click(QTableWidget* grid, int row, int column) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+
+    static void ClickButton(QWidget& window, const char* name) {
+        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+
+    static void ClickButtonText(QWidget& window, const QString& text) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL("no such button");
+    }
+
+    void AddSpan(Workspace& workspace, const char* length) {
+        workspace.Geometry.SpanLengthText = length;
+        workspace.Geometry.bAddClick();
+    }
+
+    RecordingView view;
+    RecordingMessageSink messages;
+
+  private slots:
+    void init() { SetDecimalSeparator(','); }
+
+    void geometryDeletesNoDeselectedSpan() {
+        Workspace workspace(view, messages);
+        GeometryWindow window(workspace);
+        window.show();
+        AddSpan(workspace, "4");
+        auto* grid = window.findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->selectedItems().size(), 1);
+
+        CtrlClick(grid, 0, 1);
+        QVERIFY(grid->selectedItems().isEmpty());
+        ClickButton(window, "bDelete");
+        QCOMPARE(workspace.Beam.SpanCount, 1);
+
+        Click(grid, 0, 1);
+        ClickButton(window, "bDelete");
+        QCOMPARE(workspace.Beam.SpanCount, 0);
+    }
+
+    void loadsDeletesNoDeselectedLoad() {
+        Workspace workspace(view, messages);
+        LoadsWindow window(workspace);
+        window.show();
+        AddSpan(workspace, "4");
+        LoadsEditor& loads = workspace.Loads;
+        loads.FText = "100";
+        loads.YfText = "1,2";
+        loads.KdText = "1";
+        loads.bAddClick();
+        auto* grid = window.findChild<QTableWidget*>("Grid");
+        Click(grid, 0, 3);
+        QCOMPARE(grid->selectedItems().size(), 1);
+
+        CtrlClick(grid, 0, 3);
+        QVERIFY(grid->selectedItems().isEmpty());
+        ClickButton(window, "bDelete");
+        QCOMPARE(workspace.Beam.LoadCount, 1);
+
+        Click(grid, 0, 3);
+        ClickButton(window, "bDelete");
+        QCOMPARE(workspace.Beam.LoadCount, 0);
+    }
+
+    void holesDeletesNoDeselectedHole() {
+        Workspace workspace(view, messages);
+        HolesWindow window(workspace);
+        window.show();
+        AddSpan(workspace, "4");
+        HolesEditor& holes = workspace.Holes;
+        holes.SpanIndex = 0;
+        holes.DText = "50";
+        holes.XText = "1";
+        holes.YText = "0";
+        holes.bAddClick();
+        QCOMPARE(workspace.Beam.HoleCount, 1);
+        auto* grid = window.findChild<QTableWidget*>("Grid");
+        Click(grid, 0, 2);
+
+        CtrlClick(grid, 0, 2);
+        QVERIFY(grid->selectedItems().isEmpty());
+        ClickButton(window, "bDelete");
+        QCOMPARE(workspace.Beam.HoleCount, 1);
+
+        Click(grid, 0, 2);
+        ClickButton(window, "bDelete");
+        QCOMPARE(workspace.Beam.HoleCount, 0);
+    }
+
+    void catalogueAsksAndDeletesOnlyTheSelectedSize() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("sortament.txt");
+        const QByteArray text = "3(40,51,63)\r\n4(200,240,300,360)\r\n1122\r\n1112\r\n1111\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        const auto fileBytes = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QtMessageSink sink(nullptr);
+        CatalogueEditor editor(path.toStdString(), sink);
+        editor.LoadCatalogue();
+        CatalogueWindow window(editor);
+        window.show();
+        QTableWidget* grid = window.Grid();
+
+        // Nothing selected: the current cell left by a Ctrl+click names no width.
+        Click(grid, 1, 0);
+        CtrlClick(grid, 1, 0);
+        QVERIFY(grid->selectedItems().isEmpty());
+        ClickButtonText(window, QStringLiteral("Удалить строку"));
+        ClickButtonText(window, QStringLiteral("Удалить столбец"));
+        QCOMPARE(fileBytes(), text);
+
+        // The question names the width; "Нет" keeps the file as it was.
+        QString asked;
+        const auto answer = [&asked](QMessageBox::StandardButton button) {
+            QTimer::singleShot(0, [&asked, button] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return;
+                }
+                asked = box->text();
+                box->button(button)->click();
+            });
+        };
+        Click(grid, 1, 0);
+        answer(QMessageBox::No);
+        ClickButtonText(window, QStringLiteral("Удалить строку"));
+        QVERIFY(asked.contains(QStringLiteral("51")));
+        QCOMPARE(fileBytes(), text);
+
+        asked.clear();
+        Click(grid, 1, 0);
+        answer(QMessageBox::Yes);
+        ClickButtonText(window, QStringLiteral("Удалить строку"));
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(fileBytes(), QByteArray("2(40,63)\r\n4(200,240,300,360)\r\n1122\r\n1111\r\n"));
+    }
+};
+
+} // namespace balka
+
+QTEST_MAIN(balka::DeleteSelectedRowTest)
+#include "DeleteSelectedRowTest.moc"
