@@ -51,10 +51,20 @@ inline void BuildLongBeam(Workspace& ws) {
     }
 }
 
-// A workspace of its own holding the long beam, recalculated, with the decimal comma set.
+// The long beam with every load marked temporary in the loads table's "Вид" column.
+inline void BuildLongBeamTemporary(Workspace& ws) {
+    BuildLongBeam(ws);
+    for (int row = 1; row <= ws.Beam.LoadCount; ++row) {
+        ws.Loads.Grid.SetCell(LoadsEditor::PermanenceColumn, row, "врем.");
+    }
+}
+
+// A workspace of its own holding the long beam, recalculated, with the decimal comma set; its
+// temporary loads all on every span, as the timings before the arrangements were measured.
 struct LongBeamBench {
     LongBeamBench() {
         SetDecimalSeparator(',');
+        Ws.Design.Settings.Patterning = false;
         BuildLongBeam(Ws);
         Ws.Recalculate();
     }

@@ -3,6 +3,7 @@
 #include "design/DesignChecks.h"
 
 #include "model/Numbers.h"
+#include "statics/LoadArrangements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,63 @@ constexpr float DefaultShapeFactor = 1.13f;
 
 // Marks a stability value the user left out.
 constexpr float NotGiven = -1.0f;
+
+// Where an envelope extreme lies: the sample and the side, for naming its arrangement.
+struct EnvelopePlace {
+    int Sample = -1;
+    TEnvelopeSide Side = TEnvelopeSide::Max;
+};
+
+// The force maxima from the envelopes: each span's largest moment magnitude over its samples
+// and the all-loaded zero-shear extreme, the largest shear magnitude over both sides of every
+// sample; with the arrangement that gives each.
+void ComputeEnvelopeMaxima(TBeamCalc& calc, const TBeam& beam) {
+    float shear = -1;
+    float moment = -1;
+    for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
+        const TSpan& span = beam.Spans[i];
+        const TSpanEnvelope& e = span.Envelope;
+        const int index = static_cast<int>(i);
+        float spanMax = -1;
+        EnvelopePlace momentAt;
+        for (size_t k = 0; k < e.MMax.size(); ++k) {
+            const auto sample = static_cast<int>(k);
+            if (std::fabs(e.MMax[k]) > spanMax) {
+                spanMax = std::fabs(e.MMax[k]);
+                momentAt = {sample, TEnvelopeSide::Max};
+            }
+            if (std::fabs(e.MMin[k]) > spanMax) {
+                spanMax = std::fabs(e.MMin[k]);
+                momentAt = {sample, TEnvelopeSide::Min};
+            }
+            const bool upward = std::fabs(e.QMax[k]) >= std::fabs(e.QMin[k]);
+            const float q = upward ? std::fabs(e.QMax[k]) : std::fabs(e.QMin[k]);
+            if (q > shear) {
+                shear = q;
+                calc.MaxShearArrangement =
+                    GoverningArrangement(beam, index, sample, TEnvelopeQuantity::Shear,
+                                         upward ? TEnvelopeSide::Max : TEnvelopeSide::Min);
+            }
+        }
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        // The all-loaded zero-shear extreme lies between samples and may stand above them.
+        const float extreme = std::max(std::fabs(e.ExtremeMax), std::fabs(e.ExtremeMin));
+        if (extreme > spanMax) {
+            spanMax = extreme;
+            spanCalc.MomentArrangement = FullArrangement(beam);
+        } else if (momentAt.Sample >= 0) {
+            spanCalc.MomentArrangement = GoverningArrangement(
+                beam, index, momentAt.Sample, TEnvelopeQuantity::Moment, momentAt.Side);
+        }
+        spanCalc.MaxMoment = spanMax;
+        if (spanMax > moment) {
+            moment = spanMax;
+            calc.MaxMomentArrangement = spanCalc.MomentArrangement;
+        }
+    }
+    calc.MaxMoment = std::max(moment, 0.0f);
+    calc.MaxShear = std::max(shear, 0.0f);
+}
 
 } // namespace
 
@@ -41,6 +99,12 @@ void ResetSpanResults(TBeamCalc& calc, const TBeam& beam) {
 void ComputeForceMaxima(TBeamCalc& calc, const TBeam& beam) {
     calc.MaxMoment = 0;
     calc.MaxShear = 0;
+    calc.MaxMomentArrangement = TArrangement{};
+    calc.MaxShearArrangement = TArrangement{};
+    if (UsesArrangements(beam)) {
+        ComputeEnvelopeMaxima(calc, beam);
+        return;
+    }
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
         const TSpan& span = beam.Spans[i];
         float spanMax = std::fabs(span.MMax);

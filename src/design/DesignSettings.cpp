@@ -28,6 +28,7 @@ constexpr std::string_view kKf = "Коэффициент формы эпюры �
 constexpr std::string_view kRast = "Подкрепление растянутой зоны";
 constexpr std::string_view kRastCount =
     "Количество точек подкрепления растянутой зоны на участке Lp";
+constexpr std::string_view kPatterning = "Невыгодное загружение";
 
 // Every key in the file's order; those holding a list index with the size of their list, the
 // flags with 2, the texts with 0.
@@ -115,6 +116,7 @@ DesignSettings ReadDesignSettings(const Profile& profile) {
     settings.Kf = text(kKf, "");
     settings.Rast = flag(kRast, false);
     settings.RastCount = text(kRastCount, "");
+    settings.Patterning = flag(kPatterning, false);
     return settings;
 }
 
@@ -148,6 +150,7 @@ void WriteDesignSettings(Profile& profile, const DesignSettings& settings) {
     text(kKf, settings.Kf);
     flag(kRast, settings.Rast);
     text(kRastCount, settings.RastCount);
+    flag(kPatterning, settings.Patterning);
 }
 
 } // namespace balka

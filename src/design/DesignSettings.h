@@ -37,15 +37,20 @@ struct DesignSettings {
     std::string Kf;        // edKf; empty when not given
     bool Rast = false;     // cbRast: the tension edge is braced
     std::string RastCount; // edRastCount: braced points of the tension edge
+    // "учитывать невыгодное загружение пролетов временными нагрузками": a new project takes
+    // the most unfavourable arrangement of the temporary loads; a file without the key keeps
+    // the numbers it was made with (off).
+    bool Patterning = true;
 
     bool operator==(const DesignSettings&) const = default;
 };
 
 // The "Расчет" section. A missing key reads as the file's default for it, which differs from
 // the dialog's own default for the class of responsibility (index 0), the deflection limit
-// (index 0), the width ("10") and the height ("100"). The radio choices are read in the file's
-// order as the dialog sets them, so the last one that reads true wins; when none does, the
-// dialog's default choice is kept.
+// (index 0), the width ("10") and the height ("100"), and the arrangements of temporary loads
+// (off). That last key came later than the others: a file without it is complete. The radio choices
+// are read in the file's order as the dialog sets them, so the last one that reads true wins; when
+// none does, the dialog's default choice is kept.
 DesignSettings ReadDesignSettings(const Profile& profile);
 void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 

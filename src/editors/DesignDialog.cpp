@@ -527,6 +527,11 @@ void DesignDialog::edRastCountChange(const std::string& text) {
     MarkModified();
 }
 
+void DesignDialog::cbPatterningClick(bool checked) {
+    Settings.Patterning = checked;
+    models_.Recalculate();
+}
+
 void DesignDialog::MarkModified() {
     models_.ProjectChanged();
 }

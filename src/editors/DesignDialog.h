@@ -27,8 +27,8 @@ class WindowModels;
 class DesignDialog {
   public:
     // The collapsible panels under "Основные параметры", which is always open.
-    enum class Panel { Additional, Temperature, Deflection, Stability };
-    static constexpr size_t PanelCount = 4;
+    enum class Panel { Additional, Temperature, Deflection, Stability, Arrangement };
+    static constexpr size_t PanelCount = 5;
     // Which of the two panels right of the inputs is shown.
     enum class ResultPanel { None, Results, Selection };
     // The size fields are read for a calculation and skipped by a selection.
@@ -121,6 +121,9 @@ class DesignDialog {
     void edMmaxChange(const std::string& text);
     void cbRastClick(bool checked);
     void edRastCountChange(const std::string& text);
+    // "учитывать невыгодное загружение пролетов временными нагрузками": the diagrams change
+    // with it, so the beam is recalculated (one undo step).
+    void cbPatterningClick(bool checked);
 
   private:
     struct Refusal;

@@ -4,6 +4,7 @@
 
 #include "editors/SpanList.h"
 #include "editors/WindowModels.h"
+#include "model/LoadPermanence.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
 
@@ -191,7 +192,8 @@ bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
         return Refuse("Значение коэффициента длительности не может быть больше единицы.", "leKd");
     }
     values.Yf = *yf;
-    values.Kd = *kd;
+    // A permanent load's duration factor is 1 whatever the disabled box may hold.
+    values.Kd = Duration == Permanence::Permanent ? 1.0f : *kd;
     return true;
 }
 
@@ -248,7 +250,10 @@ std::vector<int> LoadsEditor::MatchingRows(const PanelValues& values) const {
     for (int row = 1; row <= models_.Beam.LoadCount; ++row) {
         const auto span = TryTextToInt(Grid.Cell(SpanColumn, row));
         const auto kind = TryTextToInt(Grid.Cell(KindColumn, row));
-        if (!span || !kind || *span != values.Span || *kind != Kind ||
+        const std::optional<bool> permanent =
+            ReadPermanence(Grid.Cell(PermanenceColumn, row), Grid.Cell(KdColumn, row));
+        if (!span || !kind || *span != values.Span || *kind != Kind || !permanent ||
+            *permanent != (Duration == Permanence::Permanent) ||
             !same(Grid.Cell(YfColumn, row), values.Yf) ||
             !same(Grid.Cell(KdColumn, row), values.Kd)) {
             continue;
@@ -275,6 +280,7 @@ void LoadsEditor::AppendRow(const PanelValues& values) {
     Grid.SetCell(KdColumn, row, FormatCompact(values.Kd));
     Grid.SetCell(XColumn, row, UsesPosition(Kind) ? FormatMetres(values.X) : " ");
     Grid.SetCell(SColumn, row, UsesLength(Kind) ? FormatMetres(values.S) : " ");
+    Grid.SetCell(PermanenceColumn, row, PermanenceText(Duration == Permanence::Permanent));
     Grid.SetCell(F2Column, row, Kind == LoadTrapezoid ? FormatCompact(values.F2) : " ");
     models_.Beam.LoadCount = row;
 }

@@ -2,9 +2,10 @@
 // 1..Beam.LoadCount in the order they were added, and the input panel of the next load.
 // Columns: "№", "Пр." (span number, "0" for a whole-beam load), "Тип" (kind code 1..5), "F"
 // (kg/m, or kg for a point load), "Yf", "Kd", "x, м" and "s, м" (horizontal metres, a single
-// blank where the kind has none) and "F2" (kg/m at x + s of a trapezoidal load, a single blank
-// for the other kinds). A new load equal to a row in all but F adds its F to that row; a
-// trapezoid never merges (adding two would change its shape).
+// blank where the kind has none), "Вид" ("пост." or "врем.": whether the load is permanent; a
+// permanent row's Kd is 1) and "F2" (kg/m at x + s of a trapezoidal load, a single blank for the
+// other kinds). A new load equal to a row in all but F, permanence included, adds its F to that
+// row; a trapezoid never merges (adding two would change its shape).
 // Every accepted change ends in exactly one Recalculate; so does every in-place edit.
 #pragma once
 
@@ -46,17 +47,18 @@ class LoadsEditor {
     static constexpr int KdColumn = 5;
     static constexpr int XColumn = 6;
     static constexpr int SColumn = 7;
-    static constexpr int F2Column = 8;
+    static constexpr int PermanenceColumn = 8;
+    static constexpr int F2Column = 9;
 
     // How a table cell is edited in place.
-    enum class CellEditor { Text, SpanList };
+    enum class CellEditor { Text, SpanList, PermanenceList };
 
     explicit LoadsEditor(WindowModels& models);
 
     // The view that shows this model; nullptr when none is attached.
     void AttachView(EditorView* view) { view_ = view; }
 
-    TextTable Grid{{"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "F2"}};
+    TextTable Grid{{"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"}};
 
     // The input panel.
     LoadKind Kind = LoadWholeBeam;
@@ -105,6 +107,8 @@ class LoadsEditor {
     CellEditor GridGetEditorType(int column, int row) const;
     // The items of the span-number list editor: "1" .. SpanCount.
     std::vector<std::string> GridGetEditorItems() const;
+    // The items of the list editor of a column: the span numbers, or "врем." and "пост.".
+    std::vector<std::string> GridGetEditorItems(int column) const;
     void GridDblClickCell(int column, int row);
     bool GridKeyPress(char32_t key) const;
     // The in-place edit ended with `text` in cell (column, row): checks, merge, recalculation.

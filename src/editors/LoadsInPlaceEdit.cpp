@@ -5,6 +5,7 @@
 #include "editors/CellKeyFilter.h"
 #include "editors/LoadsEditor.h"
 #include "editors/WindowModels.h"
+#include "model/LoadPermanence.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
 
@@ -48,6 +49,7 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
     case FColumn:
     case YfColumn:
     case KdColumn:
+    case PermanenceColumn:
         return true;
     case XColumn:
         return *kind == LoadPartSpan || *kind == LoadPoint || *kind == LoadTrapezoid;
@@ -61,7 +63,17 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
 }
 
 LoadsEditor::CellEditor LoadsEditor::GridGetEditorType(int column, int /*row*/) const {
+    if (column == PermanenceColumn) {
+        return CellEditor::PermanenceList;
+    }
     return column == SpanColumn ? CellEditor::SpanList : CellEditor::Text;
+}
+
+std::vector<std::string> LoadsEditor::GridGetEditorItems(int column) const {
+    if (column == PermanenceColumn) {
+        return {kTemporaryText, kPermanentText};
+    }
+    return GridGetEditorItems();
 }
 
 std::vector<std::string> LoadsEditor::GridGetEditorItems() const {
@@ -114,6 +126,18 @@ bool LoadsEditor::CheckEditedCell(int column, int row) {
         }
         return true;
     }
+    if (column == PermanenceColumn) {
+        // The value comes from the list "врем." / "пост."; a permanent load acts for its whole
+        // life, so its duration factor becomes 1.
+        if (text != kTemporaryText && text != kPermanentText) {
+            RefuseCell("", column, row);
+            return false;
+        }
+        if (text == kPermanentText) {
+            Grid.SetCell(KdColumn, row, "1");
+        }
+        return true;
+    }
     if (text.empty()) {
         RefuseCell("Ячейка не может быть пустой.", column, row);
         return false;
@@ -147,6 +171,9 @@ bool LoadsEditor::CheckEditedCell(int column, int row) {
             refusal = "Значение коэффициента длительности не может быть отрицательным.";
         } else if (CompareWithTolerance(1, *value) == 1) {
             refusal = "Значение коэффициента длительности не может быть больше единицы.";
+        } else if (Grid.Cell(PermanenceColumn, row) == kPermanentText &&
+                   CompareWithTolerance(1, *value) != 0) {
+            refusal = "Коэффициент длительности постоянной нагрузки равен единице.";
         }
         break;
     case XColumn:
@@ -202,6 +229,11 @@ void LoadsEditor::MergeEditedRow(int column, int row) {
         return CompareWithTolerance(TextToFloat(Grid.Cell(column, rowA)),
                                     TextToFloat(Grid.Cell(column, rowB))) == 0;
     };
+    const auto samePermanence = [this](int rowA, int rowB) {
+        const auto a = ReadPermanence(Grid.Cell(PermanenceColumn, rowA), Grid.Cell(KdColumn, rowA));
+        const auto b = ReadPermanence(Grid.Cell(PermanenceColumn, rowB), Grid.Cell(KdColumn, rowB));
+        return a && b && *a == *b;
+    };
     const std::string kind = Grid.Cell(KindColumn, row);
     // Adding two trapezoids would change their shape: an edited trapezoid stays a row of its own.
     if (kind == "5") {
@@ -212,7 +244,7 @@ void LoadsEditor::MergeEditedRow(int column, int row) {
     for (int other = 1; other <= models_.Beam.LoadCount; ++other) {
         if (other == row || Grid.Cell(SpanColumn, other) != Grid.Cell(SpanColumn, row) ||
             Grid.Cell(KindColumn, other) != kind || !same(YfColumn, other, row) ||
-            !same(KdColumn, other, row)) {
+            !same(KdColumn, other, row) || !samePermanence(other, row)) {
             continue;
         }
         const bool hasX = kind == "3" || kind == "4";

@@ -3,6 +3,7 @@
 #include "editors/TemplateDialog.h"
 
 #include "editors/WindowModels.h"
+#include "model/LoadPermanence.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
 
@@ -37,6 +38,25 @@ const ValueMessages kStepMessages{"Укажите значение шага ба
 const ValueMessages kYfMessages{"Укажите значение коэффициента надежности.",
                                 "Значение в поле ''Коэффициент надежности'' не является числом.",
                                 "Значение коэффициента надежности должно быть больше нуля."};
+
+const ValueMessages kLiveLoadMessages{
+    "Укажите значение временной нагрузки.",
+    "Значение в поле ''Временная нагрузка, кг/м2'' не является числом.",
+    "Значение временной нагрузки должно быть больше нуля."};
+const ValueMessages kLiveYfMessages{
+    "Укажите значение коэффициента надежности временной нагрузки.",
+    "Значение в поле ''Коэффициент надежности временной нагрузки'' не является числом.",
+    "Значение коэффициента надежности временной нагрузки должно быть больше нуля."};
+
+// One whole-beam row of the loads table.
+void WriteBeamLoadRow(LoadsEditor& loads, int row, float value, float yf, const std::string& kd,
+                      bool permanent) {
+    const std::vector<std::string> cells = {
+        "0", "1", FormatCompact(value), FormatCompact(yf), kd, " ", " ", PermanenceText(permanent)};
+    for (size_t column = 0; column < cells.size(); ++column) {
+        loads.Grid.SetCell(static_cast<int>(column) + 1, row, cells[column]);
+    }
+}
 
 } // namespace
 
@@ -108,6 +128,12 @@ std::string TemplateDialog::BoxName(Box box) {
         return "leLoad";
     case Box::Yf:
         return "leYf";
+    case Box::LiveLoad:
+        return "leLiveLoad";
+    case Box::LiveYf:
+        return "leLiveYf";
+    case Box::LiveKd:
+        return "leLiveKd";
     default:
         return "leL" + std::to_string(static_cast<int>(box) - static_cast<int>(Box::L1) + 1);
     }
@@ -203,6 +229,24 @@ bool TemplateDialog::ApplyTemplate() {
     if (!yf) {
         return false;
     }
+    // The temporary load is optional: its factors are read only when it is given.
+    std::optional<float> liveLoad;
+    std::optional<float> liveYf;
+    std::optional<float> liveKd;
+    if (!LiveLoadText.empty()) {
+        liveLoad = readValue(Box::LiveLoad, kLiveLoadMessages, Quantity::AreaLoad);
+        if (!liveLoad) {
+            return false;
+        }
+        liveYf = readValue(Box::LiveYf, kLiveYfMessages, Quantity::LoadFactor);
+        if (!liveYf) {
+            return false;
+        }
+        liveKd = ReadLiveKd();
+        if (!liveKd) {
+            return false;
+        }
+    }
 
     TBeam& beam = models_.Beam;
     GeometryEditor& geometry = models_.Geometry;
@@ -223,12 +267,13 @@ bool TemplateDialog::ApplyTemplate() {
 
     LoadsEditor& loads = models_.Loads;
     loads.ClearLoads();
-    const std::vector<std::string> loadRow = {
-        "0", "1", FormatCompact(*load * *step), FormatCompact(*yf), "1", " ", " "};
-    for (size_t column = 0; column < loadRow.size(); ++column) {
-        loads.Grid.SetCell(static_cast<int>(column) + 1, 1, loadRow[column]);
-    }
+    WriteBeamLoadRow(loads, 1, *load * *step, *yf, "1", true);
     beam.LoadCount = 1;
+    if (liveLoad) {
+        loads.Grid.AppendRow();
+        WriteBeamLoadRow(loads, 2, *liveLoad * *step, *liveYf, FormatCompact(*liveKd), false);
+        beam.LoadCount = 2;
+    }
     loads.RenumberLoads();
 
     // Holes keep their span numbers; those that no longer fit the new spans go.
@@ -258,6 +303,12 @@ const std::string& TemplateDialog::BoxText(Box box) const {
         return LoadText;
     case Box::Yf:
         return YfText;
+    case Box::LiveLoad:
+        return LiveLoadText;
+    case Box::LiveYf:
+        return LiveYfText;
+    case Box::LiveKd:
+        return LiveKdText;
     default:
         return SpanTexts[static_cast<size_t>(static_cast<int>(box) - static_cast<int>(Box::L1))];
     }
@@ -283,6 +334,29 @@ std::optional<float> TemplateDialog::ReadLength(Box box) {
         return std::nullopt;
     }
     return length;
+}
+
+std::optional<float> TemplateDialog::ReadLiveKd() {
+    if (LiveKdText.empty()) {
+        Refuse("Укажите значение коэффициента длительности временной нагрузки.", Box::LiveKd);
+        return std::nullopt;
+    }
+    const std::optional<float> kd = TryTextToFloat(LiveKdText);
+    if (!kd) {
+        Refuse("Значение в поле ''Коэффициент длительности временной нагрузки'' не является "
+               "числом.",
+               Box::LiveKd);
+        return std::nullopt;
+    }
+    if (CompareWithTolerance(0, *kd) == -1) {
+        Refuse("Значение коэффициента длительности не может быть отрицательным.", Box::LiveKd);
+        return std::nullopt;
+    }
+    if (CompareWithTolerance(1, *kd) == 1) {
+        Refuse("Значение коэффициента длительности не может быть больше единицы.", Box::LiveKd);
+        return std::nullopt;
+    }
+    return kd;
 }
 
 bool TemplateDialog::Refuse(const std::string& message, Box box) {

@@ -1,7 +1,8 @@
 // The typical-beam template's model: one to five spans, an optional cantilever at either end,
 // the slope given either as an angle (degrees) or as the height difference of the outermost
-// supports (metres), and one uniform whole-beam load q x b (kg/m) from an area load q (kg/m2)
-// and the beam spacing b (m). Applying it replaces the spans, the supports, the slope text and
+// supports (metres), and a permanent uniform whole-beam load q x b (kg/m) from an area load q
+// (kg/m2) and the beam spacing b (m), with an optional temporary one beside it from its own area
+// load, Yf and Kd. Applying it replaces the spans, the supports, the slope text and
 // the loads, keeps the holes that still fit, and recalculates once. The boxes keep their texts
 // between uses; a refusal changes nothing.
 #pragma once
@@ -26,7 +27,23 @@ class TemplateDialog {
     // Which of angle and height difference the user gives; the other one is derived.
     enum class Fixed { Angle, Height };
     // The boxes whose text changes are forwarded to TextChanged.
-    enum class Box { Left, L1, L2, L3, L4, L5, Right, Angle, Height, Step, Load, Yf };
+    enum class Box {
+        Left,
+        L1,
+        L2,
+        L3,
+        L4,
+        L5,
+        Right,
+        Angle,
+        Height,
+        Step,
+        Load,
+        Yf,
+        LiveLoad,
+        LiveYf,
+        LiveKd
+    };
 
     // cbSpans: the number of spans n, 1..MaxSpans.
     int SpanNumber = 1;
@@ -41,6 +58,10 @@ class TemplateDialog {
     std::string StepText;                        // leStep
     std::string LoadText;                        // leLoad
     std::string YfText;                          // leYf
+    // The temporary area load (kg/m2), its Yf and Kd; an empty load box adds no second load.
+    std::string LiveLoadText; // leLiveLoad
+    std::string LiveYfText;   // leLiveYf
+    std::string LiveKdText;   // leLiveKd
 
     // nullptr detaches; the model then asks nobody for focus or refresh.
     void AttachView(EditorView* view) { view_ = view; }
@@ -75,6 +96,7 @@ class TemplateDialog {
   private:
     std::string& Text(Box box);
     std::optional<float> ReadLength(Box box);
+    std::optional<float> ReadLiveKd();
     bool Refuse(const std::string& message, Box box);
     void RequestRefresh();
 

@@ -4,8 +4,11 @@
 // pixels from the zero line, b being the band's height.
 #include "graphics/DiagramDrawing.h"
 
+#include "graphics/DiagramParts.h"
 #include "graphics/DrawnSpans.h"
+#include "graphics/EnvelopeDrawing.h"
 #include "model/Numbers.h"
+#include "statics/LoadArrangements.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,51 +19,6 @@ namespace {
 
 const std::string MomentCaption = "Эпюра М, кг*м."; // Cyrillic М
 const std::string ShearCaption = "Эпюра Q, кг.";    // Latin Q
-
-// A pen that draws from where it stands, so a traced path needs no repeated end points.
-class Pen {
-  public:
-    Pen(Canvas& target, Rgb color) : target_(target), color_(color) {}
-    void MoveTo(PixelPoint to) { at_ = to; }
-    void LineTo(PixelPoint to) {
-        target_.Line(at_, to, color_, 1);
-        at_ = to;
-    }
-
-  private:
-    Canvas& target_;
-    Rgb color_;
-    PixelPoint at_;
-};
-
-// Where values land on one diagram: y = y0 + direction * v / s.
-struct ValueAxis {
-    int32_t ZeroY = 0;
-    float PerPixel = 1;  // kg*m or kg per pixel
-    float Direction = 1; // +1: positive values below the zero line; -1: above it
-    int32_t At(float value) const {
-        return PixelFloor(static_cast<float>(ZeroY) + Direction * value / PerPixel);
-    }
-};
-
-bool Shown(float value) {
-    return CompareWithTolerance(0, value) != 0;
-}
-
-void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value) {
-    target.Text(at, FormatCompact(value), BlackColor, style.BackColor);
-}
-
-// Caption and thick zero line; true when the diagram has values worth drawing beyond them.
-bool DrawFrame(const DrawingStyle& style, Canvas& target, const DiagramBand& band,
-               const std::string& caption, Rgb color, float maxAbs, float totalLength) {
-    const int32_t x0 = style.LeftMargin + 1;
-    target.Text({x0, band.CaptionY}, caption, color, style.BackColor);
-    const int32_t xEnd = PixelFloor(static_cast<float>(x0 + 1) + totalLength / style.Scale);
-    target.Line({x0, band.ZeroY}, {xEnd, band.ZeroY}, color, 3);
-    // A band too low to hold any ordinate draws no values.
-    return Shown(maxAbs) && band.Reach > 0;
-}
 
 size_t CommonLength(std::initializer_list<size_t> sizes) {
     return std::min(sizes);
@@ -89,6 +47,11 @@ DiagramBand ShearBand(const DrawingStyle& style, int32_t pictureHeight) {
 }
 
 void DrawDiagrams(const TBeam& beam, const DrawingStyle& style, Canvas& target) {
+    if (UsesArrangements(beam)) {
+        DrawMomentEnvelope(beam, style, target);
+        DrawShearEnvelope(beam, style, target);
+        return;
+    }
     DrawMomentDiagram(beam, style, target);
     DrawShearDiagram(beam, style, target);
 }

@@ -4,6 +4,8 @@
 // lists by value; nothing points into them across a recalculation.
 #pragma once
 
+#include "model/Arrangement.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ struct TLoad {
     float F2 = 0;
     float DesignEndValue = 0;
     float NormalEndValue = 0;
+    // A permanent load acts everywhere always; a temporary one may be absent from a span when
+    // the arrangements of temporary loads are taken (TBeam::Patterning).
+    bool Permanent = false;
 };
 
 struct TWeak {
@@ -63,6 +68,9 @@ struct TWeak {
     float ShearCapacity = 0;
     bool TooWeak = false;
     bool Outside = false;
+    // When the arrangements of temporary loads are taken: those that give ZoneMaxM, ZoneMaxQ.
+    TArrangement ZoneMArrangement;
+    TArrangement ZoneQArrangement;
 };
 
 struct TNode {
@@ -73,6 +81,33 @@ struct TNode {
     float KRR = 0;
     float MRight0 = 0;
     float MLeft0 = 0;
+};
+
+// The extremes over every arrangement of the temporary loads at each sample of a span, for the
+// design loads (kg*m, kg). Q takes both sides of a sample (QLeft and QRight). ExtremeMax and
+// ExtremeMin are the largest and smallest moment of the span, its samples and the zero-shear
+// extreme of the all-loaded arrangement taken together. Empty when the arrangements are not used.
+struct TSpanEnvelope {
+    std::vector<float> MMax;
+    std::vector<float> MMin;
+    std::vector<float> QMax;
+    std::vector<float> QMin;
+    float ExtremeMax = 0;
+    float ExtremeMin = 0;
+};
+
+// The response of one span's temporary loads acting alone (design loads): the end moments and
+// simple reactions of every span, and the forces at the samples of the loaded span itself. Any
+// other span carries only the linear part from its end moments.
+struct TTemporaryResponse {
+    int32_t Span = 0; // index of the span whose temporary loads these are
+    std::vector<float> MA;
+    std::vector<float> MB;
+    std::vector<float> RA0; // of the loaded span only; 0 elsewhere
+    std::vector<float> RB0;
+    std::vector<float> M; // at SampleX of the loaded span
+    std::vector<float> QLeft;
+    std::vector<float> QRight;
 };
 
 struct TSpan {
@@ -92,6 +127,7 @@ struct TSpan {
     std::vector<float> M;
     int32_t XMax = 0;
     float MMax = 0;
+    TSpanEnvelope Envelope;
 };
 
 struct TBeam {
@@ -108,6 +144,14 @@ struct TBeam {
     int32_t HoleCount = 0;
     float MaxAbsQ = 0;
     float MaxAbsM = 0;
+    // The choice "учитывать невыгодное загружение пролетов временными нагрузками" as the last
+    // recalculation took it.
+    bool Patterning = false;
+    // Filled by the statics when the arrangements are used: one response per span carrying
+    // temporary loads, and the extremes of the support moments (one per node, kg*m).
+    std::vector<TTemporaryResponse> TemporaryResponses;
+    std::vector<float> SupportMomentMax;
+    std::vector<float> SupportMomentMin;
     bool SchemeReady = false;
     bool Calculated = false;
     std::string FilePath;

@@ -5,6 +5,8 @@
 // moduli MPa, moments kg*m, forces kg, deflections mm; every real value is a 32-bit float.
 #pragma once
 
+#include "model/Arrangement.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ struct TSpanCalc {
     float PhiMTotal = 0;
     float Kpm = 0; // meaningful only when the tensile edge is restrained
     float DeflectionDivisor = 0;
+    // When the arrangements of temporary loads are taken: the one that gives the span's largest
+    // moment (stability) and its deflection. Empty otherwise.
+    TArrangement MomentArrangement;
+    TArrangement DeflectionArrangement;
 };
 
 // Design numbers of the whole beam; one instance lives for the whole run.
@@ -66,6 +72,9 @@ struct TBeamCalc {
     float LongTermShareDesign = 0;    // %
     float LongTermShareNormative = 0; // %
     bool AllChecksPassed = false;
+    // When the arrangements are taken: those that give MaxMoment and MaxShear.
+    TArrangement MaxMomentArrangement;
+    TArrangement MaxShearArrangement;
 };
 
 } // namespace balka

@@ -1,8 +1,12 @@
 // Field names are the beam model's own, so the JSON reads like the records it comes from.
 #include "project/CalculationJson.h"
 
+#include "statics/LoadArrangements.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace balka {
 
@@ -40,7 +44,29 @@ nlohmann::ordered_json LoadJson(const TLoad& load) {
     return json;
 }
 
-nlohmann::ordered_json SpanJson(const TSpan& span) {
+// The envelope over the arrangements; with no temporary load there is one arrangement, and its
+// extremes are its own values (Q over both sides of a sample).
+nlohmann::ordered_json EnvelopeJson(const TBeam& beam, const TSpan& span) {
+    if (UsesArrangements(beam)) {
+        const TSpanEnvelope& e = span.Envelope;
+        return {{"MMax", FloatArray(e.MMax)},
+                {"MMin", FloatArray(e.MMin)},
+                {"QMax", FloatArray(e.QMax)},
+                {"QMin", FloatArray(e.QMin)}};
+    }
+    std::vector<float> qMax;
+    std::vector<float> qMin;
+    for (std::size_t k = 0; k < span.QLeft.size() && k < span.QRight.size(); ++k) {
+        qMax.push_back(std::max(span.QLeft[k], span.QRight[k]));
+        qMin.push_back(std::min(span.QLeft[k], span.QRight[k]));
+    }
+    return {{"MMax", FloatArray(span.M)},
+            {"MMin", FloatArray(span.M)},
+            {"QMax", FloatArray(qMax)},
+            {"QMin", FloatArray(qMin)}};
+}
+
+nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
     nlohmann::ordered_json loads = nlohmann::ordered_json::array();
     for (const TLoad& load : span.Loads) {
         loads.push_back(LoadJson(load));
@@ -49,22 +75,26 @@ nlohmann::ordered_json SpanJson(const TSpan& span) {
     for (const TWeak& weak : span.Weaks) {
         weaks.push_back(WeakJson(weak));
     }
-    return {{"Type", span.Type},
-            {"Length", span.Length},
-            {"SlopeLength", span.SlopeLength},
-            {"RA0", JsonFloat(span.RA0)},
-            {"RB0", JsonFloat(span.RB0)},
-            {"MA", JsonFloat(span.MA)},
-            {"MB", JsonFloat(span.MB)},
-            {"XMax", span.XMax},
-            {"MMax", JsonFloat(span.MMax)},
-            {"SampleX", span.SampleX},
-            {"QLeft", FloatArray(span.QLeft)},
-            {"QRight", FloatArray(span.QRight)},
-            {"QSeries", FloatArray(span.QSeries)},
-            {"M", FloatArray(span.M)},
-            {"Loads", loads},
-            {"Weaks", weaks}};
+    nlohmann::ordered_json json = {{"Type", span.Type},
+                                   {"Length", span.Length},
+                                   {"SlopeLength", span.SlopeLength},
+                                   {"RA0", JsonFloat(span.RA0)},
+                                   {"RB0", JsonFloat(span.RB0)},
+                                   {"MA", JsonFloat(span.MA)},
+                                   {"MB", JsonFloat(span.MB)},
+                                   {"XMax", span.XMax},
+                                   {"MMax", JsonFloat(span.MMax)},
+                                   {"SampleX", span.SampleX},
+                                   {"QLeft", FloatArray(span.QLeft)},
+                                   {"QRight", FloatArray(span.QRight)},
+                                   {"QSeries", FloatArray(span.QSeries)},
+                                   {"M", FloatArray(span.M)},
+                                   {"Loads", loads},
+                                   {"Weaks", weaks}};
+    if (beam.Patterning) {
+        json["Envelope"] = EnvelopeJson(beam, span);
+    }
+    return json;
 }
 
 // Moment is null but at a fixed end.
@@ -74,6 +104,8 @@ nlohmann::ordered_json ReactionsJson(const TSupportReactions& reactions) {
         array.push_back(
             {{"X", support.X},
              {"Design", JsonFloat(support.Design)},
+             {"DesignMax", JsonFloat(support.DesignMax)},
+             {"DesignMin", JsonFloat(support.DesignMin)},
              {"Normative", JsonFloat(support.Normative)},
              {"LongTerm", JsonFloat(support.LongTerm)},
              {"Moment", support.Moment ? nlohmann::ordered_json(JsonFloat(*support.Moment))
@@ -96,6 +128,7 @@ nlohmann::ordered_json BeamJson(const TBeam& beam, RecalcOutcome outcome,
             {"MaxAbsQ", JsonFloat(beam.MaxAbsQ)},
             {"SchemeReady", beam.SchemeReady},
             {"Stopped", outcome == RecalcOutcome::StoppedUnstable},
+            {"Patterning", beam.Patterning},
             {"Reactions", ReactionsJson(reactions)}};
 }
 
@@ -116,7 +149,7 @@ double JsonFloat(float value) {
 nlohmann::ordered_json CalculationToJson(const CalculationOutput& output) {
     nlohmann::ordered_json spans = nlohmann::ordered_json::array();
     for (const TSpan& span : output.Beam.Spans) {
-        spans.push_back(SpanJson(span));
+        spans.push_back(SpanJson(output.Beam, span));
     }
     nlohmann::ordered_json json;
     if (output.File) {

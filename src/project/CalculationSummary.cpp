@@ -3,6 +3,7 @@
 #include "project/CalculationSummary.h"
 
 #include "model/Numbers.h"
+#include "statics/LoadArrangements.h"
 
 namespace balka {
 
@@ -46,7 +47,8 @@ std::string LoadLines(const TSpan& span) {
     return text;
 }
 
-std::string ReactionLines(const TSupportReactions& reactions) {
+std::string ReactionLines(const TBeam& beam, const TSupportReactions& reactions) {
+    const bool extremes = UsesArrangements(beam);
     std::string text;
     if (reactions.Sloped && !reactions.Supports.empty()) {
         text += "Балка наклонная: реакции опор - вертикальные силы\n";
@@ -54,13 +56,22 @@ std::string ReactionLines(const TSupportReactions& reactions) {
     int number = 1;
     for (const TSupportReaction& support : reactions.Supports) {
         text += "Опора " + std::to_string(number++) + ", x = " + std::to_string(support.X) +
-                " мм: расчетная реакция " + FormatCompact(support.Design) + " кг, нормативная " +
-                FormatCompact(support.Normative) + " кг, длительная " +
+                " мм: расчетная реакция " + FormatCompact(support.Design) + " кг";
+        if (extremes) {
+            text += " (наибольшая " + FormatCompact(support.DesignMax) + " кг, наименьшая " +
+                    FormatCompact(support.DesignMin) + " кг)";
+        }
+        text += ", нормативная " + FormatCompact(support.Normative) + " кг, длительная " +
                 FormatCompact(support.LongTerm) + " кг";
         if (support.Moment) {
             text += ", момент в заделке " + FormatCompact(*support.Moment) + " кг*м";
         }
         text += "\n";
+        const std::string uplift = UpliftMessage(support);
+        if (!uplift.empty()) {
+            text += "Опора " + std::to_string(number - 1) + ": " + uplift + " (" +
+                    ArrangementText(support.MinArrangement) + ")\n";
+        }
     }
     return text;
 }
@@ -89,7 +100,11 @@ std::string CalculationSummary(const TBeam& beam, const TSupportReactions& react
     }
     text += "Наибольший момент: " + FormatCompact(beam.MaxAbsM) +
             " кг*м, наибольшая поперечная сила: " + FormatCompact(beam.MaxAbsQ) + " кг\n";
-    text += ReactionLines(reactions);
+    if (UsesArrangements(beam)) {
+        text += "Невыгодное загружение пролетов временными нагрузками учтено: огибающие моментов "
+                "и поперечных сил, наибольшие и наименьшие реакции\n";
+    }
+    text += ReactionLines(beam, reactions);
     return text;
 }
 

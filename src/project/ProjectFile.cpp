@@ -3,6 +3,7 @@
 #include "project/ProjectFile.h"
 
 #include "model/FileAccess.h"
+#include "model/LoadPermanence.h"
 #include "model/Profile.h"
 #include "model/Ranges.h"
 
@@ -35,15 +36,20 @@ constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
 constexpr std::array<std::string_view, 7> kLoadKeys = {
     "Пролет",   "Тип",  "Значение", "Коэффициент надежности", "Коэффициент длительности",
     "Привязка", "Длина"};
-// The end value of a trapezoidal load (kind "5", loads table column 8): written for such rows
+// The end value of a trapezoidal load (kind "5", loads table column 9): written for such rows
 // only, so a project without trapezoids is written exactly as before they existed.
 constexpr std::string_view kTrapezoidKind = "5";
 constexpr int kLoadKindColumn = 2;
-constexpr int kLoadEndValueColumn = 8;
+constexpr int kLoadEndValueColumn = 9;
 constexpr std::string_view kLoadEndValueKey = "Значение в конце";
 // "х" and "у" are Cyrillic letters, as in every file written so far.
 constexpr std::array<std::string_view, 4> kHoleKeys = {"Пролет", "Диаметр", "Привязка х",
                                                        "Привязка у"};
+
+// The load row's permanence, written after its seven cells as 1 (permanent) or 0. It is read
+// apart from them: a file without it is complete, and its rows go by their duration factor.
+constexpr std::string_view kPermanentKey = "Постоянная";
+constexpr int kPermanenceColumn = 8;
 
 // A missing cell key reads as this text.
 constexpr std::string_view kCellDefault = "1";
@@ -210,6 +216,37 @@ int32_t SupportCode(int32_t index) {
     return index == kNoSupportChosen ? 0 : index + 1;
 }
 
+void WritePermanence(Profile& profile, const TextTable& loads, int32_t count) {
+    for (int32_t row = 1; row <= count; ++row) {
+        const std::optional<bool> permanent =
+            ReadPermanence(loads.Cell(kPermanenceColumn, row), loads.Cell(5, row));
+        profile.WriteInteger(RowSection(kLoadsLayout, row), kPermanentKey,
+                             permanent.value_or(false) ? 1 : 0);
+    }
+}
+
+// A value that is no whole number reads as a missing key and is listed.
+void ReadPermanenceMarks(const Profile& profile, ProfileReader& reader, TextTable& loads,
+                         int32_t count) {
+    for (int32_t row = 1; row <= count; ++row) {
+        const std::string section = RowSection(kLoadsLayout, row);
+        std::optional<bool> permanent;
+        if (profile.FindValue(section, kPermanentKey)) {
+            const std::optional<int32_t> value = profile.FindInteger(section, kPermanentKey);
+            if (value) {
+                permanent = *value != 0;
+            } else {
+                reader.NoteValue(section, kPermanentKey);
+            }
+        }
+        if (!permanent) {
+            permanent = ReadPermanence("", loads.Cell(5, row));
+        }
+        // A duration factor that does not convert is left to the recalculation to name.
+        loads.SetCell(kPermanenceColumn, row, permanent ? PermanenceText(*permanent) : "");
+    }
+}
+
 } // namespace
 
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data) {
@@ -225,6 +262,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     WriteRows(profile, data.Spans, data.SpanCount, kSpansLayout);
     profile.WriteInteger(kLoads, kLoadCount, data.LoadCount);
     WriteRows(profile, data.Loads, data.LoadCount, kLoadsLayout);
+    WritePermanence(profile, data.Loads, data.LoadCount);
     WriteLoadEndValues(profile, data.Loads, data.LoadCount);
     profile.WriteInteger(kHoles, kHoleCount, data.HoleCount);
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
@@ -252,6 +290,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     ReadRows(reader, data.Spans, data.SpanCount, kSpansLayout);
     data.LoadCount = ReadCount(reader, kLoadsLayout, path);
     ReadRows(reader, data.Loads, data.LoadCount, kLoadsLayout);
+    ReadPermanenceMarks(profile, reader, data.Loads, data.LoadCount);
     ReadLoadEndValues(reader, data.Loads, data.LoadCount);
     data.HoleCount = ReadCount(reader, kHolesLayout, path);
     ReadRows(reader, data.Holes, data.HoleCount, kHolesLayout);

@@ -1,6 +1,7 @@
 // The report's frame and the order of its sections.
 #include "report/ComposeReport.h"
 
+#include "report/ReportArrangements.h"
 #include "report/ReportCheckSections.h"
 #include "report/ReportInputSections.h"
 #include "report/ReportReactionsSection.h"
@@ -13,6 +14,7 @@ std::string ComposeReport(const TReportInput& input) {
         R"(<div align="center"><font face="TimesNewRoman"><h2>Расчет балки Dravolit</h2></font></div><br>)";
     html += SchemeSection();
     html += LoadsSection(input);
+    html += ArrangementsParagraph(input);
     html += InputDataSection(input);
     html += GeometrySection(input);
     html += StrengthSection(input);

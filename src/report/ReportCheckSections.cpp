@@ -5,6 +5,7 @@
 #include "report/ReportCheckSections.h"
 
 #include "design/HoleChecks.h"
+#include "report/ReportArrangements.h"
 #include "report/ReportText.h"
 
 #include <algorithm>
@@ -90,8 +91,11 @@ std::string StabilityBlock(const TReportInput& input, std::size_t span) {
     std::string html = "Расстояние между точками раскрепления сжатой кромки, "
                        R"(l<font size="1"> p</font> = )" +
                        lp + " мм.<br>";
+    // A moment the user gave belongs to no arrangement.
+    const std::string note =
+        IsGiven(calc.MomentLp) ? "" : ArrangementNote(input.Beam, spanCalc.MomentArrangement);
     html += R"(Максимальный момент на участке l<font size="1"> p</font>, M = )" + moment +
-            " кг&middot;м.<br>";
+            " кг&middot;м" + note + ".<br>";
     html += R"(Коэффициент формы эпюры на участке l<font size="1"> p</font>, )"
             R"(k<font size="1"> ф</font> = )" +
             kf + ".<br>";
@@ -152,7 +156,8 @@ std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
             " мм (из решения "
             "дифференциального уравнения изогнутой оси балки, координата максимального "
             "прогиба x = " +
-            F(DeflectionPosition(input, span)) + " м).<br>";
+            F(DeflectionPosition(input, span)) + " м)" +
+            ArrangementNote(input.Beam, spanCalc.DeflectionArrangement) + ".<br>";
     html += "Высота сечения, h = " + h + " мм.<br>";
     html += "Коэффициент учета влияния деформаций сдвига, c = " + c + ".<br>";
     html += "Определим максимальный прогиб U.<br>";
@@ -221,7 +226,7 @@ std::string MomentCheckSection(const TReportInput& input) {
             F(calc.SectionModulus) + " &middot; " + F(calc.BendingStrength) + " = " + capacity +
             " кг&middot;м.<br>";
     html += "Максимальный действующий момент из статического расчета балки, М = " + m +
-            " кг&middot;м.<br>";
+            " кг&middot;м" + ArrangementNote(input.Beam, calc.MaxMomentArrangement) + ".<br>";
     if (calc.MaxMoment > calc.MomentCapacity) {
         html += "Так как максимальный действующий момент больше предельно-допустимого (" + m +
                 " &gt; " + capacity + "), несущая способность по моменту не обеспечена.<br><br>";
@@ -250,7 +255,8 @@ std::string ShearCheckSection(const TReportInput& input) {
     html += R"(Q<font size="1"> пред</font> = (10) &middot; )" + F(calc.Inertia) + " &middot; " +
             F(calc.WidthCm) + " &middot; " + F(calc.ShearStrength) + " / " + F(calc.StaticMoment) +
             " = " + capacity + " кг.<br>";
-    html += "Максимальная поперечная сила из статического расчета балки, Q = " + q + " кг.<br>";
+    html += "Максимальная поперечная сила из статического расчета балки, Q = " + q + " кг" +
+            ArrangementNote(input.Beam, calc.MaxShearArrangement) + ".<br>";
     if (calc.MaxShear > calc.ShearCapacity) {
         html += "Так как максимальная поперечная сила больше предельно-допустимой (" + q +
                 " &gt; " + capacity +
@@ -389,6 +395,7 @@ std::string WeakenedSectionsSection(const TReportInput& input) {
         }
     }
     html += "</table><br>";
+    html += HoleArrangementLines(input.Beam);
     html += "Согласно требованиям п.6.2 [1], площадь поперечного сечения нетто деревянных "
             "элементов сквозных несущих конструкций (к коим можно отнести балку, ослабленную "
             "отверстием) должна быть не менее 50 см&sup2;, а также не менее " +

@@ -30,6 +30,7 @@ enum LoadColumn {
     KdColumn,
     XColumn,
     SColumn,
+    PermanenceColumn,
     EndValueColumn
 };
 

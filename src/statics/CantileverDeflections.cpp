@@ -70,23 +70,25 @@ void StoreFreeEnd(TSpanCalc& spanCalc, float V, float position, const TDeflectio
 
 } // namespace
 
-void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
+float LeftOverhangTip(const TBeam& beam, float theta1) {
     const TSpan& overhang = beam.Spans.at(0);
     const float Lc = Metres(overhang.SlopeLength);
     const LoadSums slope = FreeEndSums(overhang, Lc, FreeEndTerm::Slope);
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
     const float F1 = -slope.Point - slope.Spread;
     const float F2 = -deflection.Point - deflection.Spread;
-    const float theta1 = calc.SpanCalcs.at(1).StartSlope;
-    const float V = -F2 - Lc * (theta1 - F1);
+    return -F2 - Lc * (theta1 - F1);
+}
+
+void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
+    const float V = LeftOverhangTip(beam, calc.SpanCalcs.at(1).StartSlope);
     StoreFreeEnd(calc.SpanCalcs.at(0), V, 0, run);
 }
 
-void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
+float RightOverhangTip(const TBeam& beam, float thetaA) {
     const std::size_t n = beam.Spans.size();
     const TSpan& held = beam.Spans.at(n - 2);
     const float La = Metres(held.SlopeLength);
-    const float thetaA = calc.SpanCalcs.at(n - 2).StartSlope;
     const LoadSums heldSlope = FreeEndSums(held, La, FreeEndTerm::Slope);
     const float thetaB = thetaA + held.MA * La + (held.MB - held.MA) * La / 2 +
                          held.RA0 * La * La / 2 - heldSlope.Point - heldSlope.Spread;
@@ -110,8 +112,14 @@ void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflec
     }
     const float T = pointTotal + spreadTotal;
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
-    const float V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
-                    thetaB * Lc;
+    return Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
+           thetaB * Lc;
+}
+
+void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
+    const std::size_t n = beam.Spans.size();
+    const float V = RightOverhangTip(beam, calc.SpanCalcs.at(n - 2).StartSlope);
+    const float Lc = Metres(beam.Spans.at(n - 1).SlopeLength);
     StoreFreeEnd(calc.SpanCalcs.at(n - 1), V, Lc, run);
 }
 

@@ -10,6 +10,12 @@
 
 namespace balka {
 
+// V at the free end (E I times the deflection, kg*m3, upward positive) of the left overhang,
+// from the rotation theta1 (E I times it) at the start of span 1, and of the right overhang,
+// from thetaA at the start of span n - 2.
+float LeftOverhangTip(const TBeam& beam, float theta1);
+float RightOverhangTip(const TBeam& beam, float thetaA);
+
 // Span 0 overhangs to the left of span 1, whose StartSlope must be computed already.
 void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
 

@@ -3,6 +3,7 @@
 #include "statics/Deflections.h"
 
 #include "statics/CantileverDeflections.h"
+#include "statics/DeflectionArrangements.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
@@ -35,6 +36,7 @@ void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflec
     PrepareDeflectionLoads(beam, loads);
     RerunStaticsForDeflection(beam);
     ComputeSpanDeflections(beam, calc, run);
+    ApplyDeflectionArrangements(beam, calc, loads, run);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "statics/Recalculate.h"
 
 #include "model/ConversionError.h"
+#include "model/LoadPermanence.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
 #include "statics/SlopeConversion.h"
@@ -53,10 +54,28 @@ int32_t SpanNumber(const TableCell& cell, int32_t spanCount) {
 }
 
 // "F2" of the loads table: the end value of a trapezoidal load.
-constexpr int kEndValueColumn = 8;
+constexpr int kEndValueColumn = 9;
 
 float Metres(int32_t mm) {
     return static_cast<float>(mm) * 0.001f;
+}
+
+// The "Вид" column follows "s, м"; a table without it, or an empty mark, reads by the duration
+// factor.
+constexpr int kPermanenceColumn = 8;
+
+// Read after the row's Kd has been checked, so an empty mark always has a factor to go by.
+bool ReadRowPermanence(const TextTable& loads, int row) {
+    const std::string noMark;
+    const std::string& markText =
+        loads.ColumnCount() > kPermanenceColumn ? loads.Cell(kPermanenceColumn, row) : noMark;
+    const std::optional<bool> permanent = ReadPermanence(markText, loads.Cell(5, row));
+    if (!permanent) {
+        const TableCell mark{loads, "Нагрузки", kPermanenceColumn, row};
+        RefuseCell(mark, std::string("вид нагрузки должен быть \"") + kPermanentText + "\" или \"" +
+                             kTemporaryText + "\"");
+    }
+    return *permanent;
 }
 
 const char* const kInputErrorStatus = "Статус - ошибка в исходных данных";
@@ -141,6 +160,7 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
         const float yf = CellWithin(cell(4), Quantity::LoadFactor);
         const float kd = CellWithin(cell(5), Quantity::DurationFactor);
         const float c = SlopeCosine(beam.SlopeAngle);
+        const bool permanent = ReadRowPermanence(loads, row);
 
         TLoad load;
         load.Type = type;
@@ -151,6 +171,7 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
         load.ToDraw = true;
         load.F2 = f2;
         load.DesignEndValue = f2 * yf;
+        load.Permanent = permanent;
         if (type == LoadWholeBeam) {
             load.NormalValue = c * c * load.DesignValue;
             for (TSpan& span : beam.Spans) {
@@ -277,6 +298,7 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
     view.ShowSchemeView();
     beam.SchemeReady = false;
     beam.Calculated = false;
+    beam.Patterning = inputs.Patterning;
     if (beam.SpanCount == 0) {
         view.ClearDrawing();
         beam.TotalSlopeLength = 0;

@@ -31,6 +31,8 @@ struct RecalcInputs {
     int LeftSupportIndex = 0;
     int RightSupportIndex = 0;
     SectionTexts Section;
+    // The design dialog's "учитывать невыгодное загружение пролетов временными нагрузками".
+    bool Patterning = false;
 };
 
 enum class RecalcOutcome {

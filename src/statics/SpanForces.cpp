@@ -12,7 +12,6 @@
 #include <cstdint>
 
 namespace balka {
-namespace {
 
 void FillSpanForces(TSpan& span, float cosine) {
     span.QLeft.clear();
@@ -87,8 +86,6 @@ void FillSpanForces(TSpan& span, float cosine) {
         span.M.push_back(Mx);
     }
 }
-
-} // namespace
 
 void ComputeSpanForces(TBeam& beam) {
     ComputeSimpleReactions(beam);

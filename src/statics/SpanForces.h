@@ -16,4 +16,8 @@ void ComputeSpanForces(TBeam& beam);
 // moment is MA and the last MB exactly.
 void ComputeForcesAtSamples(TBeam& beam);
 
+// The same for one span, its RA0, RB0, MA and MB already set; cosine is the slope's float
+// cosine.
+void FillSpanForces(TSpan& span, float cosine);
+
 } // namespace balka

@@ -235,32 +235,35 @@ void ComputeSpanTerms(TBeam& beam, int spanIndex) {
 
 void ComputeSimpleReactions(TBeam& beam) {
     for (TSpan& span : beam.Spans) {
-        const float L = static_cast<float>(span.SlopeLength) * 0.001f;
-        float RA = 0;
-        float RB = 0;
-        for (const TLoad& load : span.Loads) {
-            if (IsTrapezoidLoad(load)) {
-                const TLinearLoad shape = SlopeLinearLoad(load);
-                RB += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return xi / L; });
-                RA +=
-                    IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return (L - xi) / L; });
-            } else if (IsDistributedLoad(load)) {
-                const float w = load.NormalValue;
-                const float c = static_cast<float>(load.SlopeLength) * 0.001f;
-                const float a = static_cast<float>(load.SlopeStart + load.SlopeLength / 2) * 0.001f;
-                const float F = w * c;
-                RB += F * a / L;
-                RA += F * (L - a) / L;
-            } else {
-                const float P = load.NormalValue;
-                const float p = static_cast<float>(load.SlopeStart) * 0.001f;
-                RB += p * P / L;
-                RA += P * (L - p) / L;
-            }
-        }
-        span.RA0 = RA;
-        span.RB0 = RB;
+        ComputeSpanSimpleReactions(span);
     }
+}
+
+void ComputeSpanSimpleReactions(TSpan& span) {
+    const float L = static_cast<float>(span.SlopeLength) * 0.001f;
+    float RA = 0;
+    float RB = 0;
+    for (const TLoad& load : span.Loads) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            RB += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return xi / L; });
+            RA += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return (L - xi) / L; });
+        } else if (IsDistributedLoad(load)) {
+            const float w = load.NormalValue;
+            const float c = static_cast<float>(load.SlopeLength) * 0.001f;
+            const float a = static_cast<float>(load.SlopeStart + load.SlopeLength / 2) * 0.001f;
+            const float F = w * c;
+            RB += F * a / L;
+            RA += F * (L - a) / L;
+        } else {
+            const float P = load.NormalValue;
+            const float p = static_cast<float>(load.SlopeStart) * 0.001f;
+            RB += p * P / L;
+            RA += P * (L - p) / L;
+        }
+    }
+    span.RA0 = RA;
+    span.RB0 = RB;
 }
 
 } // namespace balka

@@ -34,6 +34,8 @@ void ComputeSpanTerms(TBeam& beam, int spanIndex);
 
 // Sets RA0 and RB0 of every span: the reactions of the span as a simply supported beam.
 void ComputeSimpleReactions(TBeam& beam);
+// The same for one span.
+void ComputeSpanSimpleReactions(TSpan& span);
 
 // True when the span's Type is one of 1 to 6.
 bool HasSpanType(const TSpan& span);

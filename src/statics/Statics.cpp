@@ -2,6 +2,7 @@
 #include "statics/Statics.h"
 
 #include "statics/HoleZoneForces.h"
+#include "statics/LoadArrangements.h"
 #include "statics/SampleGrid.h"
 #include "statics/SpanExtremes.h"
 #include "statics/SpanForces.h"
@@ -16,6 +17,9 @@ namespace balka {
 void RunStatics(TBeam& beam) {
     beam.MaxAbsM = 0;
     beam.MaxAbsQ = 0;
+    beam.TemporaryResponses.clear();
+    beam.SupportMomentMax.clear();
+    beam.SupportMomentMin.clear();
     if (beam.SpanCount <= 0 || static_cast<std::size_t>(beam.SpanCount) != beam.Spans.size()) {
         return;
     }
@@ -33,6 +37,7 @@ void RunStatics(TBeam& beam) {
     FindSpanMomentExtreme(beam);
     ComputeBeamExtremes(beam);
     ComputeHoleZoneForces(beam);
+    ComputeLoadArrangements(beam);
 }
 
 } // namespace balka

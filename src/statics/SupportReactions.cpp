@@ -6,6 +6,7 @@
 #include "statics/SupportReactions.h"
 
 #include "model/Numbers.h"
+#include "statics/LoadArrangements.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanTerms.h"
 #include "statics/SupportMoments.h"
@@ -100,6 +101,50 @@ bool NodeCarriesLoad(const TBeam& beam, std::size_t node) {
     return true;
 }
 
+// The force across the axis that one span's temporary loads put on a node.
+float ResponseNodeForce(const TBeam& beam, const TTemporaryResponse& r, std::size_t node) {
+    float force = 0;
+    if (node > 0) {
+        const std::size_t i = node - 1;
+        const float L = static_cast<float>(beam.Spans[i].SlopeLength) * 0.001f;
+        force += r.RB0[i] - (r.MB[i] - r.MA[i]) / L;
+    }
+    if (node < beam.Spans.size()) {
+        const float L = static_cast<float>(beam.Spans[node].SlopeLength) * 0.001f;
+        force += (r.MB[node] - r.MA[node]) / L + r.RA0[node];
+    }
+    return force;
+}
+
+// DesignMax and DesignMin of one support from the all-loaded force across the axis: the
+// temporary loads that lift it are taken away for the largest, those that press it for the
+// smallest.
+void SetReactionExtremes(const TBeam& beam, std::size_t node, float across, float c,
+                         TSupportReaction& reaction) {
+    reaction.DesignMax = reaction.Design;
+    reaction.DesignMin = reaction.Design;
+    if (!UsesArrangements(beam)) {
+        return;
+    }
+    float up = 0;
+    float down = 0;
+    reaction.MaxArrangement.Loaded.assign(beam.Spans.size(), false);
+    reaction.MinArrangement.Loaded.assign(beam.Spans.size(), false);
+    for (const TTemporaryResponse& r : beam.TemporaryResponses) {
+        const float t = ResponseNodeForce(beam, r, node);
+        const auto span = static_cast<std::size_t>(r.Span);
+        if (t > 0) {
+            up += t;
+            reaction.MaxArrangement.Loaded[span] = true;
+        } else if (t < 0) {
+            down += t;
+            reaction.MinArrangement.Loaded[span] = true;
+        }
+    }
+    reaction.DesignMax = (across - down) / c;
+    reaction.DesignMin = (across - up) / c;
+}
+
 } // namespace
 
 TSupportReactions ComputeSupportReactions(const TBeam& beam) {
@@ -139,6 +184,7 @@ TSupportReactions ComputeSupportReactions(const TBeam& beam) {
         } else if (node == n && beam.RightSupport == SupportFixed) {
             reaction.Moment = design.RightEndMoment;
         }
+        SetReactionExtremes(beam, node, design.Across[node], c, reaction);
         result.DesignReactionSum += reaction.Design;
         result.Supports.push_back(reaction);
     }
@@ -169,6 +215,14 @@ TSupportReactions ComputeSupportReactions(const TBeam& beam) {
     // Written so that a NaN fails the comparison.
     result.Balanced = std::fabs(result.DesignReactionSum - result.DesignLoadSum) <= allowance;
     return result;
+}
+
+std::string UpliftMessage(const TSupportReaction& reaction) {
+    if (!(reaction.DesignMin < 0)) {
+        return {};
+    }
+    return "отрыв балки от опоры: опора должна воспринимать отрицательную реакцию " +
+           FormatCompact(-reaction.DesignMin) + " кг";
 }
 
 std::string ReactionBalanceMessage(const TSupportReactions& reactions) {

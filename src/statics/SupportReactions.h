@@ -22,6 +22,13 @@ struct TSupportReaction {
     float Normative = 0;         // kg, from F
     float LongTerm = 0;          // kg, from F x Kd
     std::optional<float> Moment; // kg*m from F x Yf, at a fixed end only
+    // The largest and smallest design reaction over the arrangements of the temporary loads
+    // (kg); both equal Design when the arrangements are not used. A DesignMin below zero lifts
+    // the beam off the support.
+    float DesignMax = 0;
+    float DesignMin = 0;
+    TArrangement MaxArrangement;
+    TArrangement MinArrangement;
 };
 
 struct TSupportReactions {
@@ -40,6 +47,9 @@ struct TSupportReactions {
 // beam itself is left as it is. A beam without spans, or one whose end supports cannot carry
 // load, has no supports here.
 TSupportReactions ComputeSupportReactions(const TBeam& beam);
+
+// The call-out of a support whose smallest design reaction is below zero; empty otherwise.
+std::string UpliftMessage(const TSupportReaction& reaction);
 
 // What the program says when the design reactions do not add up to the design loads; empty when
 // they do.

@@ -2,6 +2,7 @@
 
 #include "graphics/SelectionChart.h"
 #include "model/NumericKeyFilter.h"
+#include "ui/ArrangementPanel.h"
 #include "ui/GuardedAction.h"
 #include "ui/QtCanvas.h"
 #include "ui/QtMessageSink.h"
@@ -135,6 +136,9 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     AddPanel(DesignDialog::Panel::Deflection, "К расчету прогибов", BuildDeflectionPanel());
     AddPanel(DesignDialog::Panel::Stability, "К расчету устойчивости из плоскости",
              BuildStabilityPanel());
+    arrangement_ = new ArrangementPanel(
+        [this](bool checked) { Guarded([this, checked] { dialog_.cbPatterningClick(checked); }); });
+    AddPanel(DesignDialog::Panel::Arrangement, "Загружение", arrangement_);
     column->addStretch(1);
     scroll_->setWidget(panels_);
 
@@ -473,6 +477,7 @@ void DesignWindow::ShowFields() {
     SetBoxText(edRastCount_, s.RastCount);
     lbRastCount_->setEnabled(dialog_.RastCountEnabled());
     edRastCount_->setEnabled(dialog_.RastCountEnabled());
+    arrangement_->Show(s.Patterning);
 
     for (size_t i = 0; i < DesignDialog::PanelCount; ++i) {
         const bool expanded = dialog_.IsExpanded(static_cast<DesignDialog::Panel>(i));

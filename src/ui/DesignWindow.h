@@ -26,6 +26,10 @@ class QToolButton;
 class QWidget;
 
 namespace balka {
+class ArrangementPanel;
+}
+
+namespace balka {
 
 class DesignWindow : public QDialog, public DesignDialogView {
     Q_OBJECT
@@ -104,6 +108,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QCheckBox* cbRast_ = nullptr;
     QLabel* lbRastCount_ = nullptr;
     QLineEdit* edRastCount_ = nullptr;
+    ArrangementPanel* arrangement_ = nullptr;
 
     QPushButton* calculate_ = nullptr;
     QPushButton* select_ = nullptr;

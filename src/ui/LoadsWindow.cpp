@@ -149,9 +149,9 @@ void LoadsWindow::BuildLayout() {
     hooks.CanEdit = [this](int column, int row) { return model_.GridCanEditCell(column, row); };
     hooks.Begin = [this](int column, int row) { model_.GridDblClickCell(column, row); };
     hooks.ListItems = [this](int column, int row) {
-        return model_.GridGetEditorType(column, row) == LoadsEditor::CellEditor::SpanList
-                   ? model_.GridGetEditorItems()
-                   : std::vector<std::string>{};
+        return model_.GridGetEditorType(column, row) == LoadsEditor::CellEditor::Text
+                   ? std::vector<std::string>{}
+                   : model_.GridGetEditorItems(column);
     };
     hooks.KeyPasses = [this](char32_t key) { return model_.GridKeyPress(key); };
     hooks.Done = [this](int column, int row, const std::string& text) {

@@ -23,7 +23,7 @@ ReactionsWindow::ReactionsWindow(Workspace& workspace, QWidget* parent)
     BuildLayout();
     model_.AttachView(this);
     Refresh();
-    resize(640, 240);
+    resize(900, 240);
 }
 
 ReactionsWindow::~ReactionsWindow() {

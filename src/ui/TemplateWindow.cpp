@@ -127,9 +127,15 @@ void TemplateWindow::BuildLayout() {
     AddBox(slope, Box::Step, " Шаг балок, м");
     AddBox(slope, Box::Load, " Нормативная нагрузка, кг/м2");
     AddBox(slope, Box::Yf, " Коэффициент надежности");
+    auto* live = new QVBoxLayout;
+    AddBox(live, Box::LiveLoad, " Временная нагрузка, кг/м2");
+    AddBox(live, Box::LiveYf, " Коэф. надежности временной нагрузки");
+    AddBox(live, Box::LiveKd, " Коэф. длительности временной нагрузки");
+    live->addStretch();
     slope->addStretch();
     columns->addLayout(lengths);
     columns->addLayout(slope);
+    columns->addLayout(live);
     top->addLayout(columns);
 
     auto* buttons = new QHBoxLayout;

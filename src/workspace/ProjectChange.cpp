@@ -75,6 +75,11 @@ ProjectChange DescribeChange(const ProjectData& before, const ProjectData& after
     if (!action.empty()) {
         return {action, {}};
     }
+    DesignSettings samePatterning = after.Design;
+    samePatterning.Patterning = before.Design.Patterning;
+    if (before.Design.Patterning != after.Design.Patterning && samePatterning == before.Design) {
+        return {"изменение загружения пролетов", {}};
+    }
     return {"изменение параметров расчета", SingleTextField(before.Design, after.Design)};
 }
 

@@ -28,7 +28,8 @@ RecalcInputs Workspace::CollectInputs() const {
         Geometry.AngleText,
         Geometry.LeftSupportIndex,
         Geometry.RightSupportIndex,
-        SectionTexts{Design.Settings.WidthCount, Design.Settings.Width, Design.Settings.Height}};
+        SectionTexts{Design.Settings.WidthCount, Design.Settings.Width, Design.Settings.Height},
+        Design.Settings.Patterning};
 }
 
 RecalcOutcome Workspace::Recalculate() {
@@ -55,6 +56,9 @@ RecalcOutcome Workspace::NewProject() {
     Geometry.ClearSpans();
     Loads.ClearLoads();
     Holes.ClearHoles();
+    // A new project takes the temporary loads in their most unfavourable arrangement; the
+    // other design settings stay as they were.
+    Design.Settings.Patterning = true;
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();

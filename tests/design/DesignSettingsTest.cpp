@@ -32,34 +32,35 @@ DesignSettings ChangedSettings() {
     s.Kf = "1,13";
     s.Rast = true;
     s.RastCount = "4";
+    s.Patterning = false;
     return s;
 }
 
 TEST_F(DesignSettingsTest, WritesEveryKeyInOrder) {
     Profile profile;
     WriteDesignSettings(profile, ChangedSettings());
-    EXPECT_EQ(
-        profile.ToFileBytes(),
-        EncodeWindows1251("[Расчет]\r\n"
-                          "Тип материала=3\r\n"
-                          "Количество элементов=2\r\n"
-                          "Ширина сечения=45\r\n"
-                          "Высота сечения=300\r\n"
-                          "Класс ответственности=2\r\n"
-                          "Класс эксплуатации=1\r\n"
-                          "Пропитка антипиренами=1\r\n"
-                          "Температура до 35=0\r\n"
-                          "Температура от 35 до 50=1\r\n"
-                          "Температура от 50=0\r\n"
-                          "Температура=42,5\r\n"
-                          "Допустимый прогиб=8\r\n"
-                          "Длительные=1\r\n"
-                          "Кратковременные=0\r\n"
-                          "Длина Lp=3,2\r\n"
-                          "Момент на участке Lp=1200\r\n"
-                          "Коэффициент формы эпюры на участке Lp=1,13\r\n"
-                          "Подкрепление растянутой зоны=1\r\n"
-                          "Количество точек подкрепления растянутой зоны на участке Lp=4\r\n"));
+    EXPECT_EQ(profile.ToFileBytes(),
+              EncodeWindows1251("[Расчет]\r\n"
+                                "Тип материала=3\r\n"
+                                "Количество элементов=2\r\n"
+                                "Ширина сечения=45\r\n"
+                                "Высота сечения=300\r\n"
+                                "Класс ответственности=2\r\n"
+                                "Класс эксплуатации=1\r\n"
+                                "Пропитка антипиренами=1\r\n"
+                                "Температура до 35=0\r\n"
+                                "Температура от 35 до 50=1\r\n"
+                                "Температура от 50=0\r\n"
+                                "Температура=42,5\r\n"
+                                "Допустимый прогиб=8\r\n"
+                                "Длительные=1\r\n"
+                                "Кратковременные=0\r\n"
+                                "Длина Lp=3,2\r\n"
+                                "Момент на участке Lp=1200\r\n"
+                                "Коэффициент формы эпюры на участке Lp=1,13\r\n"
+                                "Подкрепление растянутой зоны=1\r\n"
+                                "Количество точек подкрепления растянутой зоны на участке Lp=4\r\n"
+                                "Невыгодное загружение=0\r\n"));
 }
 
 TEST_F(DesignSettingsTest, EveryFieldComesBack) {
@@ -100,7 +101,10 @@ TEST_F(DesignSettingsTest, MissingKeysReadAsTheFileDefaults) {
     expected.Kf = "";
     expected.Rast = false;
     expected.RastCount = "";
+    // A file without the key keeps its all-loaded numbers; a new project takes it on.
+    expected.Patterning = false;
     EXPECT_EQ(read, expected);
+    EXPECT_TRUE(DesignSettings{}.Patterning);
 }
 
 TEST_F(DesignSettingsTest, ListsWhatACompleteSectionHasAndThisOneLacks) {

@@ -165,10 +165,10 @@ TEST_F(LoadsEditorTest, NewLoadsAreWrittenAsRowsInTheOrderAdded) {
     ASSERT_EQ(workspace.Beam.LoadCount, 4);
     const TextTable& grid = workspace.Loads.Grid;
     using Cells = std::vector<std::string>;
-    EXPECT_EQ(Row(grid, 1), (Cells{"1", "1", "3", "10", "1,2", "1", "3", "1", " "}));
-    EXPECT_EQ(Row(grid, 2), (Cells{"2", "0", "1", "100", "0", "0,7", " ", " ", " "}));
-    EXPECT_EQ(Row(grid, 3), (Cells{"3", "2", "4", "5,5", "1,2", "1", "2,5", " ", " "}));
-    EXPECT_EQ(Row(grid, 4), (Cells{"4", "2", "2", "20", "1,2", "1", " ", " ", " "}));
+    EXPECT_EQ(Row(grid, 1), (Cells{"1", "1", "3", "10", "1,2", "1", "3", "1", "врем.", " "}));
+    EXPECT_EQ(Row(grid, 2), (Cells{"2", "0", "1", "100", "0", "0,7", " ", " ", "врем.", " "}));
+    EXPECT_EQ(Row(grid, 3), (Cells{"3", "2", "4", "5,5", "1,2", "1", "2,5", " ", "врем.", " "}));
+    EXPECT_EQ(Row(grid, 4), (Cells{"4", "2", "2", "20", "1,2", "1", " ", " ", "врем.", " "}));
     EXPECT_EQ(Recalculations(), recalculationsBefore + 4);
 }
 

@@ -114,10 +114,11 @@ TEST_F(TemplateDialogTest, TwoSpansWithBothCantileversBecomeFourRowsAndOneLoad) 
     // 200 kg/m2 x 0,6 m = 120 kg/m on the whole beam.
     EXPECT_EQ(Column(workspace.Loads.Grid, 0, 1), std::vector<std::string>{"1"});
     std::vector<std::string> row;
-    for (int column = 1; column < 8; ++column) {
+    for (int column = 1; column < 9; ++column) {
         row.push_back(workspace.Loads.Grid.Cell(column, 1));
     }
-    EXPECT_EQ(row, (std::vector<std::string>{"0", "1", "120", "1,3", "1", " ", " "}));
+    // The template's area load is the permanent one.
+    EXPECT_EQ(row, (std::vector<std::string>{"0", "1", "120", "1,3", "1", " ", " ", "пост."}));
 
     EXPECT_EQ(workspace.Holes.SpanItems.size(), 4u);
     EXPECT_EQ(workspace.Loads.SpanItems.size(), 4u);

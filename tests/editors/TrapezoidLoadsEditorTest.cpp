@@ -66,10 +66,10 @@ TEST_F(TrapezoidEditorTest, TrapezoidIsWrittenWithItsEndValue) {
     ASSERT_EQ(workspace.Beam.LoadCount, 2);
     using Cells = std::vector<std::string>;
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (Cells{"1", "2", "5", "100", "1,2", "1", "0,5", "2", "300"}));
+              (Cells{"1", "2", "5", "100", "1,2", "1", "0,5", "2", "врем.", "300"}));
     // Every other kind leaves "F2" a single blank.
     EXPECT_EQ(Row(workspace.Loads.Grid, 2),
-              (Cells{"2", "1", "3", "10", "1,2", "1", "3", "1", " "}));
+              (Cells{"2", "1", "3", "10", "1,2", "1", "3", "1", "врем.", " "}));
     EXPECT_EQ(Recalculations(), recalculationsBefore + 2);
     // The recalculation built it into the beam: design values F x Yf at both ends.
     const TLoad& load = workspace.Beam.Spans[1].Loads.at(0);
@@ -157,7 +157,7 @@ TEST_F(TrapezoidEditorTest, OnlyATrapezoidRowHasAnEditableEndValue) {
     AddTrapezoid(1, "100", "200", "1", "2");
     AddLoad(Part(1, "10", "1", "1"));
     LoadsEditor& loads = workspace.Loads;
-    for (const int column : {1, 3, 4, 5, 6, 7, 8}) {
+    for (const int column : {1, 3, 4, 5, 6, 7, LoadsEditor::F2Column}) {
         EXPECT_TRUE(loads.GridCanEditCell(column, 1)) << "column " << column;
     }
     EXPECT_FALSE(loads.GridCanEditCell(2, 1));
@@ -207,11 +207,11 @@ TEST_P(TrapezoidCellRefusal, PutsThePreviousTextBackAndStillRecalculates) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrapezoidCellRefusal,
     ::testing::Values(
-        EndCellRefusalCase{"F2Empty", 8, "", "Ячейка не может быть пустой."},
-        EndCellRefusalCase{"F2Letters", 8, "x", "Введенное значение не является числом."},
-        EndCellRefusalCase{"F2Negative", 8, "-1",
+        EndCellRefusalCase{"F2Empty", LoadsEditor::F2Column, "", "Ячейка не может быть пустой."},
+        EndCellRefusalCase{"F2Letters", LoadsEditor::F2Column, "x", "Введенное значение не является числом."},
+        EndCellRefusalCase{"F2Negative", LoadsEditor::F2Column, "-1",
                            "Значение нагрузки в конце не может быть отрицательным."},
-        EndCellRefusalCase{"F2ZeroBesideAZeroStart", 8, "0",
+        EndCellRefusalCase{"F2ZeroBesideAZeroStart", LoadsEditor::F2Column, "0",
                            "Нагрузка в начале и в конце не может быть равна нулю одновременно."},
         EndCellRefusalCase{"FNegative", 3, "-5", "Значение нагрузки не может быть отрицательным."},
         EndCellRefusalCase{"SBeyondSpan", 7, "3,01", "Нагрузка выходит за пределы пролета."}),

@@ -152,6 +152,45 @@ TEST_F(CommandLineTest, SummaryOfATwoSpanBeam) {
         << run.Out;
 }
 
+// The same two spans with the load temporary and the arrangements on: every span carries its
+// envelope on its samples, every reaction its largest and smallest value (3wL/8 and 10wL/8
+// with both spans loaded; 7wL/16 and -wL/16 at the ends with one), and the summary says so.
+TEST_F(CommandLineTest, ArrangementsGiveEnvelopesAndReactionExtremes) {
+    std::string text = kTwoSpans + kPassingSection + "Невыгодное загружение=1\r\n";
+    const std::string key = "Длина= \r\n[Отверстия]";
+    text.replace(text.find(key), key.size(), "Длина= \r\nПостоянная=0\r\n[Отверстия]");
+    const std::string path = WriteText("Временная.lvl", text);
+
+    const CalcRun run = Calc({"--calc", path, "--json"});
+    ASSERT_NE(run.Status, 2) << run.Err;
+    const nlohmann::json json = nlohmann::json::parse(run.Out);
+    EXPECT_EQ(json.at("beam").at("Patterning"), true);
+    for (const nlohmann::json& span : json.at("spans")) {
+        const nlohmann::json& envelope = span.at("Envelope");
+        const size_t samples = span.at("SampleX").size();
+        for (const char* series : {"MMax", "MMin", "QMax", "QMin"}) {
+            EXPECT_EQ(envelope.at(series).size(), samples) << series;
+        }
+    }
+    const nlohmann::json& reactions = json.at("beam").at("Reactions");
+    ASSERT_EQ(reactions.size(), 3u);
+    // w = 120 kg/m design over 6 m.
+    EXPECT_NEAR(reactions[0].at("Design").get<float>(), 270.0f, 0.05f);
+    EXPECT_NEAR(reactions[0].at("DesignMax").get<float>(), 315.0f, 0.05f);
+    EXPECT_NEAR(reactions[0].at("DesignMin").get<float>(), -45.0f, 0.05f);
+    EXPECT_NEAR(reactions[1].at("DesignMax").get<float>(), 900.0f, 0.05f);
+    EXPECT_NEAR(reactions[1].at("DesignMin").get<float>(), 0.0f, 0.05f);
+
+    const CalcRun summary = Calc({"--calc", path});
+    EXPECT_NE(summary.Out.find("расчетная реакция 270 кг (наибольшая 315 кг, наименьшая -45 кг)"),
+              std::string::npos)
+        << summary.Out;
+    EXPECT_NE(summary.Out.find("Опора 1: отрыв балки от опоры: опора должна воспринимать "
+                               "отрицательную реакцию 45 кг (временная нагрузка на пролете 2)"),
+              std::string::npos)
+        << summary.Out;
+}
+
 TEST_F(CommandLineTest, JsonHoldsTheBeamAsRecalculated) {
     const std::string path = TwoSpans("Две.lvl");
     const CalcRun run = Calc({"--calc", path, "--json"});
@@ -168,7 +207,7 @@ TEST_F(CommandLineTest, JsonHoldsTheBeamAsRecalculated) {
     EXPECT_TRUE(json.at("design").is_object());
     EXPECT_TRUE(json.at("message").is_null());
     const nlohmann::json& b = json.at("beam");
-    EXPECT_EQ(b.size(), 13u);
+    EXPECT_EQ(b.size(), 14u);
     EXPECT_EQ(b.at("SpanCount"), 2);
     EXPECT_EQ(b.at("LoadCount"), 1);
     EXPECT_EQ(b.at("HoleCount"), 1);
@@ -180,6 +219,7 @@ TEST_F(CommandLineTest, JsonHoldsTheBeamAsRecalculated) {
     EXPECT_EQ(b.at("MaxAbsQ").get<float>(), beam.MaxAbsQ);
     EXPECT_EQ(b.at("SchemeReady"), true);
     EXPECT_EQ(b.at("Stopped"), false);
+    EXPECT_EQ(b.at("Patterning"), false);
 
     const nlohmann::json& spans = json.at("spans");
     ASSERT_EQ(spans.size(), 2u);
@@ -235,9 +275,12 @@ TEST_F(CommandLineTest, ReactionsOfASlopedBeamFixedAtItsFoot) {
     const nlohmann::json reactions = nlohmann::json::parse(json.Out).at("beam").at("Reactions");
     ASSERT_EQ(reactions.size(), 2u);
     const nlohmann::json& foot = reactions[0];
-    EXPECT_EQ(foot.size(), 5u);
+    EXPECT_EQ(foot.size(), 7u);
     EXPECT_EQ(foot.at("X"), 0);
     EXPECT_NEAR(foot.at("Design").get<float>(), 450.0f, 0.05f);
+    // A file without the key "Невыгодное загружение": every load on every span.
+    EXPECT_EQ(foot.at("DesignMax"), foot.at("Design"));
+    EXPECT_EQ(foot.at("DesignMin"), foot.at("Design"));
     EXPECT_NEAR(foot.at("Normative").get<float>(), 375.0f, 0.05f);
     EXPECT_NEAR(foot.at("LongTerm").get<float>(), 187.5f, 0.05f);
     EXPECT_NEAR(foot.at("Moment").get<float>(), -540.0f, 0.05f);

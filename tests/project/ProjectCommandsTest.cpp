@@ -54,10 +54,10 @@ void FillFullProject(Workspace& space) {
     space.Geometry.AngleText = "30";
     space.Geometry.LeftSupportIndex = 1;
     space.Geometry.RightSupportIndex = 2;
-    AddRow(space.Loads.Grid, beam.LoadCount, {"0", "1", "120", "1,1", "1", " ", " "});
-    AddRow(space.Loads.Grid, beam.LoadCount, {"1", "2", "300", "1,4", "0,5", " ", " "});
-    AddRow(space.Loads.Grid, beam.LoadCount, {"1", "3", "80", "1,2", "0,3", "1", "2,5"});
-    AddRow(space.Loads.Grid, beam.LoadCount, {"2", "4", "500", "1,2", "0", "0,6", " "});
+    AddRow(space.Loads.Grid, beam.LoadCount, {"0", "1", "120", "1,1", "1", " ", " ", "пост."});
+    AddRow(space.Loads.Grid, beam.LoadCount, {"1", "2", "300", "1,4", "0,5", " ", " ", "врем."});
+    AddRow(space.Loads.Grid, beam.LoadCount, {"1", "3", "80", "1,2", "0,3", "1", "2,5", "врем."});
+    AddRow(space.Loads.Grid, beam.LoadCount, {"2", "4", "500", "1,2", "0", "0,6", " ", "врем."});
     AddRow(space.Holes.Grid, beam.HoleCount, {"1", "50", "1,5", "0,1"});
     AddRow(space.Holes.Grid, beam.HoleCount, {"2", "32", "0,75", "-0,05"});
     DesignSettings& design = space.Design.Settings;
@@ -77,6 +77,7 @@ void FillFullProject(Workspace& space) {
     design.Kf = "1,13";
     design.Rast = true;
     design.RastCount = "2";
+    design.Patterning = false;
 }
 
 // Data rows 1..count hold the same texts; a single blank comes back empty.

@@ -45,7 +45,7 @@ ProjectData ExampleProject() {
     SetRow(data.Spans, 1, {"4"});
     SetRow(data.Spans, 2, {"3,5"});
     data.SpanCount = 2;
-    SetRow(data.Loads, 1, {"1", "3", "250", "1,2", "1", "0,5", "2"});
+    SetRow(data.Loads, 1, {"1", "3", "250", "1,2", "1", "0,5", "2", "пост."});
     data.LoadCount = 1;
     data.Design.Width = "45";
     data.Design.Height = "200";
@@ -64,10 +64,10 @@ ProjectData FullProject() {
     data.Angle = "12,5";
     data.LeftSupportIndex = 1;
     data.RightSupportIndex = 2;
-    SetRow(data.Loads, 1, {"0", "1", "120", "1,1", "1", " ", " "});
-    SetRow(data.Loads, 2, {"2", "2", "300", "1,4", "0,5", " ", " "});
-    SetRow(data.Loads, 3, {"2", "3", "80", "1,2", "0,3", "1", "2,5"});
-    SetRow(data.Loads, 4, {"3", "4", "500", "1,2", "0", "2,25", " "});
+    SetRow(data.Loads, 1, {"0", "1", "120", "1,1", "1", " ", " ", "пост."});
+    SetRow(data.Loads, 2, {"2", "2", "300", "1,4", "0,5", " ", " ", "врем."});
+    SetRow(data.Loads, 3, {"2", "3", "80", "1,2", "0,3", "1", "2,5", "врем."});
+    SetRow(data.Loads, 4, {"3", "4", "500", "1,2", "0", "2,25", " ", "врем."});
     data.LoadCount = 4;
     SetRow(data.Holes, 1, {"2", "50", "1,5", "0,1"});
     SetRow(data.Holes, 2, {"3", "32", "0,75", "-0,05"});
@@ -88,6 +88,7 @@ ProjectData FullProject() {
     data.Design.Kf = "1,13";
     data.Design.Rast = true;
     data.Design.RastCount = "2";
+    data.Design.Patterning = false;
     return data;
 }
 
@@ -135,6 +136,7 @@ TEST_F(ProjectFileTest, TheExampleProjectStartsAsTheExampleFile) {
                                                         "Коэффициент длительности=1\r\n"
                                                         "Привязка=0,5\r\n"
                                                         "Длина=2\r\n"
+                                                        "Постоянная=1\r\n"
                                                         "[Отверстия]\r\n"
                                                         "Количество отверстий=0\r\n"
                                                         "[Расчет]\r\n"

@@ -60,24 +60,26 @@ TEST_F(TrapezoidProjectFileTest, EndValueIsWrittenUnderItsOwnKeyAndComesBack) {
     const std::string text = WrittenText(written);
     EXPECT_NE(text.find("[Нагрузка 1]\r\nПролет=2\r\nТип=5\r\nЗначение=100\r\n"
                         "Коэффициент надежности=1,2\r\nКоэффициент длительности=0,8\r\n"
-                        "Привязка=0,5\r\nДлина=4\r\nЗначение в конце=300\r\n[Нагрузка 2]"),
+                        "Привязка=0,5\r\nДлина=4\r\nПостоянная=0\r\nЗначение в конце=300\r\n"
+                        "[Нагрузка 2]"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("Длина=2\r\n[Нагрузка 3]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Длина=2\r\nПостоянная=1\r\n[Нагрузка 3]"), std::string::npos) << text;
 
     const ProjectFileContents contents = ReadProjectFile(folder_.Path() / "проект.lvl");
     EXPECT_TRUE(contents.Missing.empty());
     const ProjectData& read = contents.Data;
     ASSERT_EQ(read.LoadCount, 3);
-    EXPECT_EQ(read.Loads.Cell(8, 1), "300");
+    EXPECT_EQ(read.Loads.Cell(9, 1), "300");
     EXPECT_EQ(read.Loads.Cell(3, 3), "0");
-    EXPECT_EQ(read.Loads.Cell(8, 3), "250,5");
-    EXPECT_EQ(read.Loads.Cell(8, 2), "");
+    EXPECT_EQ(read.Loads.Cell(9, 3), "250,5");
+    EXPECT_EQ(read.Loads.Cell(9, 2), "");
 }
 
 TEST_F(TrapezoidProjectFileTest, AProjectWithoutTrapezoidsHasNoEndValueKey) {
-    const std::string text = WrittenText(WithLoads({{"1", "3", "50", "1,1", "1", "1", "2", " "},
-                                                    {"0", "1", "120", "1,1", "1", " ", " ", " "}}));
+    const std::string text =
+        WrittenText(WithLoads({{"1", "3", "50", "1,1", "1", "1", "2", "пост.", " "},
+                               {"0", "1", "120", "1,1", "0,5", " ", " ", "врем.", " "}}));
     EXPECT_EQ(text.find("Значение в конце"), std::string::npos) << text;
 }
 
@@ -91,7 +93,7 @@ TEST_F(TrapezoidProjectFileTest, AMissingEndValueReadsAsOneAndIsListed) {
                                                "Коэффициент длительности=1\r\nПривязка=0\r\n"
                                                "Длина=4\r\n"));
     const ProjectFileContents contents = ReadProjectFile(path);
-    EXPECT_EQ(contents.Data.Loads.Cell(8, 1), "1");
+    EXPECT_EQ(contents.Data.Loads.Cell(9, 1), "1");
     EXPECT_NE(std::find(contents.Missing.begin(), contents.Missing.end(),
                         "[Нагрузка 1] Значение в конце"),
               contents.Missing.end());

@@ -149,8 +149,8 @@ ReportRecords EveryLoadKind() {
 // A trapezoid among the loads: the table gains the end value's column.
 ReportRecords TrapezoidAmongTheLoads() {
     ReportRecords records = RecordsOfSpans({6000, 4500});
-    records.AddLoadRow({"2", "5", "100", "1,2", "0,5", "0,5", "3", "300"});
-    records.AddLoadRow({"2", "4", "1200", "1,05", "1", "2,25", " ", " "});
+    records.AddLoadRow({"2", "5", "100", "1,2", "0,5", "0,5", "3", "врем.", "300"});
+    records.AddLoadRow({"2", "4", "1200", "1,05", "1", "2,25", " ", "пост.", " "});
     return records;
 }
 

@@ -25,7 +25,11 @@ namespace {
 
 class ReportGoldenTest : public ::testing::Test {
   protected:
-    void SetUp() override { SetDecimalSeparator(','); }
+    // The golden reports take every load on every span, as they were checked by hand.
+    void SetUp() override {
+        SetDecimalSeparator(',');
+        workspace.Design.Settings.Patterning = false;
+    }
 
     // Recalculates, designs the section and writes the report as the report command does.
     void ExpectReportMatches(const TDesignInput& input, const std::string& goldenName) {

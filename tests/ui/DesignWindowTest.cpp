@@ -133,6 +133,23 @@ class DesignWindowTest : public QObject {
                                "элемент подвергнут глубокой пропитке антипиренами под давлением")});
     }
 
+    // The panel "Загружение": a click on the box recalculates, a second click is undone.
+    void PatterningBoxRecalculatesAndIsUndone() {
+        EnterBeam();
+        QTest::mouseClick(window_->PanelHeader(DesignDialog::Panel::Arrangement), Qt::LeftButton);
+        auto* box = window_->findChild<QCheckBox*>("cbPatterning");
+        QVERIFY(box != nullptr);
+        QVERIFY(box->isVisible());
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!workspace_->Design.Settings.Patterning);
+        QVERIFY(!workspace_->Beam.Patterning);
+        workspace_->Undo();
+        QVERIFY(workspace_->Design.Settings.Patterning);
+        QVERIFY(workspace_->Beam.Patterning);
+        QVERIFY(box->isChecked());
+    }
+
   private:
     void EnterBeam() {
         TextTable& spans = workspace_->Geometry.Grid;

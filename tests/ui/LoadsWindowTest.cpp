@@ -61,9 +61,10 @@ class LoadsWindowTest : public QObject, public WindowBench<LoadsWindow> {
         QVERIFY(messages->Messages.empty());
         QCOMPARE(workspace->Beam.LoadCount, 1);
         auto* grid = window->findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->columnCount(), 10);
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("100"));
         QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("0,7"));
+        QCOMPARE(grid->item(0, 8)->text(), QStringLiteral("врем."));
     }
 
     void SnowButtonAsksForTheDialog() {
@@ -89,12 +90,35 @@ class LoadsWindowTest : public QObject, public WindowBench<LoadsWindow> {
         QTRY_COMPARE(QString::fromStdString(workspace->Loads.Grid.Cell(1, 1)), QStringLiteral("2"));
     }
 
-    // All nine columns are in sight at the window's opening size, without scrolling sideways.
+    // The "Вид" cell offers "врем." and "пост."; "пост." sets Kd to 1.
+    void PermanenceCellIsEditedWithItsList() {
+        workspace->Loads.ChooseKind(LoadWholeSpan);
+        workspace->Loads.FText = "10";
+        workspace->Loads.YfText = "1";
+        workspace->Loads.KdText = "0,4";
+        workspace->Loads.bAddClick();
+        auto* grid = window->findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->item(0, LoadsEditor::PermanenceColumn)->text(), QStringLiteral("врем."));
+        grid->editItem(grid->item(0, LoadsEditor::PermanenceColumn));
+        auto* list = grid->viewport()->findChild<QComboBox*>();
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(1), QStringLiteral("пост."));
+        list->setCurrentIndex(1);
+        QTest::keyClick(list, Qt::Key_Return);
+
+        QTRY_COMPARE(QString::fromStdString(workspace->Loads.Grid.Cell(8, 1)),
+                     QStringLiteral("пост."));
+        QCOMPARE(QString::fromStdString(workspace->Loads.Grid.Cell(5, 1)), QStringLiteral("1"));
+        QCOMPARE(grid->item(0, LoadsEditor::KdColumn)->text(), QStringLiteral("1"));
+    }
+
+    // All ten columns are in sight at the window's opening size, without scrolling sideways.
     void EveryColumnIsInSight() {
         auto* grid = window->findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->columnCount(), 10);
         QHeaderView* header = grid->horizontalHeader();
-        const int last = header->logicalIndex(8);
+        const int last = header->logicalIndex(grid->columnCount() - 1);
         const int lastRight = grid->columnViewportPosition(last) + grid->columnWidth(last);
         QVERIFY(lastRight <= grid->viewport()->width());
     }

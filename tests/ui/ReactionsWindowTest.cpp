@@ -37,7 +37,10 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("6000"));
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("900"));
-        QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("225"));
+        // The load has Kd 1 and no mark: permanent, so the extremes are the design value.
+        QCOMPARE(grid->item(2, 3)->text(), QStringLiteral("270"));
+        QCOMPARE(grid->item(2, 4)->text(), QStringLiteral("270"));
+        QCOMPARE(grid->item(2, 5)->text(), QStringLiteral("225"));
         QVERIFY(!window->findChild<QLabel*>("lNote")->text().isEmpty());
         QVERIFY(window->findChild<QLabel*>("lWarning")->isHidden());
 
@@ -69,7 +72,7 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text, QString::fromStdString(workspace->Reactions.CopyText()));
         QVERIFY(text.startsWith(QStringLiteral("Реакции опор\n№\tx, мм\t")));
-        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t\n")));
+        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t200\t200\t\n")));
     }
 };
 

@@ -1,0 +1,27 @@
+// The shared parts of the diagrams; texts are black on the background colour.
+#include "graphics/DiagramParts.h"
+
+#include "graphics/DiagramDrawing.h"
+#include "model/Numbers.h"
+
+namespace balka {
+
+bool Shown(float value) {
+    return CompareWithTolerance(0, value) != 0;
+}
+
+void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value) {
+    target.Text(at, FormatCompact(value), BlackColor, style.BackColor);
+}
+
+bool DrawFrame(const DrawingStyle& style, Canvas& target, const DiagramBand& band,
+               const std::string& caption, Rgb color, float maxAbs, float totalLength) {
+    const int32_t x0 = style.LeftMargin + 1;
+    target.Text({x0, band.CaptionY}, caption, color, style.BackColor);
+    const int32_t xEnd = PixelFloor(static_cast<float>(x0 + 1) + totalLength / style.Scale);
+    target.Line({x0, band.ZeroY}, {xEnd, band.ZeroY}, color, 3);
+    // A band too low to hold any ordinate draws no values.
+    return Shown(maxAbs) && band.Reach > 0;
+}
+
+} // namespace balka
