@@ -80,6 +80,18 @@ TEST_F(TrapezoidEditorTest, TrapezoidIsWrittenWithItsEndValue) {
     EXPECT_EQ(load.Length, 2000);
 }
 
+TEST_F(TrapezoidEditorTest, APermanentTrapezoidIsMarkedAndReachesTheBeamAsPermanent) {
+    FillPanel({LoadTrapezoid, 1, "100", "1,1", "0,5", "0", "4"});
+    workspace.Loads.F2Text = "200";
+    workspace.Loads.ChoosePermanence(Permanence::Permanent);
+    workspace.Loads.bAddClick();
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_EQ(workspace.Loads.Grid.Cell(LoadsEditor::PermanenceColumn, 1), "пост.");
+    EXPECT_EQ(workspace.Loads.Grid.Cell(LoadsEditor::KdColumn, 1), "1");
+    EXPECT_EQ(workspace.Loads.Grid.Cell(LoadsEditor::F2Column, 1), "200");
+    EXPECT_TRUE(workspace.Beam.Spans[0].Loads.at(0).Permanent);
+}
+
 TEST_F(TrapezoidEditorTest, ATriangleMayStartOrEndAtZero) {
     AddTrapezoid(1, "0", "250", "0", "4");
     AddTrapezoid(1, "250", "0", "0", "4");

@@ -3,6 +3,7 @@
 // triangle, and beams of every span type, sloped and horizontal, against an independent finite
 // element solution in double precision.
 #include "statics/Deflections.h"
+#include "statics/LoadArrangements.h"
 #include "statics/SpanTerms.h"
 #include "statics/Statics.h"
 #include "statics/SupportReactions.h"
@@ -387,6 +388,67 @@ TEST_P(RandomTrapezoidBeamTest, MatchesTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTrapezoidBeamTest, ::testing::Range(1, 41));
+
+// Temporary trapezoids on three spans beside permanent loads (a permanent trapezoid among them):
+// the envelope at every sample and the reactions' extremes are those of a brute force over the
+// eight arrangements, each solved with the absent trapezoids left out.
+TEST_F(TrapezoidLoadTest, TemporaryTrapezoidsTakePartInTheArrangements) {
+    const auto build = [](const std::vector<bool>& loaded) {
+        TBeam beam = MakeBeam({5000, 4000, 5000}, SupportHinge, SupportHinge);
+        for (int i = 0; i < 3; ++i) {
+            AddSpanLoad(beam, i, {50});
+            beam.Spans[static_cast<std::size_t>(i)].Loads.back().Permanent = true;
+        }
+        AddTrapezoidLoad(beam, 1, {80}, 0, 0, 4000);
+        beam.Spans[1].Loads.back().Permanent = true;
+        const int32_t lengths[] = {5000, 4000, 5000};
+        for (int i = 0; i < 3; ++i) {
+            if (loaded.empty() || loaded[static_cast<std::size_t>(i)]) {
+                AddTrapezoidLoad(beam, i, {0, 1.2f}, 400, 0, lengths[i]);
+                beam.Spans[static_cast<std::size_t>(i)].Loads.back().Permanent = false;
+            }
+        }
+        return beam;
+    };
+    TBeam beam = build({});
+    beam.Patterning = true;
+    RunStatics(beam);
+    ASSERT_TRUE(UsesArrangements(beam));
+    const TSupportReactions reactions = ComputeSupportReactions(beam);
+
+    std::vector<TBeam> arrangements;
+    for (int mask = 0; mask < 8; ++mask) {
+        TBeam each = build({(mask & 1) != 0, (mask & 2) != 0, (mask & 4) != 0});
+        RunStatics(each);
+        arrangements.push_back(each);
+    }
+    const double scale = beam.MaxAbsM;
+    for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+        const TSpan& span = beam.Spans[i];
+        ASSERT_EQ(span.Envelope.MMax.size(), span.SampleX.size());
+        for (std::size_t k = 0; k < span.SampleX.size(); ++k) {
+            double largest = -1e30;
+            double smallest = 1e30;
+            for (const TBeam& each : arrangements) {
+                largest = std::max(largest, static_cast<double>(each.Spans[i].M[k]));
+                smallest = std::min(smallest, static_cast<double>(each.Spans[i].M[k]));
+            }
+            EXPECT_NEAR(span.Envelope.MMax[k], largest, 1e-4 * scale) << "span " << i + 1;
+            EXPECT_NEAR(span.Envelope.MMin[k], smallest, 1e-4 * scale) << "span " << i + 1;
+        }
+    }
+    for (std::size_t s = 0; s < reactions.Supports.size(); ++s) {
+        double largest = -1e30;
+        double smallest = 1e30;
+        for (const TBeam& each : arrangements) {
+            const double r = ComputeSupportReactions(each).Supports[s].Design;
+            largest = std::max(largest, r);
+            smallest = std::min(smallest, r);
+        }
+        ExpectClose(reactions.Supports[s].DesignMax, largest);
+        ExpectClose(reactions.Supports[s].DesignMin, smallest);
+    }
+}
 
 } // namespace
 } // namespace balka
