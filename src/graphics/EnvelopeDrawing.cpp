@@ -80,8 +80,9 @@ float EnvelopeMaxAbsQ(const TBeam& beam) {
     return largest;
 }
 
-void DrawMomentEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target) {
-    const DiagramBand band = MomentBand(style, target.Height());
+void DrawMomentEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                        int32_t bandsHeight) {
+    const DiagramBand band = MomentBand(style, bandsHeight > 0 ? bandsHeight : target.Height());
     const float totalLength = static_cast<float>(beam.TotalLength);
     const float maxAbs = EnvelopeMaxAbsM(beam);
     if (!DrawFrame(style, target, band, MomentCaption, style.MomentColor, maxAbs, totalLength)) {
@@ -141,8 +142,9 @@ void DrawMomentEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& ta
     }
 }
 
-void DrawShearEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target) {
-    const DiagramBand band = ShearBand(style, target.Height());
+void DrawShearEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                       int32_t bandsHeight) {
+    const DiagramBand band = ShearBand(style, bandsHeight > 0 ? bandsHeight : target.Height());
     const float totalLength = static_cast<float>(beam.TotalLength);
     const float maxAbs = EnvelopeMaxAbsQ(beam);
     if (!DrawFrame(style, target, band, ShearCaption, style.ShearColor, maxAbs, totalLength)) {

@@ -8,11 +8,16 @@
 #include "graphics/DrawingStyle.h"
 #include "model/Beam.h"
 
+#include <cstdint>
+
 namespace balka {
 
-// Need the envelopes of the statics (UsesArrangements).
-void DrawMomentEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target);
-void DrawShearEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target);
+// Need the envelopes of the statics (UsesArrangements). bandsHeight: the height the bands lay
+// out in, 0 for the whole picture (as the single diagrams).
+void DrawMomentEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                        int32_t bandsHeight = 0);
+void DrawShearEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                       int32_t bandsHeight = 0);
 
 // The largest magnitudes of the envelopes, which scale them (kg*m, kg).
 float EnvelopeMaxAbsM(const TBeam& beam);

@@ -24,12 +24,12 @@ class StyleRestorer {
 
 } // namespace
 
-void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
+void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
                         const std::filesystem::path& file) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
     if (DrawScheme(beam, style, picture) == SchemeResult::Continue) {
-        DrawDiagrams(beam, style, picture);
+        DrawDiagrams(beam, calc, style, picture);
     }
     WriteJpeg(picture, file);
 }

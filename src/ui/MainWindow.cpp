@@ -170,6 +170,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setMinimumSize(400, 400);
     drawing_ = new DrawingArea(this);
     drawing_->OnResized = [this] { Redraw(); };
+    drawing_->ReadoutAt = [this](int32_t pixelX) -> std::optional<TReadout> {
+        if (workspace_ == nullptr) {
+            return std::nullopt;
+        }
+        const TBeam& beam = workspace_->Beam;
+        return balka::ReadoutAt(beam, beam.Calculated ? &workspace_->BeamCalc : nullptr,
+                                workspace_->Style, pixelX);
+    };
     setCentralWidget(drawing_);
     report_ = new QTextBrowser(this);
     report_->hide();
@@ -372,6 +380,10 @@ void MainWindow::DrawCannotCarryNotice() {
     }
 }
 
+void MainWindow::CalculationChanged() {
+    Redraw();
+}
+
 void MainWindow::Redraw() {
     if (workspace_ == nullptr) {
         ClearDrawing();
@@ -387,7 +399,12 @@ void MainWindow::Redraw() {
                                         [](const TSpan& span) { return !span.SampleX.empty(); });
     if (balka::DrawScheme(beam, workspace_->Style, drawing_->Picture()) == SchemeResult::Continue &&
         hasStatics) {
-        balka::DrawDiagrams(beam, workspace_->Style, drawing_->Picture());
+        if (beam.Calculated) {
+            balka::DrawDiagrams(beam, workspace_->BeamCalc, workspace_->Style,
+                                drawing_->Picture());
+        } else {
+            balka::DrawDiagrams(beam, workspace_->Style, drawing_->Picture());
+        }
     } else if (CannotCarryLoad(beam)) {
         balka::DrawCannotCarryNotice(workspace_->Style, drawing_->Picture());
     }

@@ -2,6 +2,7 @@
 // (simple span, fixed ends, propped span, cantilever), a trapezoid against a uniform load plus a
 // triangle, and beams of every span type, sloped and horizontal, against an independent finite
 // element solution in double precision.
+#include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
 #include "statics/SpanTerms.h"
@@ -217,7 +218,8 @@ double SampleOnSlope(const TSpan& span, int32_t h) {
 
 // Every result of the statics against the independent solution: the support moments, the moment
 // and the shears at every sample, the span extreme (against the reference's own extreme near it),
-// the reactions and the deflections, each within 0,5 % of the largest value of its kind.
+// the reactions, the deflections and the deflected shape at every sample, each within 0,5 % of the
+// largest value of its kind.
 void ExpectMatchesReference(TBeam& beam) {
     RunStatics(beam);
     const ReferenceBeam reference(beam);
@@ -296,6 +298,26 @@ void ExpectMatchesReference(TBeam& beam) {
         }
         EXPECT_NEAR(calc.SpanCalcs[i].DeflectionNumerator, expected, 5e-3 * vScale + 1e-6)
             << "deflection of span " << i + 1;
+    }
+
+    // The deflected shape at every sample of the spans it is drawn for.
+    TDeflectionRun run;
+    run.Mode = TDeflectionMode::Selection;
+    const std::vector<std::vector<float>> lines =
+        BendingDeflectionLines(beam, TDeflectionLoads::ShortTerm, run);
+    ASSERT_EQ(lines.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TSpan& span = beam.Spans[i];
+        if (lines[i].empty()) {
+            continue;
+        }
+        ASSERT_EQ(lines[i].size(), span.SampleX.size());
+        const double L = span.SlopeLength * 0.001;
+        for (std::size_t j = 0; j < lines[i].size(); ++j) {
+            const double x = normative.SpanStart(i) + L * span.SampleX[j] / span.Length;
+            EXPECT_NEAR(lines[i][j], normative.Deflection(x), 5e-3 * vScale + 1e-6)
+                << "deflected shape of span " << i + 1 << " at " << span.SampleX[j];
+        }
     }
 }
 
