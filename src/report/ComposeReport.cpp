@@ -2,6 +2,7 @@
 #include "report/ComposeReport.h"
 
 #include "report/ReportArrangements.h"
+#include "report/ReportBearingSection.h"
 #include "report/ReportCheckSections.h"
 #include "report/ReportInputSections.h"
 #include "report/ReportReactionsSection.h"
@@ -24,6 +25,7 @@ std::string ComposeReport(const TReportInput& input) {
     html += ShearCheckSection(input);
     html += StabilitySection(input);
     html += DeflectionSection(input);
+    html += BearingSection(input);
     html += SummaryTableSection(input);
     html += ReactionsSection(input);
     html += WeakenedSectionsSection(input);

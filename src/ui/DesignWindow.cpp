@@ -173,6 +173,13 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     selectionPanel_ = new QWidget(this);
     chart_ = new QLabel(selectionPanel_);
     chart_->move(0, 0);
+    chart_->setObjectName(QStringLiteral("imChart"));
+    // The red of the legend also covers bearing at the supports, which a deeper section does
+    // not help.
+    chart_->setToolTip(QStringLiteral(
+        "Красный - сечение не проходит по прочности: по моменту, поперечной силе, "
+        "ослабленным сечениям или смятию на опорах (смятие зависит от ширины сечения, "
+        "а не от высоты)."));
 
     dialog_.AttachView(this);
     Refresh();

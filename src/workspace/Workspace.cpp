@@ -59,6 +59,7 @@ RecalcOutcome Workspace::NewProject() {
     // A new project takes the temporary loads in their most unfavourable arrangement; the
     // other design settings stay as they were.
     Design.Settings.Patterning = true;
+    Reactions.ClearBearingLengths();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();
