@@ -48,13 +48,15 @@ void ComputeDurationFactors(TBeamCalc& calc, const TBeam& beam) {
     float normativeLongTerm = 0; // D
     for (const TSpan& span : beam.Spans) {
         for (const TLoad& load : span.Loads) {
-            // F * w is the load's resultant in kg: a distributed load over its length in metres.
+            // F * w is the load's resultant in kg: a distributed load over its length in metres,
+            // a trapezoidal one with the mean of its two end values.
             const float w =
                 load.Type == LoadPoint ? 1.0f : static_cast<float>(load.Length) * 0.001f;
-            designTotal += load.F * load.Yf * w;
-            designLongTerm += load.F * load.Yf * load.Kd * w;
-            normativeTotal += load.F * w;
-            normativeLongTerm += load.F * load.Kd * w;
+            const float F = load.Type == LoadTrapezoid ? (load.F + load.F2) / 2 : load.F;
+            designTotal += F * load.Yf * w;
+            designLongTerm += F * load.Yf * load.Kd * w;
+            normativeTotal += F * w;
+            normativeLongTerm += F * load.Kd * w;
         }
     }
     calc.DurationFactorStrength = DurationFactor(designLongTerm, designTotal);

@@ -218,7 +218,7 @@ void GeometryEditor::DropLoadsBeyond(int row, float length) {
         bool beyond = false;
         if (TextToInt(loads.Grid.Cell(kSpanColumn, load)) == row) {
             const int kind = TextToInt(loads.Grid.Cell(kLoadKindColumn, load));
-            if (kind == LoadPartSpan) {
+            if (kind == LoadPartSpan || kind == LoadTrapezoid) {
                 const float x = TextToFloat(loads.Grid.Cell(kLoadXColumn, load));
                 const float s = TextToFloat(loads.Grid.Cell(kLoadSColumn, load));
                 beyond = !PartLoadFitsSpan(length, x, s);

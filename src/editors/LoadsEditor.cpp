@@ -22,6 +22,8 @@ LoadPanel KindPanel(LoadKind kind) {
         return {"PLL", true, perMetre, true, true, true};
     case LoadPoint:
         return {"DL", true, " Нагрузка, F, кг", true, false, true};
+    case LoadTrapezoid:
+        return {"TLL", true, " Нагрузка в начале, F, кг/мп", true, true, true, true};
     case LoadWholeBeam:
         break;
     }
@@ -29,7 +31,11 @@ LoadPanel KindPanel(LoadKind kind) {
 }
 
 bool UsesPosition(LoadKind kind) {
-    return kind == LoadPartSpan || kind == LoadPoint;
+    return kind == LoadPartSpan || kind == LoadPoint || kind == LoadTrapezoid;
+}
+
+bool UsesLength(LoadKind kind) {
+    return kind == LoadPartSpan || kind == LoadTrapezoid;
 }
 
 } // namespace
@@ -95,11 +101,14 @@ bool LoadsEditor::KeyPress(LoadBox box, NumericBox& text, char32_t key) {
     case LoadBox::S:
         SText = text.Text;
         break;
+    case LoadBox::F2:
+        F2Text = text.Text;
+        break;
     }
     return passes;
 }
 
-bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
+bool LoadsEditor::ReadTrapezoidValues(PanelValues& values) {
     if (FText.empty()) {
         return Refuse("Укажите значение нагрузки.", "leF");
     }
@@ -107,11 +116,53 @@ bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
     if (!f) {
         return Refuse("Значение в поле ''Нагрузка'' не является числом.", "leF");
     }
-    if (CompareWithTolerance(0, *f) != 1) {
-        return Refuse("Значение нагрузки должно быть больше нуля.", "leF");
+    if (CompareWithTolerance(0, *f) == -1) {
+        return Refuse("Значение нагрузки не может быть отрицательным.", "leF");
     }
-    if (IsAboveHighest(Quantity::LoadValue, *f)) {
-        return Refuse(TooLargeMessage(Quantity::LoadValue), "leF");
+    if (IsAboveHighest(Quantity::TrapezoidValue, *f)) {
+        return Refuse(TooLargeMessage(Quantity::TrapezoidValue), "leF");
+    }
+    if (F2Text.empty()) {
+        return Refuse("Укажите значение нагрузки в конце.", "leF2");
+    }
+    const auto f2 = TryTextToFloat(F2Text);
+    if (!f2) {
+        return Refuse("Значение в поле ''Нагрузка в конце'' не является числом.", "leF2");
+    }
+    if (CompareWithTolerance(0, *f2) == -1) {
+        return Refuse("Значение нагрузки в конце не может быть отрицательным.", "leF2");
+    }
+    if (IsAboveHighest(Quantity::TrapezoidValue, *f2)) {
+        return Refuse(TooLargeMessage(Quantity::TrapezoidValue), "leF2");
+    }
+    if (CompareWithTolerance(0, *f) == 0 && CompareWithTolerance(0, *f2) == 0) {
+        return Refuse("Нагрузка в начале и в конце не может быть равна нулю одновременно.", "leF");
+    }
+    values.F = *f;
+    values.F2 = *f2;
+    return true;
+}
+
+bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
+    if (Kind == LoadTrapezoid) {
+        if (!ReadTrapezoidValues(values)) {
+            return false;
+        }
+    } else {
+        if (FText.empty()) {
+            return Refuse("Укажите значение нагрузки.", "leF");
+        }
+        const auto f = TryTextToFloat(FText);
+        if (!f) {
+            return Refuse("Значение в поле ''Нагрузка'' не является числом.", "leF");
+        }
+        if (CompareWithTolerance(0, *f) != 1) {
+            return Refuse("Значение нагрузки должно быть больше нуля.", "leF");
+        }
+        if (IsAboveHighest(Quantity::LoadValue, *f)) {
+            return Refuse(TooLargeMessage(Quantity::LoadValue), "leF");
+        }
+        values.F = *f;
     }
     if (YfText.empty()) {
         return Refuse("Укажите значение коэффициента надежности по нагрузке.", "leYf");
@@ -140,7 +191,6 @@ bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
     if (CompareWithTolerance(1, *kd) == 1) {
         return Refuse("Значение коэффициента длительности не может быть больше единицы.", "leKd");
     }
-    values.F = *f;
     values.Yf = *yf;
     // A permanent load's duration factor is 1 whatever the disabled box may hold.
     values.Kd = Duration == Permanence::Permanent ? 1.0f : *kd;
@@ -156,7 +206,7 @@ bool LoadsEditor::ReadPosition(PanelValues& values) {
     if (!x) {
         return Refuse("Значение в поле ''Привязка'' не является числом.", "leX");
     }
-    if (Kind == LoadPartSpan && CompareWithTolerance(0, *x) == -1) {
+    if (UsesLength(Kind) && CompareWithTolerance(0, *x) == -1) {
         return Refuse("Величина привязки не может быть отрицательной.", "leX");
     }
     if (Kind == LoadPoint && CompareWithTolerance(0, *x) != 1) {
@@ -194,6 +244,9 @@ std::vector<int> LoadsEditor::MatchingRows(const PanelValues& values) const {
         return CompareWithTolerance(TextToFloat(cell), value) == 0;
     };
     std::vector<int> rows;
+    if (Kind == LoadTrapezoid) {
+        return rows;
+    }
     for (int row = 1; row <= models_.Beam.LoadCount; ++row) {
         const auto span = TryTextToInt(Grid.Cell(SpanColumn, row));
         const auto kind = TryTextToInt(Grid.Cell(KindColumn, row));
@@ -226,8 +279,9 @@ void LoadsEditor::AppendRow(const PanelValues& values) {
     Grid.SetCell(YfColumn, row, FormatCompact(values.Yf));
     Grid.SetCell(KdColumn, row, FormatCompact(values.Kd));
     Grid.SetCell(XColumn, row, UsesPosition(Kind) ? FormatMetres(values.X) : " ");
-    Grid.SetCell(SColumn, row, Kind == LoadPartSpan ? FormatMetres(values.S) : " ");
+    Grid.SetCell(SColumn, row, UsesLength(Kind) ? FormatMetres(values.S) : " ");
     Grid.SetCell(PermanenceColumn, row, PermanenceText(Duration == Permanence::Permanent));
+    Grid.SetCell(F2Column, row, Kind == LoadTrapezoid ? FormatCompact(values.F2) : " ");
     models_.Beam.LoadCount = row;
 }
 

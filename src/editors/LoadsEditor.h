@@ -1,10 +1,11 @@
 // The loads editor's model ("Нагрузки"): the loads table, whose data rows are rows
 // 1..Beam.LoadCount in the order they were added, and the input panel of the next load.
-// Columns: "№", "Пр." (span number, "0" for a whole-beam load), "Тип" (kind code 1..4), "F"
+// Columns: "№", "Пр." (span number, "0" for a whole-beam load), "Тип" (kind code 1..5), "F"
 // (kg/m, or kg for a point load), "Yf", "Kd", "x, м" and "s, м" (horizontal metres, a single
-// blank where the kind has none) and "Вид" ("пост." or "врем.": whether the load is permanent;
-// a permanent row's Kd is 1). A new load equal to a row in all but F, permanence included, adds
-// its F to that row.
+// blank where the kind has none), "Вид" ("пост." or "врем.": whether the load is permanent; a
+// permanent row's Kd is 1) and "F2" (kg/m at x + s of a trapezoidal load, a single blank for the
+// other kinds). A new load equal to a row in all but F, permanence included, adds its F to that
+// row; a trapezoid never merges (adding two would change its shape).
 // Every accepted change ends in exactly one Recalculate; so does every in-place edit.
 #pragma once
 
@@ -23,7 +24,7 @@ class WindowModels;
 enum class Permanence { Temporary, Permanent };
 
 // The input boxes of the panel, for the key filter.
-enum class LoadBox { F, Yf, Kd, X, S };
+enum class LoadBox { F, Yf, Kd, X, S, F2 };
 
 // What the kind and permanence choices make of the panel.
 struct LoadPanel {
@@ -33,6 +34,7 @@ struct LoadPanel {
     bool XEnabled = false;
     bool SEnabled = false;
     bool KdEnabled = true;
+    bool F2Enabled = false;
 };
 
 class LoadsEditor {
@@ -46,6 +48,7 @@ class LoadsEditor {
     static constexpr int XColumn = 6;
     static constexpr int SColumn = 7;
     static constexpr int PermanenceColumn = 8;
+    static constexpr int F2Column = 9;
 
     // How a table cell is edited in place.
     enum class CellEditor { Text, SpanList, PermanenceList };
@@ -55,7 +58,7 @@ class LoadsEditor {
     // The view that shows this model; nullptr when none is attached.
     void AttachView(EditorView* view) { view_ = view; }
 
-    TextTable Grid{{"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид"}};
+    TextTable Grid{{"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"}};
 
     // The input panel.
     LoadKind Kind = LoadWholeBeam;
@@ -68,6 +71,7 @@ class LoadsEditor {
     std::string KdText;
     std::string XText;
     std::string SText;
+    std::string F2Text;
 
     // The table's visibly selected data row, which "Удалить" deletes; 0 when none is.
     int SelectedRow = 1;
@@ -118,9 +122,12 @@ class LoadsEditor {
         float Kd = 0;
         float X = 0;
         float S = 0;
+        float F2 = 0;
     };
 
     bool ReadCommonBoxes(PanelValues& values);
+    // F and F2 of a trapezoid: neither negative, not both zero.
+    bool ReadTrapezoidValues(PanelValues& values);
     bool ReadPosition(PanelValues& values);
     // The rows the new load merges into: equal to it in all but F.
     std::vector<int> MatchingRows(const PanelValues& values) const;

@@ -15,6 +15,22 @@ namespace {
 
 const char* const kRestored = " Возвращено предыдущее значение.";
 
+// F or F2 of a trapezoid (`what` names it in the genitive): not negative, within its range, and
+// not zero together with the row's other end value.
+std::string TrapezoidValueRefusal(float value, const std::string& otherEnd, const char* what) {
+    if (CompareWithTolerance(0, value) == -1) {
+        return "Значение " + std::string(what) + " не может быть отрицательным.";
+    }
+    if (IsAboveHighest(Quantity::TrapezoidValue, value)) {
+        return TooLargeMessage(Quantity::TrapezoidValue);
+    }
+    const auto other = TryTextToFloat(otherEnd);
+    if (CompareWithTolerance(0, value) == 0 && other && CompareWithTolerance(0, *other) == 0) {
+        return "Нагрузка в начале и в конце не может быть равна нулю одновременно.";
+    }
+    return {};
+}
+
 } // namespace
 
 bool LoadsEditor::GridCanEditCell(int column, int row) const {
@@ -23,7 +39,7 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
         return false;
     }
     const auto kind = TryTextToInt(Grid.Cell(KindColumn, row));
-    if (!kind || *kind < LoadWholeBeam || *kind > LoadPoint) {
+    if (!kind || *kind < LoadWholeBeam || *kind > LoadTrapezoid) {
         return false;
     }
     switch (column) {
@@ -36,9 +52,11 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
     case PermanenceColumn:
         return true;
     case XColumn:
-        return *kind == LoadPartSpan || *kind == LoadPoint;
+        return *kind == LoadPartSpan || *kind == LoadPoint || *kind == LoadTrapezoid;
     case SColumn:
-        return *kind == LoadPartSpan;
+        return *kind == LoadPartSpan || *kind == LoadTrapezoid;
+    case F2Column:
+        return *kind == LoadTrapezoid;
     default:
         return false;
     }
@@ -130,9 +148,12 @@ bool LoadsEditor::CheckEditedCell(int column, int row) {
         return false;
     }
     std::string refusal;
+    const bool trapezoid = Grid.Cell(KindColumn, row) == "5";
     switch (column) {
     case FColumn:
-        if (CompareWithTolerance(0, *value) != 1) {
+        if (trapezoid) {
+            refusal = TrapezoidValueRefusal(*value, Grid.Cell(F2Column, row), "нагрузки");
+        } else if (CompareWithTolerance(0, *value) != 1) {
             refusal = "Значение нагрузки должно быть больше нуля.";
         } else if (IsAboveHighest(Quantity::LoadValue, *value)) {
             refusal = TooLargeMessage(Quantity::LoadValue);
@@ -166,6 +187,9 @@ bool LoadsEditor::CheckEditedCell(int column, int row) {
             refusal = "Длина нагрузки должна быть больше нуля.";
         }
         break;
+    case F2Column:
+        refusal = TrapezoidValueRefusal(*value, Grid.Cell(FColumn, row), "нагрузки в конце");
+        break;
     default:
         break;
     }
@@ -182,7 +206,7 @@ bool LoadsEditor::CheckEditedRange(int column, int row) {
     if (!span || *span < 1 || *span > models_.Beam.SpanCount || !kind) {
         return true;
     }
-    if (*kind == LoadPartSpan) {
+    if (*kind == LoadPartSpan || *kind == LoadTrapezoid) {
         const float x = TextToFloat(Grid.Cell(XColumn, row));
         const float s = TextToFloat(Grid.Cell(SColumn, row));
         if (!PartLoadFitsSpan(SpanLength(*span), x, s)) {
@@ -211,6 +235,12 @@ void LoadsEditor::MergeEditedRow(int column, int row) {
         return a && b && *a == *b;
     };
     const std::string kind = Grid.Cell(KindColumn, row);
+    // Adding two trapezoids would change their shape: an edited trapezoid stays a row of its own.
+    if (kind == "5") {
+        RenumberLoads();
+        Refresh();
+        return;
+    }
     for (int other = 1; other <= models_.Beam.LoadCount; ++other) {
         if (other == row || Grid.Cell(SpanColumn, other) != Grid.Cell(SpanColumn, row) ||
             Grid.Cell(KindColumn, other) != kind || !same(YfColumn, other, row) ||

@@ -48,6 +48,17 @@ void DrawPointLoadPicture(Canvas& target) {
     DrawPictureDimension(target, Left, at, DimensionY, 53, "x");
 }
 
+void DrawTrapezoidLoadPicture(Canvas& target) {
+    DrawSpan(target);
+    constexpr int32_t start = 56;
+    constexpr int32_t end = 146;
+    DrawPictureVaryingBand(target, start, end, 24, BandTop - 8, BeamTop - 1);
+    target.Text({start - 4, 8}, "F", PictureInk, PicturePaper);
+    target.Text({end + 4, 0}, "F2", PictureInk, PicturePaper);
+    DrawPictureDimension(target, Left, start, DimensionY, 53, "x");
+    DrawPictureDimension(target, start, end, DimensionY, 53, "s");
+}
+
 void DrawHolePicture(Canvas& target) {
     constexpr int32_t width = 193;
     constexpr int32_t height = 100;

@@ -1,7 +1,8 @@
 // The pictures of the loads and holes editors: a single span on two hinged supports with a
 // uniform load ("GLL"), a load on part of the span with its position x and length s ("PLL"), a
-// point load at x ("DL"), each 193 x 65; and the hole explanation ("HOLES", 193 x 100): a hole
-// of diameter d at х from the support and у above the bottom face.
+// point load at x ("DL"), a load varying from F at x to F2 at x + s ("TLL"), each 193 x 65; and the
+// hole explanation ("HOLES", 193 x 100): a hole of diameter d at х from the support and у above the
+// bottom face.
 #pragma once
 
 #include "graphics/Canvas.h"
@@ -11,6 +12,7 @@ namespace balka {
 void DrawUniformLoadPicture(Canvas& target);
 void DrawPartLoadPicture(Canvas& target);
 void DrawPointLoadPicture(Canvas& target);
+void DrawTrapezoidLoadPicture(Canvas& target);
 void DrawHolePicture(Canvas& target);
 
 } // namespace balka

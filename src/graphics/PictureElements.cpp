@@ -38,6 +38,19 @@ void DrawPictureLoadBand(Canvas& target, int32_t x1, int32_t x2, int32_t top, in
     }
 }
 
+void DrawPictureVaryingBand(Canvas& target, int32_t x1, int32_t x2, int32_t topStart,
+                            int32_t topEnd, int32_t bottom) {
+    target.Polygon({{x1, topStart}, {x2, topEnd}, {x2, topEnd + 4}, {x1, topStart + 4}}, PictureInk,
+                   PictureLoadFill);
+    const int32_t count = std::max((x2 - x1) / ArrowSpacing, 1);
+    for (int32_t k = 0; k <= count; ++k) {
+        const int32_t x = x1 + (x2 - x1) * k / count;
+        const int32_t top = topStart + (topEnd - topStart) * k / count;
+        target.Line({x, top + 4}, {x, bottom - 4}, PictureInk, 1);
+        DrawArrowHead(target, x, bottom);
+    }
+}
+
 void DrawPictureLoadArrow(Canvas& target, int32_t x, int32_t top, int32_t tip) {
     target.Rectangle({x - 1, top, x + 2, tip - 4}, PictureInk, PictureInk);
     target.Polygon({{x - 4, tip - 8}, {x + 4, tip - 8}, {x, tip}}, PictureInk, PictureInk);

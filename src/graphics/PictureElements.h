@@ -15,6 +15,11 @@ inline constexpr Rgb PicturePaper{255, 255, 255};
 inline constexpr Rgb PictureLoadFill{255, 198, 199};
 inline constexpr Rgb PictureTimber{240, 214, 170};
 
+// A load varying linearly between x1 and x2: its top edge from topStart to topEnd, arrows down
+// to `bottom` beneath it.
+void DrawPictureVaryingBand(Canvas& target, int32_t x1, int32_t x2, int32_t topStart,
+                            int32_t topEnd, int32_t bottom);
+
 // The beam as three rows of pixels from x1 to x2 (both included), its top row at y.
 void DrawPictureBeam(Canvas& target, int32_t x1, int32_t x2, int32_t y);
 // A hinged support: a triangle with its apex at (x, y) and its ground 11 pixels lower.

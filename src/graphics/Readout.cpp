@@ -16,10 +16,11 @@ std::vector<int32_t> MarkedPoints(const TBeam& beam) {
     int32_t start = 0;
     for (const TSpan& span : beam.Spans) {
         for (const TLoad& load : span.Loads) {
-            if (load.Type == LoadPoint || load.Type == LoadPartSpan) {
+            const bool partial = load.Type == LoadPartSpan || load.Type == LoadTrapezoid;
+            if (load.Type == LoadPoint || partial) {
                 points.push_back(start + load.Start);
             }
-            if (load.Type == LoadPartSpan) {
+            if (partial) {
                 points.push_back(start + load.Start + load.Length);
             }
         }

@@ -76,7 +76,7 @@ std::optional<TemplateScheme> ParseTemplateName(const std::string& name) {
 } // namespace
 
 std::optional<TextExtent> ResourceBitmapSize(const std::string& name) {
-    if (name == "GLL" || name == "PLL" || name == "DL") {
+    if (name == "GLL" || name == "PLL" || name == "DL" || name == "TLL") {
         return LoadPictureSize;
     }
     if (name == "HOLES") {
@@ -98,7 +98,7 @@ std::optional<TextExtent> ResourceBitmapSize(const std::string& name) {
 }
 
 std::vector<std::string> ResourceBitmapNames() {
-    std::vector<std::string> names = {"GLL", "PLL", "DL", "HOLES"};
+    std::vector<std::string> names = {"GLL", "PLL", "DL", "TLL", "HOLES"};
     const std::pair<const char*, const char*> ends[] = {{"", ""}, {"K", ""}, {"", "K"}, {"K", "K"}};
     for (const auto& [left, right] : ends) {
         for (int spans = 1; spans <= 5; ++spans) {
@@ -119,6 +119,8 @@ bool DrawResourceBitmap(const std::string& name, Canvas& target) {
         DrawPartLoadPicture(target);
     } else if (name == "DL") {
         DrawPointLoadPicture(target);
+    } else if (name == "TLL") {
+        DrawTrapezoidLoadPicture(target);
     } else if (name == "HOLES") {
         DrawHolePicture(target);
     } else if (name == "LOGO") {

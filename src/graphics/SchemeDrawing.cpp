@@ -1,6 +1,8 @@
 // The scheme's three steps. Loads stack in bands 20 pixels high above LoadBaseY: whole-beam
-// loads lowest, then whole-span loads, then part-span loads; point-load bars reach above the
-// bands present. Equal loads at one place are merged into one label "sum (count)".
+// loads lowest, then whole-span loads, then part-span loads, then trapezoidal loads (their band
+// twice as high: the outline, and above it the two values); point-load bars reach above the
+// bands present. Equal loads at one place are merged into one label "sum (count)"; trapezoids
+// are drawn one by one, each with its own shape.
 #include "graphics/SchemeDrawing.h"
 
 #include "graphics/DrawnSpans.h"
@@ -53,6 +55,8 @@ bool SamePlace(const TLoad& first, const TLoad& later) {
         return later.Start == first.Start && later.Length == first.Length;
     case LoadPoint:
         return later.Start == first.Start;
+    case LoadTrapezoid:
+        return false;
     default:
         return true;
     }
@@ -62,14 +66,15 @@ struct BandLevels {
     int32_t WholeBeam = 0;
     int32_t WholeSpan = 0;
     int32_t PartSpan = 0;
+    int32_t Trapezoid = 0;
     int32_t BarLength = 0;
 };
 
 BandLevels StackBands(std::span<const TSpan> spans, const DrawingStyle& style) {
-    bool hasKind[5] = {};
+    bool hasKind[LoadTrapezoid + 1] = {};
     for (const TSpan& span : spans) {
         for (const TLoad& load : span.Loads) {
-            if (load.Type >= LoadWholeBeam && load.Type <= LoadPoint) {
+            if (load.Type >= LoadWholeBeam && load.Type <= LoadTrapezoid) {
                 hasKind[load.Type] = true;
             }
         }
@@ -78,8 +83,10 @@ BandLevels StackBands(std::span<const TSpan> spans, const DrawingStyle& style) {
     levels.WholeBeam = style.LoadBaseY;
     levels.WholeSpan = levels.WholeBeam - (hasKind[LoadWholeBeam] ? BandHeight : 0);
     levels.PartSpan = levels.WholeSpan - (hasKind[LoadWholeSpan] ? BandHeight : 0);
+    levels.Trapezoid = levels.PartSpan - (hasKind[LoadPartSpan] ? BandHeight : 0);
     levels.BarLength = ShortestBar + (hasKind[LoadWholeSpan] ? BandHeight : 0) +
-                       (hasKind[LoadPartSpan] ? BandHeight : 0);
+                       (hasKind[LoadPartSpan] ? BandHeight : 0) +
+                       (hasKind[LoadTrapezoid] ? 2 * BandHeight : 0);
     return levels;
 }
 
@@ -163,7 +170,7 @@ void DrawLoads(TBeam& beam, const DrawingStyle& style, Canvas& target) {
         std::vector<TLoad>& loads = span.Loads;
         for (size_t j = 0; j < loads.size(); ++j) {
             const TLoad& load = loads[j];
-            if (!load.ToDraw || load.Type < LoadWholeSpan || load.Type > LoadPoint) {
+            if (!load.ToDraw || load.Type < LoadWholeSpan || load.Type > LoadTrapezoid) {
                 continue;
             }
             float sum = load.DesignValue;
@@ -184,6 +191,15 @@ void DrawLoads(TBeam& beam, const DrawingStyle& style, Canvas& target) {
             } else if (load.Type == LoadPartSpan) {
                 DrawDistributedLoad(target, style, at(load.Start), at(load.Start + load.Length),
                                     label, levels.PartSpan);
+            } else if (load.Type == LoadTrapezoid) {
+                DrawTrapezoidLoad(target, style,
+                                  {.X1 = at(load.Start),
+                                   .X2 = at(load.Start + load.Length),
+                                   .Start = load.DesignValue,
+                                   .End = load.DesignEndValue,
+                                   .StartText = FormatCompact(load.DesignValue),
+                                   .EndText = FormatCompact(load.DesignEndValue),
+                                   .Y = levels.Trapezoid});
             } else {
                 DrawPointLoad(target, style, at(load.Start), style.LoadBaseY, label,
                               levels.BarLength);
@@ -222,7 +238,7 @@ void DrawSpanDimensions(const TBeam& beam, const DrawingStyle& style, Canvas& ta
             }
         };
         for (const TLoad& load : span.Loads) {
-            if (load.Type == LoadPartSpan) {
+            if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
                 addInner(load.Start);
                 addInner(load.Start + load.Length);
             } else if (load.Type == LoadPoint) {

@@ -2,6 +2,9 @@
 // chosen so that the symbols fit between the beam line and the dimension rows below it.
 #include "graphics/SchemePrimitives.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace balka {
 namespace {
 
@@ -57,6 +60,26 @@ void DrawDistributedLoad(Canvas& target, const DrawingStyle& style, int32_t x1, 
     const std::string label = " " + text + " ";
     const TextExtent extent = target.MeasureText(label);
     target.Text({x1 + 2, y - 9 - extent.Height / 2 - 1}, label, BlackColor, style.LoadFillColor);
+}
+
+void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const TrapezoidBand& band) {
+    const float larger = std::max(std::fabs(band.Start), std::fabs(band.End));
+    const auto height = [larger](float value) {
+        return larger > 0 ? static_cast<int32_t>(19.0f * std::fabs(value) / larger + 0.5f) : 0;
+    };
+    const int32_t y = band.Y;
+    target.Polygon({{band.X1, y},
+                    {band.X1, y - height(band.Start)},
+                    {band.X2 + 1, y - height(band.End)},
+                    {band.X2 + 1, y}},
+                   BlackColor, style.LoadFillColor);
+    const TextExtent first = target.MeasureText(band.StartText);
+    const TextExtent second = target.MeasureText(band.EndText);
+    const int32_t textY = y - 20 - 9 - first.Height / 2 - 1;
+    target.Text({band.X1, textY}, band.StartText, BlackColor, style.BackColor);
+    // A short load keeps the two texts apart: the second follows the first.
+    const int32_t secondX = std::max(band.X2 + 1 - second.Width, band.X1 + first.Width + 4);
+    target.Text({secondX, textY}, band.EndText, BlackColor, style.BackColor);
 }
 
 void DrawPointLoad(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,

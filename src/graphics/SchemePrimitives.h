@@ -37,6 +37,20 @@ void DrawDimension(Canvas& target, const DrawingStyle& style, const Dimension& d
 void DrawDistributedLoad(Canvas& target, const DrawingStyle& style, int32_t x1, int32_t x2,
                          const std::string& text, int32_t y);
 // A bar 3 pixels wide and `length` high standing on the base line y at column x, with its label.
+// A trapezoidal load between x1 and x2: its outline rises from the base line y to heights in
+// proportion to its two values (the larger 19 pixels), filled with LoadFillColor; the two texts
+// stand in the 20 pixels above, the first at x1, the second ending at x2.
+struct TrapezoidBand {
+    int32_t X1 = 0;
+    int32_t X2 = 0;
+    float Start = 0;
+    float End = 0;
+    std::string StartText;
+    std::string EndText;
+    int32_t Y = 0;
+};
+void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const TrapezoidBand& band);
+
 void DrawPointLoad(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
                    const std::string& text, int32_t length);
 

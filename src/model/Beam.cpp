@@ -14,4 +14,21 @@ bool CannotCarryLoad(const TBeam& beam) {
     return beam.SpanCount == 2 && bothFree;
 }
 
+const char* LoadKindName(int32_t type) {
+    switch (type) {
+    case LoadWholeBeam:
+        return "на балку";
+    case LoadWholeSpan:
+        return "на пролет";
+    case LoadPartSpan:
+        return "на часть пролета";
+    case LoadPoint:
+        return "сосредоточенная";
+    case LoadTrapezoid:
+        return "трапециевидная";
+    default:
+        return "";
+    }
+}
+
 } // namespace balka

@@ -26,6 +26,9 @@ enum LoadKind : int32_t {
     LoadWholeSpan = 2,
     LoadPartSpan = 3,
     LoadPoint = 4,
+    // Over part of a span like kind 3, its intensity varying linearly from F at the start to F2
+    // at the end: a trapezoid, or a triangle when one of the two is 0.
+    LoadTrapezoid = 5,
 };
 
 struct TLoad {
@@ -40,6 +43,11 @@ struct TLoad {
     int32_t SlopeStart = 0;
     int32_t SlopeLength = 0;
     bool ToDraw = false;
+    // The end values of a trapezoidal load (kind 5), as F, DesignValue and NormalValue are its
+    // start values; 0 for every other kind.
+    float F2 = 0;
+    float DesignEndValue = 0;
+    float NormalEndValue = 0;
     // A permanent load acts everywhere always; a temporary one may be absent from a span when
     // the arrangements of temporary loads are taken (TBeam::Patterning).
     bool Permanent = false;
@@ -155,6 +163,10 @@ struct TBeam {
     std::string FilePath;
     std::string FileName;
 };
+
+// The kind as the loads editor names its choice: "на балку", "на пролет", "на часть пролета",
+// "сосредоточенная", "трапециевидная"; empty for a code that is none of them.
+const char* LoadKindName(int32_t type);
 
 // True for the end-support combinations that cannot carry load: one span with a hinge opposite
 // a free end or two free ends, two spans with two free ends. The scheme drawing and the

@@ -45,6 +45,7 @@ enum class Quantity {
     StripWidth,      // width of the roof strip a beam carries (snow), m
     BeamStep,        // spacing of the beams (template), m
     AreaLoad,        // normative load per square metre (template), kg/m2
+    TrapezoidValue,  // F or F2 of a trapezoidal load, kg/m: one of the two may be 0
     BearingLength,   // length of a support's seat along the beam, whole mm
 };
 

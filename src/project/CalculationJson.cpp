@@ -30,6 +30,20 @@ nlohmann::ordered_json WeakJson(const TWeak& weak) {
             {"ZoneMaxQ", JsonFloat(weak.ZoneMaxQ)}};
 }
 
+// Design values (F x Yf) and horizontal millimetres, as the scheme shows the load; the end value
+// only for a trapezoidal load.
+nlohmann::ordered_json LoadJson(const TLoad& load) {
+    nlohmann::ordered_json json = {{"Type", load.Type},
+                                   {"Kind", LoadKindName(load.Type)},
+                                   {"Start", load.Start},
+                                   {"Length", load.Length},
+                                   {"DesignValue", JsonFloat(load.DesignValue)}};
+    if (load.Type == LoadTrapezoid) {
+        json["DesignEndValue"] = JsonFloat(load.DesignEndValue);
+    }
+    return json;
+}
+
 // The envelope over the arrangements; with no temporary load there is one arrangement, and its
 // extremes are its own values (Q over both sides of a sample).
 nlohmann::ordered_json EnvelopeJson(const TBeam& beam, const TSpan& span) {
@@ -53,6 +67,10 @@ nlohmann::ordered_json EnvelopeJson(const TBeam& beam, const TSpan& span) {
 }
 
 nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
+    nlohmann::ordered_json loads = nlohmann::ordered_json::array();
+    for (const TLoad& load : span.Loads) {
+        loads.push_back(LoadJson(load));
+    }
     nlohmann::ordered_json weaks = nlohmann::ordered_json::array();
     for (const TWeak& weak : span.Weaks) {
         weaks.push_back(WeakJson(weak));
@@ -71,6 +89,7 @@ nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
                                    {"QRight", FloatArray(span.QRight)},
                                    {"QSeries", FloatArray(span.QSeries)},
                                    {"M", FloatArray(span.M)},
+                                   {"Loads", loads},
                                    {"Weaks", weaks}};
     if (beam.Patterning) {
         json["Envelope"] = EnvelopeJson(beam, span);

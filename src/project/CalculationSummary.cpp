@@ -26,6 +26,27 @@ std::string SupportName(int32_t code) {
     }
 }
 
+// One line per load of the span, its kind named as the loads editor names it; design values.
+std::string LoadLines(const TSpan& span) {
+    std::string text;
+    for (const TLoad& load : span.Loads) {
+        text += "  нагрузка " + std::string(LoadKindName(load.Type)) + ": " +
+                FormatCompact(load.DesignValue);
+        if (load.Type == LoadTrapezoid) {
+            text += " ... " + FormatCompact(load.DesignEndValue);
+        }
+        text += load.Type == LoadPoint ? " кг" : " кг/м";
+        if (load.Type == LoadPartSpan || load.Type == LoadPoint || load.Type == LoadTrapezoid) {
+            text += ", x = " + Metres(load.Start) + " м";
+        }
+        if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
+            text += ", s = " + Metres(load.Length) + " м";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
 std::string ReactionLines(const TBeam& beam, const TSupportReactions& reactions) {
     const bool extremes = UsesArrangements(beam);
     std::string text;
@@ -75,6 +96,7 @@ std::string CalculationSummary(const TBeam& beam, const TSupportReactions& react
                 " м, MA = " + FormatCompact(span.MA) + " кг*м, MB = " + FormatCompact(span.MB) +
                 " кг*м, Mmax = " + FormatCompact(span.MMax) + " кг*м при x = " + Metres(span.XMax) +
                 " м\n";
+        text += LoadLines(span);
     }
     text += "Наибольший момент: " + FormatCompact(beam.MaxAbsM) +
             " кг*м, наибольшая поперечная сила: " + FormatCompact(beam.MaxAbsQ) + " кг\n";

@@ -42,6 +42,12 @@ constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
 constexpr std::array<std::string_view, 7> kLoadKeys = {
     "Пролет",   "Тип",  "Значение", "Коэффициент надежности", "Коэффициент длительности",
     "Привязка", "Длина"};
+// The end value of a trapezoidal load (kind "5", loads table column 9): written for such rows
+// only, so a project without trapezoids is written exactly as before they existed.
+constexpr std::string_view kTrapezoidKind = "5";
+constexpr int kLoadKindColumn = 2;
+constexpr int kLoadEndValueColumn = 9;
+constexpr std::string_view kLoadEndValueKey = "Значение в конце";
 // "х" and "у" are Cyrillic letters, as in every file written so far.
 constexpr std::array<std::string_view, 4> kHoleKeys = {"Пролет", "Диаметр", "Привязка х",
                                                        "Привязка у"};
@@ -201,6 +207,25 @@ bool ReadRows(ProfileReader& reader, const Profile& profile, TextTable& table, i
     return absent;
 }
 
+void WriteLoadEndValues(Profile& profile, const TextTable& loads, int32_t count) {
+    for (int32_t row = 1; row <= count; ++row) {
+        if (loads.Cell(kLoadKindColumn, row) == kTrapezoidKind) {
+            profile.WriteString(RowSection(kLoadsLayout, row), kLoadEndValueKey,
+                                loads.Cell(kLoadEndValueColumn, row));
+        }
+    }
+}
+
+void ReadLoadEndValues(ProfileReader& reader, TextTable& loads, int32_t count) {
+    for (int32_t row = 1; row <= count; ++row) {
+        if (loads.Cell(kLoadKindColumn, row) == kTrapezoidKind) {
+            loads.SetCell(
+                kLoadEndValueColumn, row,
+                reader.Text(RowSection(kLoadsLayout, row), kLoadEndValueKey, kCellDefault));
+        }
+    }
+}
+
 // Codes 1..3 of the file are items 0..2 of the end-support list; the list takes no other item.
 int32_t ReadSupport(ProfileReader& reader, std::string_view key) {
     const int32_t code = reader.Integer(kGeometry, key, 0);
@@ -306,6 +331,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     profile.WriteInteger(kLoads, kLoadCount, data.LoadCount);
     WriteRows(profile, data.Loads, data.LoadCount, kLoadsLayout);
     WritePermanence(profile, data.Loads, data.LoadCount);
+    WriteLoadEndValues(profile, data.Loads, data.LoadCount);
     profile.WriteInteger(kHoles, kHoleCount, data.HoleCount);
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
     WriteDesignSettings(profile, data.Design);
@@ -342,6 +368,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     data.LoadCount = ReadCount(reader, profile, kLoadsLayout, path);
     const bool loadsAbsent = ReadRows(reader, profile, data.Loads, data.LoadCount, kLoadsLayout);
     ReadPermanenceMarks(profile, reader, data.Loads, data.LoadCount);
+    ReadLoadEndValues(reader, data.Loads, data.LoadCount);
     data.HoleCount = ReadCount(reader, profile, kHolesLayout, path);
     const bool holesAbsent = ReadRows(reader, profile, data.Holes, data.HoleCount, kHolesLayout);
     contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent;

@@ -22,8 +22,21 @@ std::string Cell(const std::string& text) {
     return "<td>" + EscapeHtml(text) + "</td>";
 }
 
-std::string LoadRow(const TextTable& loads, int row) {
-    enum Column { SpanColumn = 1, KindColumn, ValueColumn, YfColumn, KdColumn, XColumn, SColumn };
+enum LoadColumn {
+    SpanColumn = 1,
+    KindColumn,
+    ValueColumn,
+    YfColumn,
+    KdColumn,
+    XColumn,
+    SColumn,
+    PermanenceColumn,
+    EndValueColumn
+};
+
+// With a trapezoidal load among the rows the table gains a column for the end value "F2"; the
+// report of a project without one stays as it always was.
+std::string LoadRow(const TextTable& loads, int row, bool endValues) {
     const std::string& kind = loads.Cell(KindColumn, row);
     std::string html = R"(<tr align="center">)";
     html += Cell(loads.Cell(SpanColumn, row));
@@ -33,13 +46,18 @@ std::string LoadRow(const TextTable& loads, int row) {
         html += "<td>распределенная на части</td>";
     } else if (kind == "4") {
         html += "<td>сосредоточенная</td>";
+    } else if (kind == "5") {
+        html += "<td>трапециевидная</td>";
     }
     html += Cell(loads.Cell(ValueColumn, row));
+    if (endValues) {
+        html += kind == "5" ? Cell(loads.Cell(EndValueColumn, row)) : "<td>-</td>";
+    }
     html += Cell(loads.Cell(YfColumn, row));
     html += Cell(loads.Cell(KdColumn, row));
     if (kind == "1" || kind == "2") {
         html += "<td>-</td><td>-</td>";
-    } else if (kind == "3") {
+    } else if (kind == "3" || kind == "5") {
         html += Cell(loads.Cell(XColumn, row));
         html += Cell(loads.Cell(SColumn, row));
     } else {
@@ -86,21 +104,37 @@ std::string SchemeSection() {
 }
 
 std::string LoadsSection(const TReportInput& input) {
+    // Only the counted rows are loads; the table never has fewer rows than it shows.
+    const int rows = std::min(input.Beam.LoadCount, input.Loads.RowCount() - 1);
+    bool endValues = false;
+    for (int row = 1; row <= rows; ++row) {
+        endValues = endValues || input.Loads.Cell(KindColumn, row) == "5";
+    }
     std::string html = Title("Нагрузки");
     html += TableStart;
     html += R"(<tr align="center">)";
     html += R"(<td width="60">Пролет</td>)";
-    html += R"(<td width="190">Тип нагрузки</td>)";
-    html += R"(<td width="90">Значение,<br>кг(кг/м.п.)</td>)";
-    html += R"(<td width="100">Коэф. надежности &gamma;<font size="1"> f</font></td>)";
-    html += R"(<td width="100">Коэф. длительности &gamma;<font size="1"> d</font></td>)";
-    html += R"(<td width="90">Привязка Х, м</td>)";
-    html += R"(<td width="90">Длина S, м</td>)";
+    if (endValues) {
+        // The end value's column takes its room from the others, whose captions break, so the
+        // table keeps the page's width.
+        html += R"(<td width="100">Тип нагрузки</td>)";
+        html += R"(<td width="80">Значение F,<br>кг(кг/м.п.)</td>)";
+        html += R"(<td width="80">Значение в<br>конце F2,<br>кг/м.п.</td>)";
+        html += R"(<td width="100">Коэф.<br>надежности &gamma;<font size="1"> f</font></td>)";
+        html += R"(<td width="100">Коэф.<br>длительности &gamma;<font size="1"> d</font></td>)";
+        html += R"(<td width="80">Привязка<br>Х, м</td>)";
+        html += R"(<td width="80">Длина<br>S, м</td>)";
+    } else {
+        html += R"(<td width="190">Тип нагрузки</td>)";
+        html += R"(<td width="90">Значение,<br>кг(кг/м.п.)</td>)";
+        html += R"(<td width="100">Коэф. надежности &gamma;<font size="1"> f</font></td>)";
+        html += R"(<td width="100">Коэф. длительности &gamma;<font size="1"> d</font></td>)";
+        html += R"(<td width="90">Привязка Х, м</td>)";
+        html += R"(<td width="90">Длина S, м</td>)";
+    }
     html += "</tr>";
-    // Only the counted rows are loads; the table never has fewer rows than it shows.
-    const int rows = std::min(input.Beam.LoadCount, input.Loads.RowCount() - 1);
     for (int row = 1; row <= rows; ++row) {
-        html += LoadRow(input.Loads, row);
+        html += LoadRow(input.Loads, row, endValues);
     }
     html += "</table><br><br>";
     return html;

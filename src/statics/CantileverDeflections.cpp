@@ -2,6 +2,7 @@
 // the point loads and the distributed loads summed apart.
 #include "statics/CantileverDeflections.h"
 
+#include "statics/LinearLoad.h"
 #include "statics/SpanTerms.h"
 
 #include <cmath>
@@ -27,7 +28,17 @@ enum class FreeEndTerm { Slope, Deflection };
 LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     LoadSums sums;
     for (const TLoad& load : span.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            if (term == FreeEndTerm::Slope) {
+                sums.Spread += IntegrateLoad(shape, shape.S, shape.E,
+                                             [l](float xi) { return (l - xi) * (l - xi) / 2; });
+            } else {
+                sums.Spread += IntegrateLoad(shape, shape.S, shape.E, [l](float xi) {
+                    return (l - xi) * (l - xi) * (l - xi) / 6;
+                });
+            }
+        } else if (IsDistributedLoad(load)) {
             const float s = Metres(load.SlopeStart);
             const float e = s + Metres(load.SlopeLength);
             const float w = load.NormalValue;
@@ -88,7 +99,10 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     float pointTotal = 0;
     float spreadTotal = 0;
     for (const TLoad& load : overhang.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            spreadTotal += LoadUpTo(shape, shape.E);
+        } else if (IsDistributedLoad(load)) {
             const float s = Metres(load.SlopeStart);
             const float e = s + Metres(load.SlopeLength);
             spreadTotal += load.NormalValue * (e - s);
@@ -116,7 +130,14 @@ void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDefle
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            // The point-load deflection at the free end, h from the held end, over the load.
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            spreadSum += IntegrateLoad(shape, shape.S, shape.E, [L, leftFree](float xi) {
+                const float h = leftFree ? L - xi : xi;
+                return h * h * (3 * L - h) / 6;
+            });
+        } else if (IsDistributedLoad(load)) {
             const float s = Metres(load.SlopeStart);
             const float e = s + Metres(load.SlopeLength);
             const float g1 = leftFree ? L - e : s;

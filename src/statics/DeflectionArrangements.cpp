@@ -84,6 +84,8 @@ std::vector<TArrangement> WorstDeflectionArrangements(const TBeam& beam, TDeflec
                 const TLoad& source = prepared.Spans[i].Loads[l];
                 copy.Spans[i].Loads[l].NormalValue =
                     (i == j && !source.Permanent) ? source.NormalValue : 0.0f;
+                copy.Spans[i].Loads[l].NormalEndValue =
+                    (i == j && !source.Permanent) ? source.NormalEndValue : 0.0f;
             }
         }
         loadedSpans.push_back(j);

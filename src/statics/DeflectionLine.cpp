@@ -5,6 +5,7 @@
 #include "statics/DeflectionLine.h"
 
 #include "statics/Deflections.h"
+#include "statics/LinearLoad.h"
 #include "statics/LoadArrangements.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
@@ -34,7 +35,14 @@ LoadTerms LoadTermsAt(const TSpan& span, float x) {
         if (!(s < x)) {
             continue;
         }
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            const float to = std::min(shape.E, x);
+            spreadG += IntegrateLoad(shape, shape.S, to,
+                                     [x](float xi) { return (x - xi) * (x - xi) * (x - xi) / 6; });
+            spreadSlope += IntegrateLoad(shape, shape.S, to,
+                                         [x](float xi) { return (x - xi) * (x - xi) / 2; });
+        } else if (IsDistributedLoad(load)) {
             const float a = x - s;
             const float b = x - std::min(s + Metres(load.SlopeLength), x);
             spreadG += w * (a * a * a * a - b * b * b * b) / 24;
@@ -61,7 +69,11 @@ HeldEnd HeldEndOf(const TSpan& span) {
     float spreadLoad = 0;
     for (const TLoad& load : span.Loads) {
         const float s = Metres(load.SlopeStart);
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            spreadLoad += IntegrateLoad(shape, shape.S, shape.E, [](float) { return 1.0f; });
+            spreadMoment += IntegrateLoad(shape, shape.S, shape.E, [](float xi) { return xi; });
+        } else if (IsDistributedLoad(load)) {
             const float e = s + Metres(load.SlopeLength);
             spreadLoad += load.NormalValue * (e - s);
             spreadMoment += load.NormalValue * (e - s) * (e + s) / 2;

@@ -46,10 +46,13 @@ void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads) {
     for (TSpan& span : beam.Spans) {
         for (TLoad& load : span.Loads) {
             float v = load.F;
+            float v2 = load.F2;
             if (loads == TDeflectionLoads::LongTerm) {
                 v = v * load.Kd;
+                v2 = v2 * load.Kd;
             }
-            load.NormalValue = IsDistributedLoad(load) ? c * c * v : c * v;
+            load.NormalValue = AcrossAxis(load, v, c);
+            load.NormalEndValue = IsTrapezoidLoad(load) ? AcrossAxis(load, v2, c) : 0;
         }
     }
 }
@@ -67,7 +70,7 @@ void BuildBreakPoints(const TBeam& beam, TBeamCalc& calc) {
         const TSpan& span = beam.Spans[i];
         std::vector<int32_t> points;
         for (const TLoad& load : span.Loads) {
-            if (load.Type == LoadPartSpan) {
+            if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
                 points.push_back(load.SlopeStart);
                 points.push_back(load.SlopeStart + load.SlopeLength);
             } else if (load.Type == LoadPoint) {

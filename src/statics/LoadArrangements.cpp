@@ -43,6 +43,7 @@ TBeam WorkingCopy(const TBeam& beam) {
         bare.Loads = span.Loads;
         for (TLoad& load : bare.Loads) {
             load.NormalValue = 0;
+            load.NormalEndValue = 0;
         }
         bare.SampleX = span.SampleX;
         copy.Spans.push_back(std::move(bare));
@@ -79,6 +80,7 @@ TTemporaryResponse SolveTemporaryResponse(const TBeam& beam, TBeam& copy, std::s
     for (std::size_t l = 0; l < full.Loads.size(); ++l) {
         const TLoad& load = full.Loads[l];
         span.Loads[l].NormalValue = load.Permanent ? 0.0f : load.NormalValue;
+        span.Loads[l].NormalEndValue = load.Permanent ? 0.0f : load.NormalEndValue;
         (load.Permanent ? permanent : temporary).push_back(load);
     }
     for (TNode& node : copy.Nodes) {
@@ -130,6 +132,7 @@ TTemporaryResponse SolveTemporaryResponse(const TBeam& beam, TBeam& copy, std::s
     }
     for (TLoad& load : span.Loads) {
         load.NormalValue = 0;
+        load.NormalEndValue = 0;
     }
     span.RA0 = 0;
     span.RB0 = 0;
@@ -370,6 +373,7 @@ void ApplyArrangement(TBeam& beam, const TArrangement& arrangement) {
         for (TLoad& load : beam.Spans[i].Loads) {
             if (!load.Permanent && !loaded) {
                 load.NormalValue = 0;
+                load.NormalEndValue = 0;
             }
         }
     }

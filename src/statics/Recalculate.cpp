@@ -55,6 +55,9 @@ int32_t SpanNumber(const TableCell& cell, int32_t spanCount) {
     return number;
 }
 
+// "F2" of the loads table: the end value of a trapezoidal load.
+constexpr int kEndValueColumn = 9;
+
 float Metres(int32_t mm) {
     return static_cast<float>(mm) * 0.001f;
 }
@@ -148,13 +151,22 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
     for (int row = 1; row <= beam.LoadCount; ++row) {
         const auto cell = [&](int column) { return TableCell{loads, "Нагрузки", column, row}; };
         const int32_t type = CellInt(cell(2));
-        if (type < LoadWholeBeam || type > LoadPoint) {
-            RefuseCell(cell(2), "тип нагрузки должен быть 1, 2, 3 или 4");
+        if (type < LoadWholeBeam || type > LoadTrapezoid) {
+            RefuseCell(cell(2), "тип нагрузки должен быть 1, 2, 3, 4 или 5");
         }
         // A whole-beam load keeps whatever span number its row shows; it acts on every span.
         const int32_t spanNumber =
             type == LoadWholeBeam ? CellInt(cell(1)) : SpanNumber(cell(1), beam.SpanCount);
-        const float f = CellWithin(cell(3), Quantity::LoadValue);
+        // A trapezoid may start or end at 0, never both.
+        const Quantity valueRange =
+            type == LoadTrapezoid ? Quantity::TrapezoidValue : Quantity::LoadValue;
+        const float f = CellWithin(cell(3), valueRange);
+        const float f2 = type == LoadTrapezoid ? CellWithin(cell(kEndValueColumn), valueRange) : 0;
+        if (type == LoadTrapezoid && CompareWithTolerance(0, f) == 0 &&
+            CompareWithTolerance(0, f2) == 0) {
+            RefuseCell(cell(kEndValueColumn), "нагрузка в начале и в конце не может быть равна "
+                                              "нулю одновременно");
+        }
         const float yf = CellWithin(cell(4), Quantity::LoadFactor);
         const float kd = CellWithin(cell(5), Quantity::DurationFactor);
         const float c = SlopeCosine(beam.SlopeAngle);
@@ -167,6 +179,8 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
         load.Yf = yf;
         load.Kd = kd;
         load.ToDraw = true;
+        load.F2 = f2;
+        load.DesignEndValue = f2 * yf;
         load.Permanent = permanent;
         if (type == LoadWholeBeam) {
             load.NormalValue = c * c * load.DesignValue;
@@ -185,13 +199,14 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
             load.NormalValue = c * c * load.DesignValue;
             load.Length = span.Length;
             load.SlopeLength = span.SlopeLength;
-        } else if (type == LoadPartSpan) {
+        } else if (type == LoadPartSpan || type == LoadTrapezoid) {
             const float x = CellWithin(cell(6), Quantity::LoadStart);
             const float s = CellWithin(cell(7), Quantity::LoadLength);
             if (!PartLoadFitsSpan(Metres(span.Length), x, s)) {
                 RefuseCell(cell(7), "нагрузка выходит за пределы " + spanText);
             }
             load.NormalValue = c * c * load.DesignValue;
+            load.NormalEndValue = c * c * load.DesignEndValue;
             load.Start = MetresToMm(x);
             load.SlopeStart = MetresToMm(x / c);
             load.Length = MetresToMm(s);

@@ -18,7 +18,7 @@ std::vector<int32_t> SpanSamples(const TBeam& beam, std::size_t i) {
     const TSpan& span = beam.Spans[i];
     std::vector<int32_t> positions;
     for (const TLoad& load : span.Loads) {
-        if (load.Type == LoadPartSpan) {
+        if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
             positions.push_back(load.Start);
             positions.push_back(load.Start + load.Length);
         } else if (load.Type == LoadPoint) {

@@ -5,6 +5,8 @@
 // the ended form would then give the interval the slope of a load that has stopped.
 #include "statics/SpanDeflection.h"
 
+#include "statics/LinearLoad.h"
+#include "statics/QuarticRoots.h"
 #include "statics/SpanTerms.h"
 
 #include <algorithm>
@@ -80,6 +82,32 @@ Peak RefinePeak(const TSpan& span, const TSpanCalc& spanCalc, const TDeflectionR
     return v1 < v2 ? Peak{x2, v2} : Peak{x1, v1};
 }
 
+// E I times the slope of a trapezoidal load, from the interval that ends at bMm on. Covering
+// the interval it is -(W1 (x - s)^3 / 6 + k (x - s)^4 / 24), k its rise per metre, written out
+// in powers of x; ended before it, -(R x^2 / 2 - M1 x + M2 / 2) with R, M1 and M2 its integrals
+// of 1, xi and xi^2.
+void AddTrapezoidSlope(const TLoad& load, int32_t bMm, TSlopeQuartic& k) {
+    const TLinearLoad shape = SlopeLinearLoad(load);
+    const int32_t endMm = load.SlopeStart + load.SlopeLength;
+    if (load.SlopeStart < bMm && endMm >= bMm) {
+        const float s = shape.S;
+        const float w = shape.W1;
+        const float rise = shape.E > s ? (shape.W2 - shape.W1) / (shape.E - s) : 0.0f;
+        k.c4 -= rise / 24;
+        k.c3 -= w / 6 - rise * s / 6;
+        k.c2 -= rise * s * s / 4 - w * s / 2;
+        k.c1 -= w * s * s / 2 - rise * s * s * s / 6;
+        k.c0 -= rise * Fourth(s) / 24 - w * Cube(s) / 6;
+    } else if (endMm < bMm) {
+        const auto over = [&shape](auto kernel) {
+            return IntegrateLoad(shape, shape.S, shape.E, kernel);
+        };
+        k.c2 -= over([](float) { return 1.0f; }) / 2;
+        k.c1 += over([](float xi) { return xi; });
+        k.c0 -= over([](float xi) { return xi * xi; }) / 2;
+    }
+}
+
 } // namespace
 
 void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
@@ -87,7 +115,11 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            spreadSum +=
+                IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return Cube(L - xi) / 6; });
+        } else if (IsDistributedLoad(load)) {
             const LoadSpread spread = SpreadOf(load);
             const float w = load.NormalValue;
             spreadSum += w * (Fourth(L - spread.s) - Fourth(L - spread.e)) / 24;
@@ -107,7 +139,13 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            if (shape.S < x) {
+                spreadSum += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
+                                           [x](float xi) { return Cube(x - xi) / 6; });
+            }
+        } else if (IsDistributedLoad(load)) {
             const LoadSpread spread = SpreadOf(load);
             if (spread.s < x) {
                 const float w = load.NormalValue;
@@ -124,13 +162,17 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
            (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
 }
 
-TSlopeCubic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, int interval) {
+TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, int interval) {
     const int32_t bMm = spanCalc.BreakPoints.at(static_cast<std::size_t>(interval) + 1);
     const float b = Metres(bMm);
     const float L = Metres(span.SlopeLength);
-    TSlopeCubic k;
+    TSlopeQuartic k;
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
+        if (IsTrapezoidLoad(load)) {
+            AddTrapezoidSlope(load, bMm, k);
+            continue;
+        }
         if (!IsDistributedLoad(load)) {
             const float p = Metres(load.SlopeStart);
             if (p < b) {
@@ -165,13 +207,15 @@ void FindSpanDeflection(const TSpan& span, int spanIndex, int interval, TSpanCal
                         const TDeflectionRun& run) {
     const float a = Metres(spanCalc.BreakPoints.at(static_cast<std::size_t>(interval)));
     const float b = Metres(spanCalc.BreakPoints.at(static_cast<std::size_t>(interval) + 1));
-    const TSlopeCubic k = SlopeCoefficients(span, spanCalc, interval);
+    const TSlopeQuartic k = SlopeCoefficients(span, spanCalc, interval);
 
     std::vector<float> roots;
-    if (k.c3 == 0 && k.c2 == 0 && k.c1 != 0) {
+    if (k.c4 != 0) {
+        roots = QuarticRootsBetween(k, a, b);
+    } else if (k.c3 == 0 && k.c2 == 0 && k.c1 != 0) {
         roots.push_back(-k.c0 / k.c1);
     }
-    if (k.c3 == 0 && k.c2 != 0) {
+    if (k.c4 == 0 && k.c3 == 0 && k.c2 != 0) {
         const float d = k.c1 * k.c1 - 4 * k.c2 * k.c0;
         if (d >= 0) {
             roots.push_back((std::sqrt(d) - k.c1) / (2 * k.c2));
@@ -182,8 +226,8 @@ void FindSpanDeflection(const TSpan& span, int spanIndex, int interval, TSpanCal
                 " прогиб определить не удалось, вероятно из-за его малого значения.");
         }
     }
-    if (k.c3 != 0) {
-        roots = SolveCubic(k);
+    if (k.c4 == 0 && k.c3 != 0) {
+        roots = SolveCubic(TSlopeCubic{k.c0, k.c1, k.c2, k.c3});
     }
 
     std::vector<float> candidates{a};

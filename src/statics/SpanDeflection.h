@@ -1,13 +1,15 @@
 // The deflection line of one span between two supports, from its end moments MA, MB, its simple
 // reaction RA0 and its loads: V(x) is E I times the deflection (kg*m3, upward positive, so a
 // sagging span has V < 0), x metres along the slope from the span's left end, V(0) = V(L) = 0.
-// The largest |V| of an interval lies at its start or at a zero of the slope, a cubic in x.
+// The largest |V| of an interval lies at its start or at a zero of the slope, a cubic in x, or a
+// quartic where a trapezoidal load of changing intensity covers the interval.
 #pragma once
 
 #include "model/Beam.h"
 #include "model/BeamCalc.h"
 #include "statics/CubicRoots.h"
 #include "statics/DeflectionRun.h"
+#include "statics/QuarticRoots.h"
 
 namespace balka {
 
@@ -17,8 +19,8 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc);
 // V(x) for 0 <= x <= L (metres along the slope).
 float DeflectionAt(const TSpan& span, float startSlope, float x);
 
-// E I times the slope on interval j of BreakPoints, as c0 + c1 x + c2 x^2 + c3 x^3.
-TSlopeCubic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, int interval);
+// E I times the slope on interval j of BreakPoints, as c0 + c1 x + c2 x^2 + c3 x^3 + c4 x^4.
+TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, int interval);
 
 // Takes the interval's start and the zeros of its slope inside it as candidates and raises the
 // span's maximum (BendingDeflection or DeflectionNumerator) and MaxDeflectionX by them.

@@ -1,13 +1,16 @@
 // Span and beam extremes. A shear counts as zero within 0.001 kg (CompareWithTolerance); a
 // zero between two samples is found in closed form from the loads that reach the later sample,
-// along the slope in metres, and its position is brought back to horizontal millimetres rounded
-// to the nearest whole millimetre.
+// along the slope in metres (the root of a quadratic where a trapezoidal load covers the
+// interval), and its position is brought back to horizontal millimetres rounded to the nearest
+// whole millimetre.
 #include "statics/SpanExtremes.h"
 
 #include "model/Numbers.h"
+#include "statics/LinearLoad.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanTerms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,15 +22,50 @@ bool ChangesSign(float before, float after) {
     return (before > 0 && after < 0) || (before < 0 && after > 0);
 }
 
-// Position (metres along the slope) where the shear between two samples, the later at h1, is 0.
-float ZeroShearBefore(const TSpan& span, int32_t h1, float cosine) {
+// The shear of a trapezoidal load covering the interval, -(W1 (x - D) + k (x - D)^2 / 2), as
+// c0 + c1 x + c2 x^2; a load wholly left adds its resultant to c0.
+struct ShearPolynomial {
+    float c0 = 0;
+    float c1 = 0;
+    float c2 = 0;
+};
+
+// The root of c2 x^2 + c1 x + c0 in [xl, xr] where the shear changes sign; the root nearer the
+// interval when rounding puts both outside it.
+float QuadraticRootIn(float c2, float c1, float c0, float xl, float xr) {
+    const float d = c1 * c1 - 4 * c2 * c0;
+    const float root = std::sqrt(d > 0 ? d : 0.0f);
+    // The form without cancellation: q has the sign of c1 and the larger magnitude.
+    const float q = -(c1 + (c1 < 0 ? -root : root)) / 2;
+    const float first = q / c2;
+    const float second = q != 0 ? c0 / q : first;
+    const auto distance = [xl, xr](float r) { return r < xl ? xl - r : (r > xr ? r - xr : 0.0f); };
+    const float best = distance(second) < distance(first) ? second : first;
+    return std::clamp(best, xl, xr);
+}
+
+// Position (metres along the slope) where the shear between two samples, at h0 and h1, is 0.
+float ZeroShearBetween(const TSpan& span, int32_t h0, int32_t h1, float cosine) {
     const float L = static_cast<float>(span.SlopeLength) * 0.001f;
     float S = 0;
     float W = 0;
+    ShearPolynomial trapezoids;
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const int32_t C = B + load.Length;
+            const float D = HorizontalToSlopeMetres(B, cosine);
+            const float E = HorizontalToSlopeMetres(C, cosine);
+            if (B < h1 && C < h1) {
+                trapezoids.c0 -= LoadUpTo(LinearLoadBetween(load, D, E), E);
+            } else if (B < h1 && C >= h1 && E > D) {
+                const float k = (load.NormalEndValue - w) / (E - D);
+                trapezoids.c2 -= k / 2;
+                trapezoids.c1 -= w - k * D;
+                trapezoids.c0 += w * D - k * D * D / 2;
+            }
+        } else if (IsDistributedLoad(load)) {
             const int32_t C = B + load.Length;
             const float D = HorizontalToSlopeMetres(B, cosine);
             const float E = HorizontalToSlopeMetres(C, cosine);
@@ -41,6 +79,14 @@ float ZeroShearBefore(const TSpan& span, int32_t h1, float cosine) {
             S -= w;
         }
     }
+    S += trapezoids.c0;
+    W -= trapezoids.c1;
+    if (trapezoids.c2 != 0) {
+        // A trapezoid of changing intensity covers the interval: the shear is quadratic there.
+        return QuadraticRootIn(trapezoids.c2, -W, (span.MB - span.MA) / L + span.RA0 + S,
+                               HorizontalToSlopeMetres(h0, cosine),
+                               HorizontalToSlopeMetres(h1, cosine));
+    }
     if (CompareWithTolerance(0, W) == 0) {
         W = 1;
     }
@@ -53,7 +99,14 @@ float MomentAt(const TSpan& span, int32_t xMax, float x0, float cosine) {
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const int32_t C = B + load.Length;
+            const float D = HorizontalToSlopeMetres(B, cosine);
+            const float E = HorizontalToSlopeMetres(C, cosine);
+            if (B < xMax) {
+                moment -= MomentUpTo(LinearLoadBetween(load, D, E), C < xMax ? E : x0, x0);
+            }
+        } else if (IsDistributedLoad(load)) {
             const int32_t C = B + load.Length;
             const float D = HorizontalToSlopeMetres(B, cosine);
             const float E = HorizontalToSlopeMetres(C, cosine);
@@ -84,7 +137,7 @@ void FindExtremeOfSpan(TSpan& span, float cosine) {
             return;
         }
         if (ChangesSign(q2, q3)) {
-            const float x0 = ZeroShearBefore(span, span.SampleX[l + 1], cosine);
+            const float x0 = ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
             span.XMax = static_cast<int32_t>((cosine * x0 + 0.0005f) * 1000.0f);
             span.MMax = MomentAt(span, span.XMax, x0, cosine);
             return;

@@ -1,8 +1,10 @@
 // Forces along the spans. A distributed load whose end falls exactly on a sample counts as
-// covering it (C >= h), which keeps shear and moment continuous where a part load ends. The
+// covering it (C >= h), which keeps shear and moment continuous where a part load ends; a
+// trapezoidal load follows the same rule, its shear quadratic and its moment cubic under it. The
 // series are rebuilt from empty, so a second run over the same spans gives the same lists.
 #include "statics/SpanForces.h"
 
+#include "statics/LinearLoad.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanTerms.h"
 
@@ -29,7 +31,22 @@ void FillSpanForces(TSpan& span, float cosine) {
         for (const TLoad& load : span.Loads) {
             const float w = load.NormalValue;
             const int32_t B = load.Start;
-            if (IsDistributedLoad(load)) {
+            if (IsTrapezoidLoad(load)) {
+                // As a part-span load: the part of it left of the sample, the whole of it once
+                // its end lies left.
+                if (B < h) {
+                    const int32_t C = B + load.Length;
+                    const TLinearLoad shape =
+                        LinearLoadBetween(load, HorizontalToSlopeMetres(B, cosine),
+                                          HorizontalToSlopeMetres(C, cosine));
+                    const float to = C < h ? shape.E : x;
+                    const float shear = LoadUpTo(shape, to);
+                    qLeft -= shear;
+                    qRight -= shear;
+                    qSeries -= shear;
+                    Mx -= MomentUpTo(shape, to, x);
+                }
+            } else if (IsDistributedLoad(load)) {
                 const int32_t C = B + load.Length;
                 const float D = HorizontalToSlopeMetres(B, cosine);
                 const float E = HorizontalToSlopeMetres(C, cosine);

@@ -5,6 +5,8 @@
 // use the exact centre.
 #include "statics/SpanTerms.h"
 
+#include "statics/LinearLoad.h"
+
 #include <cstddef>
 
 namespace balka {
@@ -110,7 +112,53 @@ void AddPointMoments(int32_t spanType, float L, const TLoad& load, EndMoments& s
     }
 }
 
+// Load moments of a linearly varying load: the point-load terms of the same span type taken over
+// its length, the kernel being the point load's moment per unit force at xi.
+void AddTrapezoidMoments(int32_t spanType, float L, const TLoad& load, EndMoments& sums) {
+    const TLinearLoad shape = SlopeLinearLoad(load);
+    const auto over = [&shape](auto kernel) {
+        return IntegrateLoad(shape, shape.S, shape.E, kernel);
+    };
+    switch (spanType) {
+    case SpanRestrainedBoth:
+        sums.ML -= over([L](float xi) { return xi * (L - xi) * (L - xi) / (L * L); });
+        sums.MR -= over([L](float xi) { return xi * xi * (L - xi) / (L * L); });
+        break;
+    case SpanRestrainedHinge:
+        sums.ML -= over([L](float xi) {
+            const float beta = 1 - xi / L;
+            return L * beta * (1 - beta * beta) / 2;
+        });
+        break;
+    case SpanHingeRestrained:
+        sums.MR -= over([L](float xi) {
+            const float alpha = xi / L;
+            return L * alpha * (1 - alpha * alpha) / 2;
+        });
+        break;
+    case SpanOverhangRight:
+        sums.ML -= over([](float xi) { return xi; });
+        break;
+    case SpanOverhangLeft:
+        sums.MR -= over([L](float xi) { return L - xi; });
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
+
+bool IsTrapezoidLoad(const TLoad& load) {
+    return load.Type == LoadTrapezoid;
+}
+
+float AcrossAxis(const TLoad& load, float value, float cosine) {
+    if (IsDistributedLoad(load) || IsTrapezoidLoad(load)) {
+        return cosine * cosine * value;
+    }
+    return cosine * value;
+}
 
 bool IsDistributedLoad(const TLoad& load) {
     return load.Type == LoadWholeBeam || load.Type == LoadWholeSpan || load.Type == LoadPartSpan;
@@ -151,7 +199,9 @@ void ComputeSpanTerms(TBeam& beam, int spanIndex) {
     const float L = static_cast<float>(span.SlopeLength) * 0.001f;
     EndMoments sums;
     for (const TLoad& load : span.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            AddTrapezoidMoments(span.Type, L, load, sums);
+        } else if (IsDistributedLoad(load)) {
             AddDistributedMoments(span.Type, L, load, sums);
         } else {
             AddPointMoments(span.Type, L, load, sums);
@@ -194,7 +244,11 @@ void ComputeSpanSimpleReactions(TSpan& span) {
     float RA = 0;
     float RB = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsDistributedLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            RB += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return xi / L; });
+            RA += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return (L - xi) / L; });
+        } else if (IsDistributedLoad(load)) {
             const float w = load.NormalValue;
             const float c = static_cast<float>(load.SlopeLength) * 0.001f;
             const float a = static_cast<float>(load.SlopeStart + load.SlopeLength / 2) * 0.001f;

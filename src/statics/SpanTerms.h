@@ -40,8 +40,14 @@ void ComputeSpanSimpleReactions(TSpan& span);
 // True when the span's Type is one of 1 to 6.
 bool HasSpanType(const TSpan& span);
 
-// Types 1 to 3 are uniformly distributed over their loaded length; every other type acts as a
-// point load.
+// Types 1 to 3 are uniformly distributed over their loaded length; type 5 varies linearly over
+// it (each part of the statics gives it its own case first); every other type acts as a point
+// load.
 bool IsDistributedLoad(const TLoad& load);
+bool IsTrapezoidLoad(const TLoad& load);
+
+// A value along the horizontal as the statics takes it across the beam axis: loads per metre
+// times cos^2 (per horizontal metre becomes per metre of beam), point loads times cos.
+float AcrossAxis(const TLoad& load, float value, float cosine);
 
 } // namespace balka

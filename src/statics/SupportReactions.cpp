@@ -21,16 +21,21 @@ namespace {
 
 enum class ReactionLoads { Design, Normative, LongTerm };
 
-float LoadValue(const TLoad& load, ReactionLoads loads) {
+struct LoadValues {
+    float Start = 0;
+    float End = 0; // a trapezoidal load's end value, 0 for the other kinds
+};
+
+LoadValues LoadValue(const TLoad& load, ReactionLoads loads) {
     switch (loads) {
     case ReactionLoads::Design:
-        return load.DesignValue;
+        return {load.DesignValue, load.DesignEndValue};
     case ReactionLoads::Normative:
-        return load.F;
+        return {load.F, load.F2};
     case ReactionLoads::LongTerm:
-        return load.F * load.Kd;
+        return {load.F * load.Kd, load.F2 * load.Kd};
     }
-    return load.DesignValue;
+    return {load.DesignValue, load.DesignEndValue};
 }
 
 // What the span terms and the support moments read: the supports, the spans and their loads.
@@ -61,8 +66,9 @@ NodeForces SolveNodeForces(TBeam& copy, ReactionLoads loads) {
     const float c = SlopeCosine(copy.SlopeAngle);
     for (TSpan& span : copy.Spans) {
         for (TLoad& load : span.Loads) {
-            const float v = LoadValue(load, loads);
-            load.NormalValue = IsDistributedLoad(load) ? c * c * v : c * v;
+            const LoadValues v = LoadValue(load, loads);
+            load.NormalValue = AcrossAxis(load, v.Start, c);
+            load.NormalEndValue = IsTrapezoidLoad(load) ? AcrossAxis(load, v.End, c) : 0;
         }
     }
     for (int i = 0; i < static_cast<int>(copy.Spans.size()); ++i) {
@@ -192,7 +198,12 @@ TSupportReactions ComputeSupportReactions(const TBeam& beam) {
     for (const TSpan& span : beam.Spans) {
         for (const TLoad& load : span.Loads) {
             float vertical = load.DesignValue;
-            if (IsDistributedLoad(load)) {
+            if (IsTrapezoidLoad(load)) {
+                vertical = (load.DesignValue + load.DesignEndValue) / 2 *
+                           static_cast<float>(load.Length) * 0.001f;
+                allowance +=
+                    std::max(std::fabs(load.DesignValue), std::fabs(load.DesignEndValue)) * 0.001f;
+            } else if (IsDistributedLoad(load)) {
                 vertical = load.DesignValue * static_cast<float>(load.Length) * 0.001f;
                 allowance += std::fabs(load.DesignValue) * 0.001f;
             }

@@ -23,7 +23,7 @@ void DrawUniform(QPainter& painter, int x0, int x1, int top, int bottom, int str
 bool DrawLoadPictogram(QPainter& painter, const QRect& cell, const std::string& kind) {
     const QRect area = cell.adjusted(4, 5, -4, -5);
     if (area.width() <= 0 || area.height() <= 0) {
-        return kind == "1" || kind == "2" || kind == "3" || kind == "4";
+        return kind == "1" || kind == "2" || kind == "3" || kind == "4" || kind == "5";
     }
     const int top = area.top();
     const int bottom = area.bottom();
@@ -39,6 +39,22 @@ bool DrawLoadPictogram(QPainter& painter, const QRect& cell, const std::string& 
             DrawUniform(painter, area.left(), area.right(), top, base - 2, 4);
         } else {
             DrawUniform(painter, area.center().x(), area.right(), top, base - 2, 3);
+        }
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(area.left(), base, area.right(), base);
+        return true;
+    }
+    if (kind == "5") {
+        // A trapezoid: a red line rising to the right, strokes down from it, over the base line.
+        painter.setPen(QPen(Qt::red, 1));
+        const int left = area.left();
+        const int right = area.right();
+        const int low = top + (base - 2 - top) * 2 / 3;
+        painter.drawLine(left, low, right, top);
+        constexpr int strokes = 4;
+        for (int i = 0; i < strokes; ++i) {
+            const int x = left + (right - left) * i / (strokes - 1);
+            painter.drawLine(x, low + (top - low) * i / (strokes - 1), x, base - 2);
         }
         painter.setPen(QPen(Qt::black, 1));
         painter.drawLine(area.left(), base, area.right(), base);

@@ -33,9 +33,10 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-constexpr std::array<LoadKind, 4> kKinds = {LoadWholeBeam, LoadWholeSpan, LoadPartSpan, LoadPoint};
-constexpr std::array<LoadBox, 5> kBoxes = {LoadBox::F, LoadBox::Yf, LoadBox::Kd, LoadBox::X,
-                                           LoadBox::S};
+constexpr std::array<LoadKind, 5> kKinds = {LoadWholeBeam, LoadWholeSpan, LoadPartSpan, LoadPoint,
+                                            LoadTrapezoid};
+constexpr std::array<LoadBox, 6> kBoxes = {LoadBox::F,  LoadBox::F2, LoadBox::Yf,
+                                           LoadBox::Kd, LoadBox::X,  LoadBox::S};
 
 std::string& BoxText(LoadsEditor& model, LoadBox box) {
     switch (box) {
@@ -47,6 +48,8 @@ std::string& BoxText(LoadsEditor& model, LoadBox box) {
         return model.XText;
     case LoadBox::S:
         return model.SText;
+    case LoadBox::F2:
+        return model.F2Text;
     case LoadBox::F:
         break;
     }
@@ -88,10 +91,10 @@ void LoadsWindow::BuildLayout() {
 
     auto* kindLayout = new QVBoxLayout;
     auto* kindGroup = new QButtonGroup(this);
-    const std::array<const char*, 4> kindNames = {"rbBeamLoad", "rbSpanLoad", "rbPartSpanLoad",
-                                                  "rbPointLoad"};
-    const std::array<const char*, 4> kindCaptions = {"на балку", "на пролет", "на часть пролета",
-                                                     "сосредоточенная"};
+    const std::array<const char*, 5> kindNames = {"rbBeamLoad", "rbSpanLoad", "rbPartSpanLoad",
+                                                  "rbPointLoad", "rbTrapezoidLoad"};
+    const std::array<const char*, 5> kindCaptions = {"на балку", "на пролет", "на часть пролета",
+                                                     "сосредоточенная", "трапециевидная"};
     for (size_t i = 0; i < kinds_.size(); ++i) {
         kinds_[i] = addRadio(kindLayout, kindGroup, kindNames[i], kindCaptions[i]);
         const LoadKind kind = kKinds[i];
@@ -110,10 +113,11 @@ void LoadsWindow::BuildLayout() {
     choices->addLayout(durationLayout);
     panel->addLayout(choices);
 
-    const std::array<const char*, 5> boxNames = {"leF", "leYf", "leKd", "leX", "leS"};
-    const std::array<const char*, 5> boxCaptions = {" Нагрузка, F, кг/мп", " Коэф. надежности, Yf",
-                                                    " Коэф. длительности, Kd", " Привязка, х, м",
-                                                    " Длина нагрузки, s, м"};
+    const std::array<const char*, 6> boxNames = {"leF", "leF2", "leYf", "leKd", "leX", "leS"};
+    const std::array<const char*, 6> boxCaptions = {
+        " Нагрузка, F, кг/мп",   " Нагрузка в конце, F2, кг/мп",
+        " Коэф. надежности, Yf", " Коэф. длительности, Kd",
+        " Привязка, х, м",       " Длина нагрузки, s, м"};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         auto* caption = new QLabel(QString::fromUtf8(boxCaptions[i]), this);
         caption->setObjectName(QString::fromUtf8(boxNames[i]) + QStringLiteral("Caption"));
@@ -227,8 +231,8 @@ void LoadsWindow::Refresh() {
     temporary_->setChecked(model_.Duration == Permanence::Temporary);
     permanent_->setChecked(model_.Duration == Permanence::Permanent);
     fCaption_->setText(ToQt(panel.FCaption));
-    const std::array<bool, 5> enabled = {true, true, panel.KdEnabled, panel.XEnabled,
-                                         panel.SEnabled};
+    const std::array<bool, 6> enabled = {true,           panel.F2Enabled, true, panel.KdEnabled,
+                                         panel.XEnabled, panel.SEnabled};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         const QString text = ToQt(BoxText(model_, kBoxes[i]));
         if (boxes_[i]->text() != text) {
@@ -239,6 +243,12 @@ void LoadsWindow::Refresh() {
     mergeNote_->setText(ToQt(model_.MergeNote));
     const int selected = model_.SelectedRow;
     ShowTextTable(*grid_, model_.Grid);
+    // The end value of a trapezoid is shown beside its start value, F.
+    QHeaderView* header = grid_->horizontalHeader();
+    const int f2Place = LoadsEditor::FColumn + 1;
+    if (header->visualIndex(LoadsEditor::F2Column) != f2Place) {
+        header->moveSection(header->visualIndex(LoadsEditor::F2Column), f2Place);
+    }
     ShowCurrentRow(*grid_, selected, workspace_.Beam.LoadCount);
 }
 

@@ -44,12 +44,12 @@ class LoadsWindow : public QWidget, public EditorView {
     QLabel* picture_ = nullptr;
     QComboBox* span_ = nullptr;
     // "на балку", "на пролет", "на часть пролета", "сосредоточенная".
-    std::array<QRadioButton*, 4> kinds_{};
+    std::array<QRadioButton*, 5> kinds_{};
     QRadioButton* temporary_ = nullptr;
     QRadioButton* permanent_ = nullptr;
     QLabel* fCaption_ = nullptr;
     // leF, leYf, leKd, leX, leS.
-    std::array<QLineEdit*, 5> boxes_{};
+    std::array<QLineEdit*, 6> boxes_{};
     QTableWidget* grid_ = nullptr;
     // Under the table: what "Добавить" did when it merged the load into a row.
     QLabel* mergeNote_ = nullptr;

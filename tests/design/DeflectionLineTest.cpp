@@ -1,7 +1,9 @@
 // The deflected shape along the whole beam against the textbook, with the shear correction of
 // the check: 5 w L^4 / 384 E I at mid-span of a simply supported span, w L^4 / 8 E I and
 // P L^3 / 3 E I at the tip of a cantilever, overhangs that meet the check's tip value and lie
-// level at their support, and a two-span beam whose line is zero over the inner support.
+// level at their support, a two-span beam whose line is zero over the inner support, and
+// triangles: 5 w L^4 / 768 E I at mid-span of a simply supported span, 11 w L^4 / 120 E I and
+// w L^4 / 30 E I at the tip of a cantilever.
 #include "design/DeflectionCheck.h"
 
 #include "design/DesignChecks.h"
@@ -21,6 +23,7 @@ namespace {
 
 using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
+using statics_test::AddTrapezoidLoad;
 using statics_test::ExpectClose;
 using statics_test::MakeBeam;
 using statics_test::SampleIndex;
@@ -138,6 +141,45 @@ TEST_F(DeflectionLineTest, CurvatureIsTheMomentOverTheStiffness) {
     const double M = span.RA0 * 2 + (span.MB - span.MA) * 2 / 4 + span.MA - 100 * 2 * 2 / 2.0;
     EXPECT_NEAR(curvature, -ShearFactor(4000) * 1e6 * M / EI, 0.02 * std::fabs(1e6 * M / EI));
     EXPECT_NEAR(line.back(), 0, 1e-4);
+}
+
+// A triangle from 0 to w over the span: w x (7 L^4 - 10 L^2 x^2 + 3 x^4) / 360 L E I, at mid-span
+// 5 w L^4 / 768 E I; its largest value, at x^2 = L^2 (1 - sqrt(8 / 15)), is the check's.
+TEST_F(DeflectionLineTest, SimplySupportedTriangleAtMidSpan) {
+    TBeam beam = MakeBeam({6000}, SupportHinge, SupportHinge);
+    AddTrapezoidLoad(beam, 0, {0, 1.2f}, 300, 0, 6000);
+    const TBeamCalc calc = Check(beam);
+    const std::vector<float>& line = calc.SpanCalcs[0].DeflectionLine;
+    ASSERT_EQ(line.size(), beam.Spans[0].SampleX.size());
+    const double k = ShearFactor(6000) * 1e6 * 300 / EI;
+    ExpectClose(line[SampleIndex(beam.Spans[0], 3000)], k * 5 * 1296 / 768);
+    ExpectClose(line[SampleIndex(beam.Spans[0], 1500)],
+                k * 1.5 * (7 * 1296 - 10 * 36 * 2.25 + 3 * 5.0625) / (360 * 6));
+    const double at = 6 * std::sqrt(1 - std::sqrt(8.0 / 15));
+    const double largest = k * at * (7 * 1296 - 10 * 36 * at * at + 3 * std::pow(at, 4)) / 2160;
+    ExpectClose(calc.SpanCalcs[0].Deflection, largest);
+    EXPECT_NEAR(*std::max_element(line.begin(), line.end()), largest, 1e-4 * largest);
+    EXPECT_NEAR(line.front(), 0, 1e-4);
+    EXPECT_NEAR(line.back(), 0, 1e-4);
+}
+
+// A triangle whose peak is at the free end, and one whose peak is at the held end.
+TEST_F(DeflectionLineTest, CantileverTipsUnderTriangles) {
+    TBeam rising = MakeBeam({3000}, SupportFixed, SupportFree);
+    AddTrapezoidLoad(rising, 0, {0}, 200, 0, 3000);
+    const TBeamCalc risingCalc = Check(rising);
+    const double risingTip = ShearFactor(3000) * 1e6 * 200 * 81 * 11 / (120 * EI);
+    ExpectClose(risingCalc.SpanCalcs[0].DeflectionLine.back(), risingTip);
+    ExpectClose(risingCalc.SpanCalcs[0].Deflection, risingTip);
+    EXPECT_NEAR(risingCalc.SpanCalcs[0].DeflectionLine.front(), 0, 1e-6);
+
+    TBeam held = MakeBeam({3000}, SupportFree, SupportFixed);
+    AddTrapezoidLoad(held, 0, {0}, 200, 0, 3000);
+    const TBeamCalc heldCalc = Check(held);
+    const double heldTip = ShearFactor(3000) * 1e6 * 200 * 81 / (30 * EI);
+    ExpectClose(heldCalc.SpanCalcs[0].DeflectionLine.front(), heldTip);
+    ExpectClose(heldCalc.SpanCalcs[0].Deflection, heldTip);
+    EXPECT_NEAR(heldCalc.SpanCalcs[0].DeflectionLine.back(), 0, 1e-6);
 }
 
 } // namespace

@@ -94,6 +94,18 @@ TEST(DurationFactorsTest, CountsAWholeBeamLoadInEverySpan) {
     ExpectClose(calc.LongTermShareNormative, 50);
 }
 
+TEST(DurationFactorsTest, TakesATrapezoidWithTheMeanOfItsEndValues) {
+    TBeam beam = test::BeamOfSpans({3000});
+    TLoad trapezoid = DistributedLoad(100, 2000, 1, 0.5f);
+    trapezoid.Type = LoadTrapezoid;
+    trapezoid.F2 = 300;
+    // (100 + 300) / 2 kg/m over 2 m = 400 kg, half of it long-term, beside 100 kg long-term.
+    beam.Spans[0].Loads = {trapezoid, PointLoad(100, 1000, 1, 1)};
+    TBeamCalc calc;
+    ComputeDurationFactors(calc, beam);
+    ExpectClose(calc.LongTermShareNormative, 60);
+}
+
 struct FactorCase {
     const char* name;
     TDesignInput input;

@@ -165,10 +165,10 @@ TEST_F(LoadsEditorTest, NewLoadsAreWrittenAsRowsInTheOrderAdded) {
     ASSERT_EQ(workspace.Beam.LoadCount, 4);
     const TextTable& grid = workspace.Loads.Grid;
     using Cells = std::vector<std::string>;
-    EXPECT_EQ(Row(grid, 1), (Cells{"1", "1", "3", "10", "1,2", "1", "3", "1", "врем."}));
-    EXPECT_EQ(Row(grid, 2), (Cells{"2", "0", "1", "100", "0", "0,7", " ", " ", "врем."}));
-    EXPECT_EQ(Row(grid, 3), (Cells{"3", "2", "4", "5,5", "1,2", "1", "2,5", " ", "врем."}));
-    EXPECT_EQ(Row(grid, 4), (Cells{"4", "2", "2", "20", "1,2", "1", " ", " ", "врем."}));
+    EXPECT_EQ(Row(grid, 1), (Cells{"1", "1", "3", "10", "1,2", "1", "3", "1", "врем.", " "}));
+    EXPECT_EQ(Row(grid, 2), (Cells{"2", "0", "1", "100", "0", "0,7", " ", " ", "врем.", " "}));
+    EXPECT_EQ(Row(grid, 3), (Cells{"3", "2", "4", "5,5", "1,2", "1", "2,5", " ", "врем.", " "}));
+    EXPECT_EQ(Row(grid, 4), (Cells{"4", "2", "2", "20", "1,2", "1", " ", " ", "врем.", " "}));
     EXPECT_EQ(Recalculations(), recalculationsBefore + 4);
 }
 
@@ -238,7 +238,9 @@ TEST_F(LoadsEditorTest, DeletingRenumbersAndTheOnlyLoadLeavesABlankRow) {
     workspace.Loads.DeleteLoad(1);
     EXPECT_EQ(workspace.Beam.LoadCount, 0);
     EXPECT_EQ(workspace.Loads.Grid.RowCount(), 2);
-    EXPECT_EQ(Row(workspace.Loads.Grid, 1), std::vector<std::string>(9, ""));
+    EXPECT_EQ(
+        Row(workspace.Loads.Grid, 1),
+        std::vector<std::string>(static_cast<size_t>(workspace.Loads.Grid.ColumnCount()), ""));
 }
 
 TEST_F(LoadsEditorTest, ClearEmptiesTheTableWithOneRecalculation) {

@@ -182,7 +182,7 @@ TEST_F(LoadsInPlaceEditTest, WholeBeamRowOffersNoSpanChoice) {
 
     EXPECT_TRUE(messages.Messages.empty());
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (std::vector<std::string>{"1", "0", "1", "100", "1,2", "1", " ", " ", "врем."}));
+              (std::vector<std::string>{"1", "0", "1", "100", "1,2", "1", " ", " ", "врем.", " "}));
     EXPECT_EQ(Recalculations(), before);
 }
 

@@ -31,7 +31,7 @@ TEST_F(SnowDialogTest, RegionFourOverThreeMetresIsAWholeBeamLoadOf504) {
     EXPECT_TRUE(messages.Messages.empty());
     ASSERT_EQ(workspace.Beam.LoadCount, 1);
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (std::vector<std::string>{"1", "0", "1", "504", "1,4", "0,7", " ", " ", "врем."}));
+              (std::vector<std::string>{"1", "0", "1", "504", "1,4", "0,7", " ", " ", "врем.", " "}));
     EXPECT_EQ(Recalculations(), before + 1);
     EXPECT_EQ(workspace.Loads.FText, "504");
 }

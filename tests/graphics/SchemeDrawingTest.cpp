@@ -18,6 +18,7 @@ using statics_test::AddBeamLoad;
 using statics_test::AddPartLoad;
 using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
+using statics_test::AddTrapezoidLoad;
 using statics_test::MakeBeam;
 using testing::BoxKind;
 using testing::RecordingCanvas;
@@ -335,6 +336,34 @@ TEST_F(SchemeDrawingTest, DimensionsPartLoadsWithoutRepeatingSharedPoints) {
     EXPECT_TRUE(startsAt({21, 95}));
     EXPECT_TRUE(startsAt({575, 85}));
     EXPECT_TRUE(startsAt({113, 85})); // inner point: just below the beam
+}
+
+TEST_F(SchemeDrawingTest, DrawsATrapezoidWithItsTwoValuesAboveThePartLoads) {
+    TBeam beam = MakeBeam({6000}, SupportHinge, SupportHinge);
+    AddPartLoad(beam, 0, {100}, 1000, 2000);
+    AddTrapezoidLoad(beam, 0, {100, 1.2f}, 300, 3000, 3000);
+    AddTrapezoidLoad(beam, 0, {0}, 150, 0, 1000);
+    AddPointLoad(beam, 0, {500}, 4000);
+    RecordingCanvas canvas(594, 449);
+
+    DrawScheme(beam, style, canvas);
+
+    // The part load's band lies on 79, the trapezoids' outlines on 59: the larger value 19
+    // pixels high, the other in proportion; a triangle comes to a point.
+    const int32_t x1 = BeamPixelX(style, 3000);
+    const int32_t x2 = BeamPixelX(style, 6000);
+    const std::vector<PixelPoint> trapezoid = {{x1, 59}, {x1, 53}, {x2 + 1, 40}, {x2 + 1, 59}};
+    const int32_t t2 = BeamPixelX(style, 1000);
+    const std::vector<PixelPoint> triangle = {{21, 59}, {21, 59}, {t2 + 1, 40}, {t2 + 1, 59}};
+    EXPECT_NE(std::find(canvas.Polygons.begin(), canvas.Polygons.end(), trapezoid),
+              canvas.Polygons.end());
+    EXPECT_NE(std::find(canvas.Polygons.begin(), canvas.Polygons.end(), triangle),
+              canvas.Polygons.end());
+    // The design values in the 20 pixels above: 59 - 20 - 9 - 6 - 1.
+    EXPECT_EQ(canvas.TextsAtRow(23), (std::vector<std::string>{"120", "360", "0", "150"}));
+    // The bar reaches over the part load's band and the trapezoids' double band.
+    const LoadStack stack = StackOf(canvas, style);
+    EXPECT_EQ(stack.BarLengths, (std::vector<int32_t>{33 + 20 + 40}));
 }
 
 } // namespace

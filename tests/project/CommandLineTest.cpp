@@ -226,7 +226,7 @@ TEST_F(CommandLineTest, JsonHoldsTheBeamAsRecalculated) {
     for (size_t i = 0; i < spans.size(); ++i) {
         const nlohmann::json& s = spans[i];
         const TSpan& span = beam.Spans[i];
-        EXPECT_EQ(s.size(), 15u);
+        EXPECT_EQ(s.size(), 16u);
         EXPECT_EQ(s.at("Type"), span.Type);
         EXPECT_EQ(s.at("Length"), 6000);
         EXPECT_EQ(s.at("SlopeLength"), 6000);
@@ -918,6 +918,41 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"UnknownOption", {"--bogus"}, ProgramMode::CommandLine},
         ModeCase{"CalcWithoutAFile", {"--calc", "--json"}, ProgramMode::CommandLine}),
     [](const auto& info) { return info.param.Name; });
+
+// A trapezoid of 100 to 300 kg/m (Yf 1,2) from 0,5 m over 2 m of a 6 m span beside a point
+// load: the summary and the JSON name each load's kind, the trapezoid with both its values.
+TEST_F(CommandLineTest, SummaryAndJsonNameTheKindOfEveryLoad) {
+    const std::string project =
+        "[Геометрия]\r\nКоличество пролетов=1\r\nУгол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n"
+        "[Пролет 1]\r\nДлина=6\r\n[Нагрузки]\r\nКоличество нагрузок=2\r\n"
+        "[Нагрузка 1]\r\nПролет=1\r\nТип=5\r\nЗначение=100\r\nКоэффициент надежности=1,2\r\n"
+        "Коэффициент длительности=1\r\nПривязка=0,5\r\nДлина=2\r\nЗначение в конце=300\r\n"
+        "[Нагрузка 2]\r\nПролет=1\r\nТип=4\r\nЗначение=50\r\nКоэффициент надежности=1\r\n"
+        "Коэффициент длительности=1\r\nПривязка=4\r\nДлина= \r\n"
+        "[Отверстия]\r\nКоличество отверстий=0\r\n" +
+        kPassingSection;
+    const std::string path = WriteText("Трапеция.lvl", project);
+
+    const CalcRun text = Calc({"--calc", path});
+    EXPECT_EQ(text.Err, "");
+    EXPECT_NE(text.Out.find("  нагрузка трапециевидная: 120 ... 360 кг/м, x = 0,5 м, s = 2 м\n"
+                            "  нагрузка сосредоточенная: 50 кг, x = 4 м\n"),
+              std::string::npos)
+        << text.Out;
+
+    const CalcRun json = Calc({"--calc", path, "--json"});
+    ASSERT_EQ(json.Err, "");
+    const nlohmann::json loads = nlohmann::json::parse(json.Out).at("spans").at(0).at("Loads");
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_EQ(loads[0].at("Type"), 5);
+    EXPECT_EQ(loads[0].at("Kind"), "трапециевидная");
+    EXPECT_EQ(loads[0].at("Start"), 500);
+    EXPECT_EQ(loads[0].at("Length"), 2000);
+    EXPECT_FLOAT_EQ(loads[0].at("DesignValue").get<float>(), 120.0f);
+    EXPECT_FLOAT_EQ(loads[0].at("DesignEndValue").get<float>(), 360.0f);
+    EXPECT_EQ(loads[1].at("Kind"), "сосредоточенная");
+    EXPECT_FALSE(loads[1].contains("DesignEndValue"));
+}
 
 // One 4 m span on hinges with 1000 kg at 2 m (design value as entered, Yf = 1).
 std::string PointLoadSpan() {

@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     // stability, and its eaves overhang deflects too much.
     ::testing::Values(ExampleCase{"FloorBeam", "Перекрытие.lvl", 2, 3, 0},
                       ExampleCase{"RoofRafter", "Стропило.lvl", 2, 2, 0, kCommandLineChecksFailed},
-                      ExampleCase{"BeamWithHoles", "Балка-с-отверстиями.lvl", 1, 2, 2}),
+                      ExampleCase{"BeamWithHoles", "Балка-с-отверстиями.lvl", 1, 2, 2},
+                      // Two triangles of masonry meeting over the middle of a lintel.
+                      ExampleCase{"Lintel", "Перемычка.lvl", 1, 3, 0}),
     [](const auto& info) { return info.param.Name; });
 
 } // namespace

@@ -146,6 +146,14 @@ ReportRecords EveryLoadKind() {
     return records;
 }
 
+// A trapezoid among the loads: the table gains the end value's column.
+ReportRecords TrapezoidAmongTheLoads() {
+    ReportRecords records = RecordsOfSpans({6000, 4500});
+    records.AddLoadRow({"2", "5", "100", "1,2", "0,5", "0,5", "3", "врем.", "300"});
+    records.AddLoadRow({"2", "4", "1200", "1,05", "1", "2,25", " ", "пост.", " "});
+    return records;
+}
+
 ReportRecords EveryCheckFails() {
     ReportRecords records = RecordsOfSpans({6000});
     records.Calc.MaxMoment = 12345.6f;
@@ -324,7 +332,18 @@ const FragmentCase FragmentCases[] = {
       "<td>1,2</td><td>0,35</td><td>0,5</td><td>1,25</td></tr>",
       "<tr align=\"center\"><td>2</td><td>сосредоточенная</td><td>1200</td><td>1,05</td>"
       "<td>1</td><td>2,25</td><td>-</td></tr></table><br><br>"},
-     {}},
+     {"Значение в конце"}},
+    {"TrapezoidAmongTheLoads",
+     TrapezoidAmongTheLoads,
+     {"<td width=\"80\">Значение F,<br>кг(кг/м.п.)</td><td width=\"80\">Значение в<br>конце "
+      "F2,<br>кг/м.п.</td><td width=\"100\">Коэф.<br>надежности",
+      "<tr align=\"center\"><td>0</td><td>распределенная</td><td>100</td><td>-</td><td>1,2</td>"
+      "<td>1</td><td>-</td><td>-</td></tr>",
+      "<tr align=\"center\"><td>2</td><td>трапециевидная</td><td>100</td><td>300</td>"
+      "<td>1,2</td><td>0,5</td><td>0,5</td><td>3</td></tr>",
+      "<tr align=\"center\"><td>2</td><td>сосредоточенная</td><td>1200</td><td>-</td>"
+      "<td>1,05</td><td>1</td><td>2,25</td><td>-</td></tr></table><br><br>"},
+     {"<td width=\"90\">Значение,<br>"}},
     {"MomentJustAboveItsCapacity",
      MomentJustAboveItsCapacity,
      {"<td>3</td><td>&gt; 100 (момент)</td></tr>"},

@@ -98,6 +98,18 @@ inline void AddPointLoad(TBeam& beam, int span, LoadValue value, int32_t atMm) {
     ++beam.LoadCount;
 }
 
+// A load varying linearly from value.F at startMm to endF at startMm + lengthMm (kind 5).
+inline void AddTrapezoidLoad(TBeam& beam, int span, LoadValue value, float endF, int32_t startMm,
+                             int32_t lengthMm) {
+    const float c = SlopeCosine(beam.SlopeAngle);
+    TLoad load = MakeLoad(beam, LoadTrapezoid, value, startMm, lengthMm);
+    load.F2 = endF;
+    load.DesignEndValue = endF * value.Yf;
+    load.NormalEndValue = c * c * load.DesignEndValue;
+    beam.Spans.at(span).Loads.push_back(load);
+    ++beam.LoadCount;
+}
+
 // A hole of the given diameter centred at offsetMm; the zone is clipped only at the beam's ends.
 inline void AddHole(TBeam& beam, int span, int32_t diameterMm, int32_t offsetMm) {
     const float c = SlopeCosine(beam.SlopeAngle);

@@ -6,6 +6,7 @@
 #include "support/WindowBench.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,7 +61,7 @@ class LoadsWindowTest : public QObject, public WindowBench<LoadsWindow> {
         QVERIFY(messages->Messages.empty());
         QCOMPARE(workspace->Beam.LoadCount, 1);
         auto* grid = window->findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->columnCount(), 9);
+        QCOMPARE(grid->columnCount(), 10);
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("100"));
         QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("0,7"));
         QCOMPARE(grid->item(0, 8)->text(), QStringLiteral("врем."));
@@ -112,12 +113,59 @@ class LoadsWindowTest : public QObject, public WindowBench<LoadsWindow> {
         QCOMPARE(grid->item(0, LoadsEditor::KdColumn)->text(), QStringLiteral("1"));
     }
 
-    // All nine columns are in sight at the window's opening size, without scrolling sideways.
+    // All ten columns are in sight at the window's opening size, without scrolling sideways.
     void EveryColumnIsInSight() {
         auto* grid = window->findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->columnCount(), 9);
-        const int lastRight = grid->columnViewportPosition(8) + grid->columnWidth(8);
+        QCOMPARE(grid->columnCount(), 10);
+        QHeaderView* header = grid->horizontalHeader();
+        const int last = header->logicalIndex(grid->columnCount() - 1);
+        const int lastRight = grid->columnViewportPosition(last) + grid->columnWidth(last);
         QVERIFY(lastRight <= grid->viewport()->width());
+    }
+
+    // The fifth kind opens the end value's box, the others close it; the typed trapezoid gets
+    // its end value in "F2", shown beside "F" and edited in place like it.
+    void TrapezoidTakesItsEndValue() {
+        auto* f2 = window->findChild<QLineEdit*>("leF2");
+        QVERIFY(!f2->isEnabled());
+        QCOMPARE(window->findChild<QLabel*>("leF2Caption")->text(),
+                 QStringLiteral(" Нагрузка в конце, F2, кг/мп"));
+        QTest::mouseClick(window->findChild<QRadioButton*>("rbTrapezoidLoad"), Qt::LeftButton);
+        QCOMPARE(workspace->Loads.Kind, LoadTrapezoid);
+        QVERIFY(f2->isEnabled());
+        QVERIFY(window->findChild<QLineEdit*>("leS")->isEnabled());
+        QCOMPARE(window->findChild<QLabel*>("leFCaption")->text(),
+                 QStringLiteral(" Нагрузка в начале, F, кг/мп"));
+
+        QTest::keyClicks(window->findChild<QLineEdit*>("leF"), "0");
+        QTest::keyClicks(f2, "250.5");
+        QCOMPARE(f2->text(), QStringLiteral("250,5"));
+        QTest::keyClicks(window->findChild<QLineEdit*>("leYf"), "1.2");
+        QTest::keyClicks(window->findChild<QLineEdit*>("leKd"), "1");
+        QTest::keyClicks(window->findChild<QLineEdit*>("leX"), "0.5");
+        QTest::keyClicks(window->findChild<QLineEdit*>("leS"), "3");
+        QTest::mouseClick(window->findChild<QPushButton*>("bAdd"), Qt::LeftButton);
+        QVERIFY(messages->Messages.empty());
+        QCOMPARE(workspace->Beam.LoadCount, 1);
+
+        auto* grid = window->findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->horizontalHeaderItem(LoadsEditor::F2Column)->text(), QStringLiteral("F2"));
+        QCOMPARE(grid->horizontalHeader()->visualIndex(LoadsEditor::F2Column),
+                 LoadsEditor::FColumn + 1);
+        QCOMPARE(grid->item(0, LoadsEditor::F2Column)->text(), QStringLiteral("250,5"));
+
+        grid->editItem(grid->item(0, LoadsEditor::F2Column));
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor != nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "300");
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTRY_COMPARE(QString::fromStdString(workspace->Loads.Grid.Cell(LoadsEditor::F2Column, 1)),
+                     QStringLiteral("300"));
+        QCOMPARE(workspace->Beam.Spans[0].Loads.at(0).DesignEndValue, 360.0f);
+
+        QTest::mouseClick(window->findChild<QRadioButton*>("rbPartSpanLoad"), Qt::LeftButton);
+        QVERIFY(!f2->isEnabled());
     }
 };
 
