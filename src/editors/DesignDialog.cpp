@@ -372,7 +372,7 @@ void DesignDialog::ComposeCalculationReport(const TDesignInput& input) {
         DrawingStyle style;
         const std::unique_ptr<Canvas> canvas =
             MakeReportPicture(ReportPictureWidth, ReportPictureHeight);
-        WriteReportPicture(beam, style, *canvas, picture);
+        WriteReportPicture(beam, style, *canvas, picture, models_.BeamCalc.HeightMm);
     }
     models_.BeamCalc.Report =
         ComposeReport(TReportInput{beam, models_.BeamCalc, input, models_.Loads.Grid});

@@ -3,6 +3,7 @@
 #include "graphics/ReportPicture.h"
 
 #include "graphics/DiagramDrawing.h"
+#include "graphics/HoleMarks.h"
 #include "graphics/JpegWriter.h"
 #include "graphics/SchemeDrawing.h"
 
@@ -24,13 +25,21 @@ class StyleRestorer {
 
 } // namespace
 
-void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
-                        const std::filesystem::path& file) {
+void DrawReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture, int32_t sectionHeight) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
-    if (DrawScheme(beam, style, picture) == SchemeResult::Continue) {
+    const SchemeResult scheme = DrawScheme(beam, style, picture);
+    if (beam.SpanCount > 0 && !beam.Spans.empty()) {
+        DrawHoles(beam, style, sectionHeight, picture);
+    }
+    if (scheme == SchemeResult::Continue) {
         DrawDiagrams(beam, style, picture);
     }
+}
+
+void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
+                        const std::filesystem::path& file, int32_t sectionHeight) {
+    DrawReportPicture(beam, style, picture, sectionHeight);
     WriteJpeg(picture, file);
 }
 

@@ -91,7 +91,7 @@ std::filesystem::path WriteReportInto(DesignContext& context, const TDesignInput
         DrawingStyle style;
         const std::unique_ptr<Canvas> canvas =
             context.Pictures.MakeCanvas(ReportPictureWidth, ReportPictureHeight);
-        WriteReportPicture(beam, style, *canvas, picture);
+        WriteReportPicture(beam, style, *canvas, picture, context.Space.BeamCalc.HeightMm);
     }
     TBeamCalc& calc = context.Space.BeamCalc;
     calc.Report = ComposeReport(TReportInput{beam, calc, input, context.Space.Loads.Grid});
