@@ -197,7 +197,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     for (size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(texts[i], this);
         panels_[i]->setMinimumWidth(widths[i]);
-        statusBar()->addWidget(panels_[i]);
+        // Each panel is framed, so the panels stay apart however narrow the window is.
+        panels_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        statusBar()->addWidget(panels_[i], i + 1 == panels_.size() ? 1 : 0);
     }
     // At least as wide as the toolbar, so no command hides behind its overflow arrow.
     resize(std::max(594, findChild<QToolBar*>()->sizeHint().width()), 497);

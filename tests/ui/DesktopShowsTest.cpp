@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
@@ -128,6 +129,17 @@ class DesktopShowsTest : public QObject {
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.contains("/Width 2400"));
         QVERIFY(!bytes.contains("/Width 600"));
+    }
+
+    void statusPanelsAreFramedApart() {
+        MainWindow window;
+        window.resize(400, 400);
+        const QList<QLabel*> panels = window.statusBar()->findChildren<QLabel*>();
+        int framed = 0;
+        for (const QLabel* panel : panels) {
+            framed += panel->frameShape() == QFrame::StyledPanel ? 1 : 0;
+        }
+        QCOMPARE(framed, 4);
     }
 
     void aboutClosesWithOk() {
