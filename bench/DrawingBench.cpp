@@ -1,7 +1,10 @@
 // Drawing timings on the long 30-span beam: the scheme and both diagrams as the main window
 // draws them (on the toolkit's off-screen raster, and on a canvas that only records the calls,
-// which is the drawing code's own share), and the report picture with its JPEG encoding.
+// which is the drawing code's own share), the same with the deflection diagram as a third after
+// a calculation (it may cost at most 1.5 times the drawing of two), and the report picture with
+// its JPEG encoding.
 #include "BenchBeams.h"
+#include "design/DesignCalculation.h"
 #include "graphics/DiagramDrawing.h"
 #include "graphics/DrawingStyle.h"
 #include "graphics/JpegWriter.h"
@@ -51,17 +54,44 @@ void BM_DrawLongBeamRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLongBeamRecordingCanvas)->Unit(benchmark::kMicrosecond);
 
+// A calculation of 100 x 400 mm on the long beam, which gives it its deflected shape.
+void CalculateLongBeam(Workspace& ws) {
+    TDesignInput input;
+    input.Width = 100;
+    input.Height = 400;
+    input.Material = TMaterialValues{30, 3, 14000};
+    RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
+}
+
+// The long beam after a calculation: the main window then draws three diagrams.
+void BM_DrawLongBeamThreeDiagramsQtCanvas(benchmark::State& state) {
+    LongBeamBench fixture;
+    Workspace& ws = fixture.Ws;
+    CalculateLongBeam(ws);
+    DrawingStyle style;
+    SetScreenColors(style, {240, 240, 240});
+    QtCanvas picture(kScreenWidth, kScreenHeight);
+    for (auto _ : state) {
+        if (DrawScheme(ws.Beam, style, picture) == SchemeResult::Continue) {
+            DrawDiagrams(ws.Beam, ws.BeamCalc, style, picture);
+        }
+        benchmark::DoNotOptimize(picture.Pixel({1, 1}));
+    }
+}
+BENCHMARK(BM_DrawLongBeamThreeDiagramsQtCanvas)->Unit(benchmark::kMicrosecond);
+
 // What the design calculation adds for its report: the picture drawn in the report colours and
 // encoded as JPEG (the file write itself left out).
 void BM_ReportPictureLongBeam(benchmark::State& state) {
     LongBeamBench fixture;
     Workspace& ws = fixture.Ws;
+    CalculateLongBeam(ws);
     DrawingStyle style;
     SetReportColors(style);
     QtCanvas picture(ReportPictureWidth, ReportPictureHeight);
     for (auto _ : state) {
         if (DrawScheme(ws.Beam, style, picture) == SchemeResult::Continue) {
-            DrawDiagrams(ws.Beam, style, picture);
+            DrawDiagrams(ws.Beam, ws.BeamCalc, style, picture);
         }
         const std::string jpeg = EncodeJpeg(picture);
         benchmark::DoNotOptimize(jpeg.data());

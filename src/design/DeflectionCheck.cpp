@@ -1,7 +1,12 @@
 // Deflection limits and the shear correction in 32-bit floats.
 #include "design/DeflectionCheck.h"
 
+#include "design/Utilisation.h"
+#include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
+
+#include <utility>
+#include <vector>
 
 namespace balka {
 namespace {
@@ -38,6 +43,12 @@ void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input)
     ComputeDeflectionLimits(calc, beam, input);
     ComputeDeflections(beam, calc, DeflectionLoadsOf(input));
     ApplyShearCorrection(calc, beam);
+    ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
+}
+
+float ShearCorrectionFactor(float heightCm, float spanCm) {
+    const float ratio = heightCm / spanCm;
+    return (1.0f + ShearDeflectionCoefficient * ratio * ratio) / ShearDeflectionDivisor;
 }
 
 void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam) {
@@ -48,6 +59,26 @@ void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam) {
         const float ratio = h / l;
         spanCalc.Deflection = (1.0f + ShearDeflectionCoefficient * ratio * ratio) *
                               spanCalc.BendingDeflection / ShearDeflectionDivisor;
+        spanCalc.DeflectionUtilisation =
+            UtilisationPercent(spanCalc.Deflection, spanCalc.DeflectionLimit);
+    }
+}
+
+void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads loads) {
+    TDeflectionRun run;
+    run.Mode = TDeflectionMode::Design;
+    run.Modulus = calc.Modulus;
+    run.Inertia = calc.Inertia;
+    std::vector<std::vector<float>> lines = BendingDeflectionLines(beam, loads, run);
+    for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
+        std::vector<float> line = std::move(lines[i]);
+        const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
+        const float factor = ShearCorrectionFactor(calc.HeightCm, l);
+        // Upward V becomes a downward deflection, as the checks and the drawing read it.
+        for (float& value : line) {
+            value = -(factor * value);
+        }
+        calc.SpanCalcs[i].DeflectionLine = std::move(line);
     }
 }
 

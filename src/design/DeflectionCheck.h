@@ -11,12 +11,18 @@ namespace balka {
 
 // Which loads the deflections are computed from, as the user chose.
 TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input);
-// The limits, the bending deflections U0 of the statics for the deflection loads, then the
-// shear correction. Leaves the deflection loads' values in the beam's loads and span terms.
+// The limits, the bending deflections U0 of the statics for the deflection loads, the shear
+// correction, then the deflected shape of every span. Leaves the deflection loads' values in the beam's loads and span terms.
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input);
 // Sets DeflectionLimit and DeflectionDivisor of every span and resets BendingDeflection.
 void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignInput& input);
-// U = [1 + 19.2 (h / l)^2] U0 for every span, h the section height and l the span, both cm.
+// U = [1 + 19.2 (h / l)^2] U0 for every span, h the section height and l the span, both cm,
+// and the share of its limit that U uses.
 void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam);
+// [1 + 19.2 (h / l)^2] / k, the factor of the shear correction (h and l in cm).
+float ShearCorrectionFactor(float heightCm, float spanCm);
+// DeflectionLine of every span: the bending line of the statics in mm, turned downward positive
+// and multiplied by its span's shear correction factor, as the check treats the span's U0.
+void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads loads);
 
 } // namespace balka

@@ -2,6 +2,7 @@
 // evaluated in the order it is written so the report can show the same numbers.
 #include "design/DesignChecks.h"
 
+#include "design/Utilisation.h"
 #include "model/Numbers.h"
 
 #include <algorithm>
@@ -62,6 +63,8 @@ void ComputeCapacities(TBeamCalc& calc) {
     calc.MomentCapacity = calc.SectionModulus * 0.1f * calc.BendingStrength;
     calc.ShearCapacity =
         calc.ShearStrength * 10.0f * calc.Inertia * calc.WidthCm / calc.StaticMoment;
+    calc.MomentUtilisation = UtilisationPercent(calc.MaxMoment, calc.MomentCapacity);
+    calc.ShearUtilisation = UtilisationPercent(calc.MaxShear, calc.ShearCapacity);
 }
 
 void StoreStabilityInputs(TBeamCalc& calc, const TDesignInput& input) {
@@ -103,6 +106,7 @@ void CheckStability(TBeamCalc& calc, const TBeam& beam) {
         spanCalc.PhiMTotal = phi;
         spanCalc.Stress = 10.0f * moment / (phi * calc.SectionModulus);
         spanCalc.StressLimit = calc.BendingStrength;
+        spanCalc.StabilityUtilisation = UtilisationPercent(spanCalc.Stress, spanCalc.StressLimit);
     }
 }
 

@@ -20,7 +20,8 @@ void ResetSpanResults(TBeamCalc& calc, const TBeam& beam);
 // Largest absolute moment and shear of the beam and largest absolute moment of every span,
 // from the statics of the last recalculation.
 void ComputeForceMaxima(TBeamCalc& calc, const TBeam& beam);
-// Mпред = 0.1 W R (kg*m) and Qпред = 10 Rs I b / S (kg).
+// Mпред = 0.1 W R (kg*m) and Qпред = 10 Rs I b / S (kg), and the shares of them used by the
+// maxima of ComputeForceMaxima.
 void ComputeCapacities(TBeamCalc& calc);
 // Lp, MomentLp and Kf, or -1 for each one not given; RestraintCount, or -1 when the tensile
 // edge is not restrained.

@@ -56,6 +56,10 @@ enum class TResultStyle {
 struct TResultLine {
     std::string Text;
     TResultStyle Style = TResultStyle::Normal;
+    // A line that states a check carries the share of its limit used (percent) and the name of
+    // the check as the status bar writes it ("прогиб, пролет 1"); other lines carry neither.
+    std::optional<float> Utilisation{};
+    std::string Check{};
 };
 
 } // namespace balka

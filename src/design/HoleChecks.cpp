@@ -3,7 +3,10 @@
 // and admissibility use the 0.001 tolerance; the strip cases compare exactly.
 #include "design/HoleChecks.h"
 
+#include "design/Utilisation.h"
 #include "model/Numbers.h"
+
+#include <algorithm>
 
 namespace balka {
 namespace {
@@ -54,13 +57,22 @@ NetSection TwoStrips(float b, float h, float t1, float t2, float d) {
     return net;
 }
 
+float MinimumRatio(float y, float h) {
+    const bool symmetric = CompareWithTolerance(h / 2.0f, y) == 0;
+    return symmetric ? SymmetricMinimumRatio : AsymmetricMinimumRatio;
+}
+
 bool IsTooWeak(const NetSection& net, float grossArea, float y, float h) {
     if (CompareWithTolerance(MinimumNetArea, net.Area) < 0) {
         return true;
     }
-    const bool symmetric = CompareWithTolerance(h / 2.0f, y) == 0;
-    const float limit = symmetric ? SymmetricMinimumRatio : AsymmetricMinimumRatio;
-    return CompareWithTolerance(limit, net.Area / grossArea) < 0;
+    return CompareWithTolerance(MinimumRatio(y, h), net.Area / grossArea) < 0;
+}
+
+// The net area the rules ask for (the larger of the two minima) over the net area left.
+float AreaShare(float netArea, float grossArea, float y, float h) {
+    const float required = std::max(MinimumNetArea, MinimumRatio(y, h) * grossArea);
+    return UtilisationPercent(required, netArea);
 }
 
 void CheckHole(TWeak& hole, const TBeamCalc& calc) {
@@ -69,6 +81,10 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     const float y = static_cast<float>(hole.OffsetY) * 0.1f;
     const float d = static_cast<float>(hole.Diameter) * 0.1f;
     const float grossArea = b * h;
+    // Shares of an earlier section never stand for this one.
+    hole.MomentUtilisation = 0;
+    hole.ShearUtilisation = 0;
+    hole.AreaUtilisation = 0;
     if (CompareWithTolerance(0.0f, y) < 0 || CompareWithTolerance(h, y) > 0) {
         hole.Outside = true;
         return;
@@ -79,6 +95,7 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     NetSection net;
     if (lo <= 0 && hi >= h) {
         hole.TooWeak = true;
+        hole.AreaUtilisation = UtilisationPercent(1.0f, 0.0f);
         return;
     }
     if (lo <= 0) {
@@ -88,6 +105,7 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     } else {
         net = TwoStrips(b, h, lo, h - hi, d);
     }
+    hole.AreaUtilisation = AreaShare(net.Area, grossArea, y, h);
     if (IsTooWeak(net, grossArea, y, h)) {
         hole.TooWeak = true;
         return;
@@ -99,6 +117,8 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     // The unit factors of the gross section: cm3 * MPa -> kg*m, cm2 * MPa -> kg.
     hole.MomentCapacity = 0.1f * net.Modulus * calc.BendingStrength;
     hole.ShearCapacity = 10.0f * calc.ShearStrength * net.Inertia * b / net.StaticMoment;
+    hole.MomentUtilisation = UtilisationPercent(hole.ZoneMaxM, hole.MomentCapacity);
+    hole.ShearUtilisation = UtilisationPercent(hole.ZoneMaxQ, hole.ShearCapacity);
 }
 
 } // namespace

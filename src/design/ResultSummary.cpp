@@ -26,7 +26,9 @@ class SummaryWriter {
   public:
     explicit SummaryWriter(TBeamCalc& calc) : calc_(calc) { calc_.AllChecksPassed = true; }
 
-    void Check(const CheckWording& wording, float value, float limit) {
+    // One verdict line with the share of the limit it uses and the check's name.
+    void Check(const CheckWording& wording, float value, float limit, float utilisation,
+               std::string check) {
         const bool fails = ExceedsLimit(value, limit);
         const std::string sign = fails ? " > " : " < ";
         std::string text = std::string(wording.Symbol) + sign + wording.Limit + ", " +
@@ -38,10 +40,20 @@ class SummaryWriter {
         } else {
             Add(std::move(text));
         }
+        Share(utilisation, std::move(check));
     }
 
     void Add(std::string text, TResultStyle style = TResultStyle::Normal) {
-        lines_.push_back(TResultLine{std::move(text), style});
+        TResultLine line;
+        line.Text = std::move(text);
+        line.Style = style;
+        lines_.push_back(std::move(line));
+    }
+
+    // The share and check name of the line just written.
+    void Share(float utilisation, std::string check) {
+        lines_.back().Utilisation = utilisation;
+        lines_.back().Check = std::move(check);
     }
 
     void Fail(std::string text) {
@@ -56,9 +68,12 @@ class SummaryWriter {
     std::vector<TResultLine> lines_;
 };
 
-void WriteSpanLines(SummaryWriter& writer, const TSpanCalc& span) {
-    writer.Check(StabilityWording, span.Stress, span.StressLimit);
-    writer.Check(DeflectionWording, span.Deflection, span.DeflectionLimit);
+void WriteSpanLines(SummaryWriter& writer, const TSpanCalc& span, size_t index) {
+    const std::string number = std::to_string(index + 1);
+    writer.Check(StabilityWording, span.Stress, span.StressLimit, span.StabilityUtilisation,
+                 "устойчивость, пролет " + number);
+    writer.Check(DeflectionWording, span.Deflection, span.DeflectionLimit,
+                 span.DeflectionUtilisation, "прогиб, пролет " + number);
 }
 
 void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
@@ -68,6 +83,7 @@ void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
     for (size_t spanIndex = 0; spanIndex < beam.Spans.size(); ++spanIndex) {
         for (const TWeak& hole : beam.Spans[spanIndex].Weaks) {
             ++number;
+            const std::string name = std::to_string(number);
             writer.Add("");
             writer.Add("Ослабление " + std::to_string(number) + ", пролет " +
                            std::to_string(spanIndex + 1) + ".",
@@ -78,9 +94,12 @@ void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
                 writer.Add("Данное отверстие в проверках не учитывалось.");
             } else if (hole.TooWeak) {
                 writer.Fail("Отверстие имеет недопустимо большие размеры.");
+                writer.Share(hole.AreaUtilisation, "сечение нетто, ослабление " + name);
             } else {
-                writer.Check(BendingWording, hole.ZoneMaxM, hole.MomentCapacity);
-                writer.Check(ShearWording, hole.ZoneMaxQ, hole.ShearCapacity);
+                writer.Check(BendingWording, hole.ZoneMaxM, hole.MomentCapacity,
+                             hole.MomentUtilisation, "момент, ослабление " + name);
+                writer.Check(ShearWording, hole.ZoneMaxQ, hole.ShearCapacity,
+                             hole.ShearUtilisation, "поперечная сила, ослабление " + name);
             }
         }
     }
@@ -90,10 +109,12 @@ void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
 
 std::vector<TResultLine> WriteResultSummary(TBeamCalc& calc, const TBeam& beam) {
     SummaryWriter writer(calc);
-    writer.Check(BendingWording, calc.MaxMoment, calc.MomentCapacity);
-    writer.Check(ShearWording, calc.MaxShear, calc.ShearCapacity);
+    writer.Check(BendingWording, calc.MaxMoment, calc.MomentCapacity, calc.MomentUtilisation,
+                 "момент");
+    writer.Check(ShearWording, calc.MaxShear, calc.ShearCapacity, calc.ShearUtilisation,
+                 "поперечная сила");
     if (calc.SpanCalcs.size() == 1) {
-        WriteSpanLines(writer, calc.SpanCalcs.front());
+        WriteSpanLines(writer, calc.SpanCalcs.front(), 0);
     } else if (!calc.SpanCalcs.empty()) {
         writer.Add("");
         for (size_t i = 0; i < calc.SpanCalcs.size(); ++i) {
@@ -101,7 +122,7 @@ std::vector<TResultLine> WriteResultSummary(TBeamCalc& calc, const TBeam& beam) 
                 writer.Add("");
             }
             writer.Add("Пролет " + std::to_string(i + 1), TResultStyle::SpanHeading);
-            WriteSpanLines(writer, calc.SpanCalcs[i]);
+            WriteSpanLines(writer, calc.SpanCalcs[i], i);
         }
     }
     if (beam.HoleCount > 0) {

@@ -5,6 +5,7 @@
 
 #include "design/DesignCalculation.h"
 #include "design/SectionSelection.h"
+#include "design/Utilisation.h"
 #include "editors/WindowModels.h"
 #include "graphics/DrawingStyle.h"
 #include "graphics/ReportPicture.h"
@@ -361,6 +362,8 @@ void DesignDialog::OnCalculate() {
     DialogWidth = ResultsWidth;
     beam.Calculated = true;
     ShowStatus(beam, models_.View);
+    models_.View.SetStatusText(PanelStatus, CalculatedStatusText(ResultLines));
+    models_.View.CalculationChanged();
     Refresh();
 }
 
@@ -372,7 +375,7 @@ void DesignDialog::ComposeCalculationReport(const TDesignInput& input) {
         DrawingStyle style;
         const std::unique_ptr<Canvas> canvas =
             MakeReportPicture(ReportPictureWidth, ReportPictureHeight);
-        WriteReportPicture(beam, style, *canvas, picture, models_.BeamCalc.HeightMm);
+        WriteReportPicture(beam, models_.BeamCalc, style, *canvas, picture);
     }
     models_.BeamCalc.Report =
         ComposeReport(TReportInput{beam, models_.BeamCalc, input, models_.Loads.Grid});
@@ -396,6 +399,7 @@ void DesignDialog::OnSelect() {
     ShownPanel = ResultPanel::Selection;
     beam.Calculated = false;
     ShowStatus(beam, models_.View);
+    models_.View.CalculationChanged();
     Refresh();
 }
 

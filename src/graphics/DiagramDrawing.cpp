@@ -4,6 +4,7 @@
 // pixels from the zero line, b being the band's height.
 #include "graphics/DiagramDrawing.h"
 
+#include "graphics/DeflectionDiagram.h"
 #include "graphics/DrawnSpans.h"
 #include "model/Numbers.h"
 
@@ -88,13 +89,41 @@ DiagramBand ShearBand(const DrawingStyle& style, int32_t pictureHeight) {
     return band;
 }
 
+int32_t ForceBandsHeight(const DrawingStyle& style, int32_t pictureHeight) {
+    return style.DiagramTop + (pictureHeight - style.DiagramTop) * 2 / 3;
+}
+
+DiagramBand DeflectionBand(const DrawingStyle& style, int32_t pictureHeight) {
+    const int32_t top = ForceBandsHeight(style, pictureHeight);
+    DiagramBand band;
+    band.Height = pictureHeight - top - 15;
+    band.CaptionY = top + 1;
+    band.ZeroY = top + 15 + band.Height / 2;
+    band.Reach = band.Height / 2 - 14;
+    return band;
+}
+
 void DrawDiagrams(const TBeam& beam, const DrawingStyle& style, Canvas& target) {
     DrawMomentDiagram(beam, style, target);
     DrawShearDiagram(beam, style, target);
 }
 
-void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target) {
-    const DiagramBand band = MomentBand(style, target.Height());
+void DrawDiagrams(const TBeam& beam, const TBeamCalc& calc, const DrawingStyle& style,
+                  Canvas& target) {
+    if (!HasDeflectionLine(beam, calc)) {
+        DrawDiagrams(beam, style, target);
+        return;
+    }
+    const int32_t height = ForceBandsHeight(style, target.Height());
+    DrawMomentDiagram(beam, style, target, height);
+    DrawShearDiagram(beam, style, target, height);
+    DrawDeflectionDiagram(beam, calc, style, target, DeflectionBand(style, target.Height()));
+}
+
+void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                       int32_t bandsHeight) {
+    const DiagramBand band =
+        MomentBand(style, bandsHeight > 0 ? bandsHeight : target.Height());
     const float totalLength = static_cast<float>(beam.TotalLength);
     if (!DrawFrame(style, target, band, MomentCaption, style.MomentColor, beam.MaxAbsM,
                    totalLength)) {
@@ -154,8 +183,9 @@ void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& tar
     }
 }
 
-void DrawShearDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target) {
-    const DiagramBand band = ShearBand(style, target.Height());
+void DrawShearDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                      int32_t bandsHeight) {
+    const DiagramBand band = ShearBand(style, bandsHeight > 0 ? bandsHeight : target.Height());
     const float totalLength = static_cast<float>(beam.TotalLength);
     if (!DrawFrame(style, target, band, ShearCaption, style.ShearColor, beam.MaxAbsQ,
                    totalLength)) {

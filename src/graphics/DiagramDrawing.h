@@ -7,6 +7,7 @@
 #include "graphics/Canvas.h"
 #include "graphics/DrawingStyle.h"
 #include "model/Beam.h"
+#include "model/BeamCalc.h"
 
 #include <cstdint>
 
@@ -23,10 +24,22 @@ struct DiagramBand {
 DiagramBand MomentBand(const DrawingStyle& style, int32_t pictureHeight);
 DiagramBand ShearBand(const DrawingStyle& style, int32_t pictureHeight);
 
+// With the deflected shape the moment and shear bands lay out as on a picture this high (the
+// top two thirds below DiagramTop), and the deflection band takes the rest.
+int32_t ForceBandsHeight(const DrawingStyle& style, int32_t pictureHeight);
+DiagramBand DeflectionBand(const DrawingStyle& style, int32_t pictureHeight);
+
 // Both diagrams: the moment diagram, then the shear diagram. Needs the statics results.
 void DrawDiagrams(const TBeam& beam, const DrawingStyle& style, Canvas& target);
-void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target);
-void DrawShearDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target);
+// The moment and shear diagrams and, when the calculation holds the deflected shape of these
+// spans (HasDeflectionLine), the deflection diagram under them.
+void DrawDiagrams(const TBeam& beam, const TBeamCalc& calc, const DrawingStyle& style,
+                  Canvas& target);
+// bandsHeight: the height the bands lay out in, 0 for the whole picture.
+void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                       int32_t bandsHeight = 0);
+void DrawShearDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& target,
+                      int32_t bandsHeight = 0);
 
 // In place of the diagrams of a beam whose end supports cannot carry load: two black lines at
 // the top of the moment band saying so.

@@ -14,6 +14,7 @@ void SetScreenColors(DrawingStyle& style, Rgb buttonFace) {
     style.LoadFillColor = screen.LoadFillColor;
     style.MomentColor = screen.MomentColor;
     style.ShearColor = screen.ShearColor;
+    style.DeflectionColor = screen.DeflectionColor;
 }
 
 void SetReportColors(DrawingStyle& style) {
@@ -24,6 +25,7 @@ void SetReportColors(DrawingStyle& style) {
     style.LoadFillColor = WhiteColor;
     style.MomentColor = BlackColor;
     style.ShearColor = BlackColor;
+    style.DeflectionColor = BlackColor;
 }
 
 int32_t PixelFloor(float coordinate) {

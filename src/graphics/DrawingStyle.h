@@ -31,6 +31,7 @@ struct DrawingStyle {
     Rgb LoadFillColor{255, 198, 199};
     Rgb MomentColor = BlueColor;
     Rgb ShearColor = RedColor;
+    Rgb DeflectionColor{0, 128, 0};
     float Scale = 1; // mm per pixel
 };
 

@@ -25,21 +25,21 @@ class StyleRestorer {
 
 } // namespace
 
-void DrawReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture, int32_t sectionHeight) {
+void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
     const SchemeResult scheme = DrawScheme(beam, style, picture);
     if (beam.SpanCount > 0 && !beam.Spans.empty()) {
-        DrawHoles(beam, style, sectionHeight, picture);
+        DrawHoles(beam, style, calc.HeightMm, picture);
     }
     if (scheme == SchemeResult::Continue) {
-        DrawDiagrams(beam, style, picture);
+        DrawDiagrams(beam, calc, style, picture);
     }
 }
 
-void WriteReportPicture(TBeam& beam, DrawingStyle& style, Canvas& picture,
-                        const std::filesystem::path& file, int32_t sectionHeight) {
-    DrawReportPicture(beam, style, picture, sectionHeight);
+void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
+                        const std::filesystem::path& file) {
+    DrawReportPicture(beam, calc, style, picture);
     WriteJpeg(picture, file);
 }
 

@@ -53,6 +53,12 @@ struct TWeak {
     float NetStaticMoment = 0;
     float MomentCapacity = 0;
     float ShearCapacity = 0;
+    // Shares used, in percent: ZoneMaxM / MomentCapacity and ZoneMaxQ / ShearCapacity times 100
+    // for an admissible hole; for a too weak one, the net area the rules ask for over the net
+    // area left (infinite when the hole takes the whole height).
+    float MomentUtilisation = 0;
+    float ShearUtilisation = 0;
+    float AreaUtilisation = 0;
     bool TooWeak = false;
     bool Outside = false;
 };

@@ -27,6 +27,14 @@ struct TSpanCalc {
     float PhiMTotal = 0;
     float Kpm = 0; // meaningful only when the tensile edge is restrained
     float DeflectionDivisor = 0;
+    // Shares of the limits used, in percent: Stress / StressLimit and Deflection /
+    // DeflectionLimit, times 100.
+    float StabilityUtilisation = 0;
+    float DeflectionUtilisation = 0;
+    // The deflected shape for the section under design: mm, downward positive, with the shear
+    // correction of the check, one value per sample of the span (its SampleX); empty until a
+    // design calculation computes it.
+    std::vector<float> DeflectionLine;
 };
 
 // Design numbers of the whole beam; one instance lives for the whole run.
@@ -35,6 +43,10 @@ struct TBeamCalc {
     float MaxShear = 0;       // kg
     float MomentCapacity = 0; // kg*m
     float ShearCapacity = 0;  // kg
+    // Shares of the capacities used, in percent: MaxMoment / MomentCapacity and
+    // MaxShear / ShearCapacity, times 100.
+    float MomentUtilisation = 0;
+    float ShearUtilisation = 0;
     int32_t WidthMm = 0;      // total width of all elements
     int32_t HeightMm = 0;
     float WidthCm = 0;

@@ -26,6 +26,10 @@ class MainView {
     virtual void DrawDiagrams(const TBeam& beam) = 0;
     // Writes, where the diagrams would stand, that the end supports cannot carry load.
     virtual void DrawCannotCarryNotice() = 0;
+    // A calculation has finished or been set aside: the drawing shows the deflected shape under
+    // the diagrams while the calculation is current, and drops it otherwise. A view without a
+    // drawing has nothing to do.
+    virtual void CalculationChanged() {}
 };
 
 } // namespace balka

@@ -109,6 +109,9 @@ nlohmann::ordered_json CalculationToJson(const CalculationOutput& output) {
     if (output.Selection) {
         json["selection"] = *output.Selection;
     }
+    if (output.At) {
+        json["At"] = *output.At;
+    }
     json["message"] =
         output.Message ? nlohmann::ordered_json(*output.Message) : nlohmann::ordered_json(nullptr);
     return json;

@@ -27,11 +27,13 @@ struct CalculationOutput {
     TSupportReactions Reactions;
     // The project file as the caller named it; written only when given.
     std::optional<std::string> File;
+    // The values at the --at points (PointsToJson), written only when points were asked for.
+    std::optional<nlohmann::ordered_json> At;
 };
 
 // {["file": name,] "beam": {..., "Reactions": [{"X", "Design", "Normative", "LongTerm",
 //  "Moment"}, ...]}, "spans": [...], "design": {...} or null, ["selection": {...},]
-//  "message": text or null}, keys in that order.
+//  ["At": [...],] "message": text or null}, keys in that order.
 nlohmann::ordered_json CalculationToJson(const CalculationOutput& output);
 
 // The shortest decimal that reads back to `value` as a float, held as a double.

@@ -17,6 +17,7 @@
 #include "project/CommandLineCall.h"
 #include "project/DesignJson.h"
 #include "project/DesignSummary.h"
+#include "project/PointQueries.h"
 #include "project/ProjectCommands.h"
 #include "report/ComposeReport.h"
 #include "report/ReportFile.h"
@@ -91,7 +92,7 @@ std::filesystem::path WriteReportInto(DesignContext& context, const TDesignInput
         DrawingStyle style;
         const std::unique_ptr<Canvas> canvas =
             context.Pictures.MakeCanvas(ReportPictureWidth, ReportPictureHeight);
-        WriteReportPicture(beam, style, *canvas, picture, context.Space.BeamCalc.HeightMm);
+        WriteReportPicture(beam, context.Space.BeamCalc, style, *canvas, picture);
     }
     TBeamCalc& calc = context.Space.BeamCalc;
     calc.Report = ComposeReport(TReportInput{beam, calc, input, context.Space.Loads.Grid});
@@ -292,13 +293,27 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
             Refuse(design, context, error.what());
         }
     }
+    // The points are read off the statics and, when a section was designed, its deflected shape.
+    TPointQueries points;
+    if (!stopped && !call.Points.empty()) {
+        const bool designed =
+            design.Verdict == DesignVerdict::Passed || design.Verdict == DesignVerdict::Failed;
+        points = QueryPoints(call.Points, statics, designed ? &workspace.BeamCalc : nullptr);
+        for (const std::string& refusal : points.Refusals) {
+            messages.ShowMessage(refusal);
+        }
+    }
     std::optional<std::string> message = JoinedMessages(messages.Texts);
     if (stopped) {
         message = kCannotCarryLoad;
     }
     if (call.Form == OutputForm::Json) {
-        run.Out = CalculationToJson(
-                      {statics, outcome, message, design.Design, design.Selection, reactions, path})
+        std::optional<nlohmann::ordered_json> at;
+        if (!call.Points.empty()) {
+            at = PointsToJson(points.Values);
+        }
+        run.Out = CalculationToJson({statics, outcome, message, design.Design, design.Selection,
+                                     reactions, path, at})
                       .dump() +
                   "\n";
     } else if (!stopped) {
@@ -306,13 +321,16 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
         if (!design.Text.empty()) {
             run.Out += "\n" + design.Text;
         }
+        if (!points.Values.empty()) {
+            run.Out += "\n" + PointsSummary(points.Values);
+        }
     }
     // What the program said, as the desktop would show it in message boxes: a reference file
     // that could not be read, a refusal, a span whose deflection cannot be found.
     if (message) {
         AddErrorLines(run, *message);
     }
-    if (stopped || design.Verdict == DesignVerdict::CouldNotRun) {
+    if (stopped || design.Verdict == DesignVerdict::CouldNotRun || !points.Refusals.empty()) {
         run.Status = kCommandLineFailed;
     } else if (design.Verdict == DesignVerdict::Failed) {
         run.Status = kCommandLineChecksFailed;

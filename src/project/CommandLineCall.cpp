@@ -13,6 +13,7 @@ constexpr const char* kSelectOption = "--select";
 constexpr const char* kReportOption = "--report";
 constexpr const char* kChartOption = "--chart";
 constexpr const char* kPdfOption = "--pdf";
+constexpr const char* kAtOption = "--at";
 constexpr const char* kHelpOption = "--help";
 constexpr const char* kVersionOption = "--version";
 
@@ -46,6 +47,8 @@ CommandLineCall ParseCalculation(const std::vector<std::string>& args) {
             call.ChartFile = args[++i];
         } else if (arg == kPdfOption && !call.PdfFile && valueFollows) {
             call.PdfFile = args[++i];
+        } else if (arg == kAtOption && valueFollows) {
+            call.Points.push_back(args[++i]);
         } else if (!arg.empty() && !IsOption(arg)) {
             call.Paths.push_back(arg);
         } else {
@@ -53,7 +56,7 @@ CommandLineCall ParseCalculation(const std::vector<std::string>& args) {
         }
     }
     const bool onePicture = !call.Draws() || call.Paths.size() == 1;
-    if (call.Paths.empty() || !onePicture ||
+    if (call.Paths.empty() || !onePicture || (!call.Points.empty() && call.Mode == DesignMode::Selection) ||
         (call.WantsReport() && call.Mode == DesignMode::Selection) ||
         (call.ChartFile && call.Mode == DesignMode::Calculation)) {
         return {};
@@ -86,6 +89,7 @@ std::string UsageText() {
     return "Использование: dravolit-balka [ФАЙЛ.lvl]\n"
            "               dravolit-balka --calc ФАЙЛ.lvl... [--json] [--report ПАПКА] "
            "[--pdf ОТЧЕТ.pdf]\n"
+           "                              [--at X]...\n"
            "               dravolit-balka --calc ФАЙЛ.lvl... --select [--json] "
            "[--chart РИСУНОК.png]\n"
            "               dravolit-balka --help | --version\n";
@@ -108,6 +112,8 @@ std::string HelpText() {
            "                        папку (только для расчета одного проекта)\n"
            "  --pdf ОТЧЕТ.pdf       записать отчет в файл PDF на листах A4, как его печатает\n"
            "                        программа (только для расчета одного проекта)\n"
+           "  --at X                вывести момент, поперечную силу и прогиб в точке X (м от\n"
+           "                        левого конца балки); можно повторять\n"
            "  --chart РИСУНОК.png   нарисовать диаграмму подбора в файл PNG (только для\n"
            "                        подбора по одному проекту)\n"
            "  --help                показать эту справку и выйти\n"

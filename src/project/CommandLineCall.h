@@ -1,7 +1,8 @@
 // The program's arguments read into what they ask for, and the texts that explain them: the
 // usage shown for a wrong call and the help of --help. An option is given at most once; --help
-// and --version win wherever they stand; --report and --pdf take one project of a calculation,
-// --chart one project of a selection; any other word starting with "--" is a wrong call.
+// and --version win wherever they stand, except --at, which may be repeated; --report and --pdf
+// take one project of a calculation, --chart one project of a selection; any other word
+// starting with "--" is a wrong call.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,8 @@ struct CommandLineCall {
     std::optional<std::filesystem::path> ReportFolder;
     std::optional<std::filesystem::path> ChartFile;
     std::optional<std::filesystem::path> PdfFile;
+    // The texts after every --at, in the order given: metres from the beam's left end.
+    std::vector<std::string> Points;
 
     // Whether the report is asked for, as files, as PDF or both.
     bool WantsReport() const { return ReportFolder.has_value() || PdfFile.has_value(); }

@@ -9,6 +9,14 @@ namespace balka {
 
 namespace {
 
+nlohmann::ordered_json FloatArray(const std::vector<float>& values) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const float value : values) {
+        array.push_back(JsonFloat(value));
+    }
+    return array;
+}
+
 nlohmann::ordered_json SpanCalcJson(const TSpanCalc& span) {
     return {{"MaxMoment", JsonFloat(span.MaxMoment)},
             {"Stress", JsonFloat(span.Stress)},
@@ -23,7 +31,10 @@ nlohmann::ordered_json SpanCalcJson(const TSpanCalc& span) {
             {"PhiM", JsonFloat(span.PhiM)},
             {"PhiMTotal", JsonFloat(span.PhiMTotal)},
             {"Kpm", JsonFloat(span.Kpm)},
-            {"DeflectionDivisor", JsonFloat(span.DeflectionDivisor)}};
+            {"DeflectionDivisor", JsonFloat(span.DeflectionDivisor)},
+            {"StabilityUtilisation", JsonFloat(span.StabilityUtilisation)},
+            {"DeflectionUtilisation", JsonFloat(span.DeflectionUtilisation)},
+            {"DeflectionLine", FloatArray(span.DeflectionLine)}};
 }
 
 nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
@@ -40,6 +51,9 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
             {"NetStaticMoment", JsonFloat(weak.NetStaticMoment)},
             {"MomentCapacity", JsonFloat(weak.MomentCapacity)},
             {"ShearCapacity", JsonFloat(weak.ShearCapacity)},
+            {"MomentUtilisation", JsonFloat(weak.MomentUtilisation)},
+            {"ShearUtilisation", JsonFloat(weak.ShearUtilisation)},
+            {"AreaUtilisation", JsonFloat(weak.AreaUtilisation)},
             {"TooWeak", weak.TooWeak},
             {"Outside", weak.Outside}};
 }
@@ -67,6 +81,8 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
         {"MaxShear", JsonFloat(calc.MaxShear)},
         {"MomentCapacity", JsonFloat(calc.MomentCapacity)},
         {"ShearCapacity", JsonFloat(calc.ShearCapacity)},
+        {"MomentUtilisation", JsonFloat(calc.MomentUtilisation)},
+        {"ShearUtilisation", JsonFloat(calc.ShearUtilisation)},
         {"WidthMm", calc.WidthMm},
         {"HeightMm", calc.HeightMm},
         {"WidthCm", JsonFloat(calc.WidthCm)},
@@ -113,7 +129,13 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
 
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const TResultLine& line : lines) {
-        shown.push_back({{"Text", line.Text}, {"Style", StyleName(line.Style)}});
+        nlohmann::ordered_json entry = {{"Text", line.Text}, {"Style", StyleName(line.Style)}};
+        // A line that states a check names it and the share of its limit it uses.
+        if (line.Utilisation) {
+            entry["Check"] = line.Check;
+            entry["Utilisation"] = JsonFloat(*line.Utilisation);
+        }
+        shown.push_back(entry);
     }
     json["Lines"] = shown;
     return json;

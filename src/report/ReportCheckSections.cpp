@@ -5,9 +5,12 @@
 #include "report/ReportCheckSections.h"
 
 #include "design/HoleChecks.h"
+#include "design/Utilisation.h"
+#include "model/Numbers.h"
 #include "report/ReportText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace balka {
@@ -72,6 +75,49 @@ float DeflectionPosition(const TReportInput& input, std::size_t span) {
                    : static_cast<float>(beam.Spans[span].SlopeLength) * 0.001f;
     }
     return input.Calc.SpanCalcs[span].MaxDeflectionX;
+}
+
+// A share's figure as HTML: its ">" escaped, and the signs Windows-1251 lacks as references.
+std::string HtmlShare(const std::string& figure) {
+    std::string html;
+    for (const char c : figure) {
+        html += c == '>' ? std::string("&gt;") : std::string(1, c);
+    }
+    if (html == "∞") {
+        return "&infin;";
+    }
+    if (html == "—") {
+        return "&mdash;";
+    }
+    return html;
+}
+
+// The largest share of a limit that a row of the summary table shows: the beam's moment and
+// shear and the span's stability and deflection, named after the check that uses it.
+std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
+    struct Share {
+        float Percent;
+        bool Failed;
+        const char* Check;
+    };
+    const Share shares[] = {
+        {calc.MomentUtilisation, ExceedsLimit(calc.MaxMoment, calc.MomentCapacity), "момент"},
+        {calc.ShearUtilisation, ExceedsLimit(calc.MaxShear, calc.ShearCapacity),
+         "поперечная сила"},
+        {spanCalc.StabilityUtilisation, ExceedsLimit(spanCalc.Stress, spanCalc.StressLimit),
+         "устойчивость"},
+        {spanCalc.DeflectionUtilisation,
+         ExceedsLimit(spanCalc.Deflection, spanCalc.DeflectionLimit), "прогиб"},
+    };
+    const Share* largest = &shares[0];
+    for (const Share& share : shares) {
+        if (std::isnan(share.Percent) ||
+            (!std::isnan(largest->Percent) && share.Percent > largest->Percent)) {
+            largest = &share;
+        }
+    }
+    return HtmlShare(FormatUtilisation(largest->Percent, largest->Failed)) + " (" +
+           largest->Check + ")";
 }
 
 std::string StabilityBlock(const TReportInput& input, std::size_t span) {
@@ -328,6 +374,7 @@ std::string SummaryTableSection(const TReportInput& input) {
             R"(<td colspan="2">Поперечная сила,<br>кг</td>)"
             R"(<td colspan="2">Устойчивость,<br> МПа</td>)"
             R"(<td colspan="3">Прогибы,<br> мм</td>)"
+            R"(<td width="80" rowspan="2">Использование, %</td>)"
             "</tr>";
     html += R"(<tr align="center">)"
             R"(<td width="60">М<font size="1"> пред</font></td>)"
@@ -351,6 +398,7 @@ std::string SummaryTableSection(const TReportInput& input) {
         html += Cell(F(spanCalc.StressLimit)) + Cell(F(spanCalc.Stress));
         html += Cell(F(spanCalc.DeflectionLimit)) + Cell(F(spanCalc.Deflection));
         html += Cell(F(DeflectionPosition(input, i)));
+        html += Cell(LargestSpanShare(calc, spanCalc));
         html += "</tr>";
     }
     html += "</table><br><br>";

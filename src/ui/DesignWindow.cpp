@@ -6,6 +6,7 @@
 #include "ui/GuardedAction.h"
 #include "ui/QtCanvas.h"
 #include "ui/QtMessageSink.h"
+#include "ui/UtilisationColumn.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,6 +40,8 @@ constexpr int kSidePanelLeft = DesignDialog::InputWidth + kMargin;
 // What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
 // most.
 constexpr int kGroupReserve = 60;
+// The figures of the shares of the limits beside the verdict lines.
+constexpr int kShareColumnWidth = 64;
 // Which key filter a numeric box takes.
 const char* const kNumberKind = "balkaNumberKind";
 
@@ -168,6 +171,7 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     resultsPanel_->setAutoFillBackground(true);
     results_ = new QTextEdit(resultsPanel_);
     results_->setReadOnly(true);
+    shares_ = new UtilisationColumn(results_, resultsPanel_);
     report_ = new QPushButton(QStringLiteral("Отчет"), resultsPanel_);
     report_->setAutoDefault(false);
     connect(report_, &QPushButton::clicked, this,
@@ -515,8 +519,11 @@ void DesignWindow::ShowResults() {
     resultsPanel_->setGeometry(kSidePanelLeft, kMargin,
                                DesignDialog::ResultsWidth - kSidePanelLeft - kMargin,
                                kDialogHeight - 2 * kMargin);
-    results_->setGeometry(kMargin, kMargin, resultsPanel_->width() - 2 * kMargin,
+    results_->setGeometry(kMargin, kMargin,
+                          resultsPanel_->width() - 2 * kMargin - kShareColumnWidth,
                           resultsPanel_->height() - 52);
+    shares_->setGeometry(results_->geometry().right() + 1, kMargin, kShareColumnWidth,
+                         results_->height());
     report_->setGeometry(resultsPanel_->width() - 104, resultsPanel_->height() - 36, 96, 28);
     const TPanelColour& colour = dialog_.ResultsColour;
     QPalette palette = resultsPanel_->palette();
@@ -538,6 +545,7 @@ void DesignWindow::ShowResults() {
         }
         cursor.insertText(Text(line.Text), format);
     }
+    shares_->ShowShares(dialog_.ResultLines);
 }
 
 // A dialog widened near the screen's right edge moves left so that all of it stays in sight.

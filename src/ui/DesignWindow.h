@@ -27,6 +27,8 @@ class QWidget;
 
 namespace balka {
 
+class UtilisationColumn;
+
 class DesignWindow : public QDialog, public DesignDialogView {
     Q_OBJECT
   public:
@@ -45,6 +47,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QPushButton* SelectButton() const { return select_; }
     QPushButton* ReportButton() const { return report_; }
     QTextEdit* ResultsBox() const { return results_; }
+    UtilisationColumn* Shares() const { return shares_; }
     QWidget* ResultsPanel() const { return resultsPanel_; }
     QLabel* SelectionChart() const { return chart_; }
     QToolButton* PanelHeader(DesignDialog::Panel panel) const;
@@ -112,6 +115,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QPushButton* close_ = nullptr;
     QWidget* resultsPanel_ = nullptr;
     QTextEdit* results_ = nullptr;
+    UtilisationColumn* shares_ = nullptr;
     QPushButton* report_ = nullptr;
     QWidget* selectionPanel_ = nullptr;
     QLabel* chart_ = nullptr;

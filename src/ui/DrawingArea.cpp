@@ -1,16 +1,75 @@
 #include "ui/DrawingArea.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 namespace balka {
+namespace {
+
+// The line and its box of values; the kept line is drawn darker than the one under the cursor.
+void PaintReadout(QPainter& painter, const TReadout& readout, int height, int width,
+                  const QColor& lineColour) {
+    painter.setPen(QPen(lineColour, 1, Qt::DashLine));
+    painter.drawLine(readout.PixelX, 0, readout.PixelX, height);
+    const QFontMetrics metrics = painter.fontMetrics();
+    int boxWidth = 0;
+    for (const std::string& line : readout.Lines) {
+        boxWidth = std::max(boxWidth, metrics.horizontalAdvance(QString::fromStdString(line)));
+    }
+    boxWidth += 8;
+    const int boxHeight = static_cast<int>(readout.Lines.size()) * metrics.height() + 6;
+    // Right of the line, or left of it where the box would leave the picture.
+    const int left = readout.PixelX + 6 + boxWidth <= width ? readout.PixelX + 6
+                                                            : readout.PixelX - 6 - boxWidth;
+    const QRect box(left, 4, boxWidth, boxHeight);
+    painter.setPen(QPen(lineColour, 1));
+    painter.setBrush(QColor(255, 255, 225));
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    int y = box.top() + 3 + metrics.ascent();
+    for (const std::string& line : readout.Lines) {
+        painter.drawText(box.left() + 4, y, QString::fromStdString(line));
+        y += metrics.height();
+    }
+}
+
+} // namespace
 
 DrawingArea::DrawingArea(QWidget* parent)
-    : QWidget(parent), canvas_(std::make_unique<QtCanvas>(594, 400)) {}
+    : QWidget(parent), canvas_(std::make_unique<QtCanvas>(594, 400)) {
+    setMouseTracking(true);
+    // A click gives the drawing the keyboard, so Esc reaches the kept line.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+std::optional<TReadout> DrawingArea::ReadAt(const std::optional<int32_t>& pixelX) const {
+    if (!pixelX || !ReadoutAt) {
+        return std::nullopt;
+    }
+    return ReadoutAt(*pixelX);
+}
+
+std::optional<TReadout> DrawingArea::HoverReadout() const {
+    return ReadAt(hoverX_);
+}
+
+std::optional<TReadout> DrawingArea::KeptReadout() const {
+    return ReadAt(keptX_);
+}
 
 void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_->Image());
+    const std::optional<TReadout> kept = KeptReadout();
+    if (kept) {
+        PaintReadout(painter, *kept, height(), width(), QColor(0, 0, 128));
+    }
+    const std::optional<TReadout> hover = HoverReadout();
+    if (hover && (!kept || hover->PixelX != kept->PixelX)) {
+        PaintReadout(painter, *hover, height(), width(), QColor(96, 96, 96));
+    }
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event) {
@@ -24,6 +83,34 @@ void DrawingArea::resizeEvent(QResizeEvent* event) {
         OnResized();
     }
     update();
+}
+
+void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
+    hoverX_ = event->position().toPoint().x();
+    update();
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        keptX_ = event->position().toPoint().x();
+        update();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DrawingArea::leaveEvent(QEvent* event) {
+    hoverX_.reset();
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void DrawingArea::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && keptX_) {
+        keptX_.reset();
+        update();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace balka

@@ -186,6 +186,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setMinimumSize(400, 400);
     drawing_ = new DrawingArea(this);
     drawing_->OnResized = [this] { Redraw(); };
+    drawing_->ReadoutAt = [this](int32_t pixelX) -> std::optional<TReadout> {
+        if (workspace_ == nullptr) {
+            return std::nullopt;
+        }
+        const TBeam& beam = workspace_->Beam;
+        return balka::ReadoutAt(beam, beam.Calculated ? &workspace_->BeamCalc : nullptr,
+                                workspace_->Style, pixelX);
+    };
     setCentralWidget(drawing_);
     report_ = new QTextBrowser(this);
     report_->hide();
@@ -396,6 +404,10 @@ void MainWindow::DrawCannotCarryNotice() {
     }
 }
 
+void MainWindow::CalculationChanged() {
+    Redraw();
+}
+
 void MainWindow::Redraw() {
     if (workspace_ == nullptr) {
         ClearDrawing();
@@ -412,7 +424,12 @@ void MainWindow::Redraw() {
     const SchemeResult scheme = balka::DrawScheme(beam, workspace_->Style, drawing_->Picture());
     DrawHoles(beam, workspace_->Style, ChosenSectionHeight(*workspace_), drawing_->Picture());
     if (scheme == SchemeResult::Continue && hasStatics) {
-        balka::DrawDiagrams(beam, workspace_->Style, drawing_->Picture());
+        if (beam.Calculated) {
+            balka::DrawDiagrams(beam, workspace_->BeamCalc, workspace_->Style,
+                                drawing_->Picture());
+        } else {
+            balka::DrawDiagrams(beam, workspace_->Style, drawing_->Picture());
+        }
     } else if (CannotCarryLoad(beam)) {
         balka::DrawCannotCarryNotice(workspace_->Style, drawing_->Picture());
     }
@@ -521,12 +538,12 @@ void MainWindow::ExportReportToPdf() {
     });
 }
 
-// The report's picture drawn anew at print resolution (PrintPictureScale times the screen's
-// 600 x 550, above 300 dpi on the page), for the preview, the printer and the PDF file.
+// The report's picture drawn anew at print resolution (kPrintPictureScale times the screen's
+// picture, above 300 dpi on the page), for the preview, the printer and the PDF file.
 QImage MainWindow::PrintPicture() {
     PrintCanvas canvas(ReportPictureWidth, ReportPictureHeight, kPrintPictureScale);
     DrawingStyle style;
-    DrawReportPicture(workspace_->Beam, style, canvas, workspace_->BeamCalc.HeightMm);
+    DrawReportPicture(workspace_->Beam, workspace_->BeamCalc, style, canvas);
     return canvas.Image();
 }
 

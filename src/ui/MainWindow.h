@@ -68,6 +68,7 @@ class MainWindow : public QMainWindow, public MainView {
     void DrawScheme(TBeam& beam) override;
     void DrawDiagrams(const TBeam& beam) override;
     void DrawCannotCarryNotice() override;
+    void CalculationChanged() override;
 
     QAction* CommandAction(Command command) const;
     // "Файл" → "Последние проекты", filled by the project file commands.

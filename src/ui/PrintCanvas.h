@@ -1,4 +1,4 @@
-// The report picture at print resolution: the drawing of the 600 x 550 picture with every
+// The report picture at print resolution: the drawing of the report picture with every
 // coordinate multiplied by Scale, lines as wide as one picture pixel and texts in a font Scale
 // times larger, so that the printed picture keeps its layout and is sharp at its printed size.
 // Sizes and positions the drawing code asks for stay those of the picture it was written for.

@@ -261,7 +261,7 @@ QImage ResourceImage(QTextDocument& document, const QString& name) {
     return QImage::fromData(resource.toByteArray());
 }
 
-// The report's picture, 600 x 550 pixels of the screen, gives way to the same drawing at print
+// The report's picture, as the screen shows it, gives way to the same drawing at print
 // resolution, kept at the picture's size in the page.
 void UsePrintPicture(QTextDocument& document, const QImage& picture) {
     const QString name = QString::fromUtf8(ReportPictureFileName);

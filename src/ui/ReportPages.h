@@ -22,7 +22,7 @@ QPageLayout ReportPageLayout();
 
 // A copy of the report laid out on the device's pages with ReportPageLayout (which it gives the
 // device), the page number band left free at the foot of every page.
-// A non-null printPicture takes the place of the report's picture (picture.jpg, 600 x 550) at the
+// A non-null printPicture takes the place of the report's picture (picture.jpg) at the
 // same printed size: the scheme and diagrams drawn at print resolution.
 std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPaintDevice& device,
                                            const QImage& printPicture = QImage());

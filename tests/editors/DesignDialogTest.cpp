@@ -3,6 +3,8 @@
 // entered through the editors' tables.
 #include "editors/DesignDialog.h"
 
+#include "design/Utilisation.h"
+
 #include "graphics/RecordingCanvas.h"
 #include "model/Numbers.h"
 #include "project/TempFolder.h"
@@ -446,7 +448,11 @@ TEST_F(DesignDialogTest, CalculationShowsItsResultsAndMarksTheProjectCalculated)
     EXPECT_NE(workspace.BeamCalc.Report.find("<img src=\"picture.jpg\">"), std::string::npos);
     EXPECT_NE(workspace.BeamCalc.Report.find("45"), std::string::npos);
     EXPECT_TRUE(workspace.Beam.Calculated);
-    EXPECT_EQ(view.Status[PanelStatus], "Статус - готов отчет");
+    // The status names the largest share of a limit among the result lines.
+    EXPECT_EQ(view.Status[PanelStatus].rfind("Статус - готов отчет, наибольшее использование ", 0),
+              0u)
+        << view.Status[PanelStatus];
+    EXPECT_EQ(view.Status[PanelStatus], CalculatedStatusText(dialog.ResultLines));
     EXPECT_EQ(dialog.ShownPanel, DesignDialog::ResultPanel::Results);
     EXPECT_EQ(dialog.DialogWidth, 790);
     ASSERT_FALSE(dialog.ResultLines.empty());

@@ -40,10 +40,10 @@ class ReportPictureTest : public ::testing::Test {
 TEST_F(ReportPictureTest, DrawsInReportColoursAndKeepsTheScreenStyle) {
     const DrawingStyle screen = style;
 
-    WriteReportPicture(beam, style, picture, folder / ReportPictureFileName);
+    WriteReportPicture(beam, TBeamCalc{}, style, picture, folder / ReportPictureFileName);
 
     ASSERT_FALSE(picture.Boxes.empty());
-    EXPECT_EQ(picture.Boxes[0].Box, (PixelRect{0, 0, 600, 550}));
+    EXPECT_EQ(picture.Boxes[0].Box, (PixelRect{0, 0, 600, 750}));
     EXPECT_EQ(picture.Boxes[0].Fill, WhiteColor);
     bool blackBar = false;
     for (const testing::RecordedBox& box : picture.Boxes) {
@@ -64,7 +64,7 @@ TEST_F(ReportPictureTest, DrawsInReportColoursAndKeepsTheScreenStyle) {
 TEST_F(ReportPictureTest, RestoresTheStyleWhenTheFileCannotBeWritten) {
     const DrawingStyle screen = style;
 
-    EXPECT_THROW(WriteReportPicture(beam, style, picture, folder / "missing" / "picture.jpg"),
+    EXPECT_THROW(WriteReportPicture(beam, TBeamCalc{}, style, picture, folder / "missing" / "picture.jpg"),
                  FileError);
 
     EXPECT_EQ(style.BackColor, screen.BackColor);

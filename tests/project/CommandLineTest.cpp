@@ -363,6 +363,7 @@ TEST_P(CommandLineUsageTest, WrongCallShowsTheUsage) {
     EXPECT_EQ(run.Err, "Использование: dravolit-balka [ФАЙЛ.lvl]\n"
                        "               dravolit-balka --calc ФАЙЛ.lvl... [--json] [--report "
                        "ПАПКА] [--pdf ОТЧЕТ.pdf]\n"
+                       "                              [--at X]...\n"
                        "               dravolit-balka --calc ФАЙЛ.lvl... --select [--json] "
                        "[--chart РИСУНОК.png]\n"
                        "               dravolit-balka --help | --version\n");
@@ -452,8 +453,11 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
     const nlohmann::json json = nlohmann::json::parse(run.Out);
     EXPECT_FALSE(json.contains("selection"));
     const nlohmann::json& design = json.at("design");
-    // 33 fields of the beam's design numbers, then the spans, the holes and the lines.
-    EXPECT_EQ(design.size(), 36u);
+    // 35 fields of the beam's design numbers, then the spans, the holes and the lines.
+    EXPECT_EQ(design.size(), 38u);
+    EXPECT_FLOAT_EQ(design.at("MomentUtilisation").get<float>(),
+                    100 * design.at("MaxMoment").get<float>() /
+                        design.at("MomentCapacity").get<float>());
     EXPECT_FALSE(design.contains("Report"));
     // b*h^2/6 and b*h^3/12 of 7,5 x 30 cm; the support moment q*L^2/8 and the shear 5*q*L/8.
     EXPECT_FLOAT_EQ(design.at("SectionModulus").get<float>(), 1125.0f);
@@ -467,14 +471,16 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
 
     const nlohmann::json& spans = design.at("SpanCalcs");
     ASSERT_EQ(spans.size(), 2u);
-    EXPECT_EQ(spans[0].size(), 14u);
+    EXPECT_EQ(spans[0].size(), 17u);
+    // One value of the deflected shape per sample of the span's statics.
+    EXPECT_EQ(spans[0].at("DeflectionLine").size(), json.at("spans")[0].at("SampleX").size());
     // The file names no deflection limit, so it reads as the file's default L/120: 50 mm of 6 m.
     EXPECT_EQ(spans[0].at("DeflectionDivisor").get<float>(), 120.0f);
     EXPECT_FLOAT_EQ(spans[0].at("DeflectionLimit").get<float>(), 50.0f);
 
     const nlohmann::json& weaks = design.at("Weaks");
     ASSERT_EQ(weaks.size(), 1u);
-    EXPECT_EQ(weaks[0].size(), 15u);
+    EXPECT_EQ(weaks[0].size(), 18u);
     EXPECT_EQ(weaks[0].at("Span"), 1);
     EXPECT_EQ(weaks[0].at("Diameter"), 40);
     EXPECT_EQ(weaks[0].at("TooWeak"), false);
@@ -484,8 +490,12 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
     EXPECT_EQ(lines[0].at("Text"),
               "M < Mпред, 540 < 2742,9 [кг*м], проверка по моменту выполняется.");
     EXPECT_EQ(lines[0].at("Style"), "normal");
+    EXPECT_EQ(lines[0].at("Check"), "момент");
+    EXPECT_FLOAT_EQ(lines[0].at("Utilisation").get<float>(),
+                    design.at("MomentUtilisation").get<float>());
     EXPECT_EQ(lines[3].at("Text"), "Пролет 1");
     EXPECT_EQ(lines[3].at("Style"), "span");
+    EXPECT_FALSE(lines[3].contains("Utilisation"));
     EXPECT_EQ(lines.back().at("Style"), "normal");
     EXPECT_EQ(lines[lines.size() - 3].at("Style"), "hole");
 }
@@ -568,7 +578,7 @@ TEST_F(CommandLineTest, ReportAndPictureAreWrittenIntoTheFolder) {
               std::string::npos);
 
     ASSERT_EQ(pictures_.Sizes.size(), 1u);
-    EXPECT_EQ(pictures_.Sizes[0], std::make_pair(600, 550));
+    EXPECT_EQ(pictures_.Sizes[0], std::make_pair(600, 750));
     const auto jpeg = ReadWholeFile(folder / "picture.jpg");
     ASSERT_TRUE(jpeg.has_value());
     ASSERT_GE(jpeg->size(), 2u);
@@ -829,6 +839,56 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"UnknownOption", {"--bogus"}, ProgramMode::CommandLine},
         ModeCase{"CalcWithoutAFile", {"--calc", "--json"}, ProgramMode::CommandLine}),
     [](const auto& info) { return info.param.Name; });
+
+// One 4 m span on hinges with 1000 kg at 2 m (design value as entered, Yf = 1).
+std::string PointLoadSpan() {
+    return "[Геометрия]\r\nКоличество пролетов=1\r\nУгол=0\r\nЛевая опора=1\r\n"
+           "Правая опора=1\r\n[Пролет 1]\r\nДлина=4\r\n"
+           "[Нагрузки]\r\nКоличество нагрузок=1\r\n"
+           "[Нагрузка 1]\r\nПролет=1\r\nТип=4\r\nЗначение=1000\r\n"
+           "Коэффициент надежности=1\r\nКоэффициент длительности=1\r\n"
+           "Привязка=2\r\nДлина= \r\n"
+           "[Отверстия]\r\nКоличество отверстий=0\r\n" +
+           kPassingSection;
+}
+
+// At the load the moment is P L / 4 and the shear steps from P / 2 to -P / 2; the deflection
+// there is the check's, the span's largest. Between samples the moment follows its line.
+TEST_F(CommandLineTest, AtPrintsTheValuesAtALoad) {
+    const std::string path = WriteText("Сила.lvl", PointLoadSpan());
+    const CalcRun json = Calc({"--calc", path, "--json", "--at", "2", "--at", "1.025"});
+    ASSERT_EQ(json.Status, kCommandLineSucceeded) << json.Err;
+    const nlohmann::json parsed = nlohmann::json::parse(json.Out);
+    const nlohmann::json& at = parsed.at("At");
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_EQ(at[0].at("X").get<double>(), 2.0);
+    EXPECT_NEAR(at[0].at("M").get<double>(), 1000, 1e-3);
+    EXPECT_NEAR(at[0].at("Q").get<double>(), 500, 1e-3);
+    EXPECT_NEAR(at[0].at("QRight").get<double>(), -500, 1e-3);
+    const double deflection = parsed.at("design").at("SpanCalcs")[0].at("Deflection");
+    EXPECT_NEAR(at[0].at("Deflection").get<double>(), deflection, 1e-4 * deflection);
+    // 1.025 m lies between the samples at 1000 and 1050 mm: M = 500 x 1.025.
+    EXPECT_NEAR(at[1].at("M").get<double>(), 512.5, 1e-3);
+    EXPECT_NEAR(at[1].at("Q").get<double>(), 500, 1e-3);
+
+    const CalcRun text = Calc({"--calc", path, "--at", "2,0"});
+    ASSERT_EQ(text.Status, kCommandLineSucceeded) << text.Err;
+    EXPECT_NE(text.Out.find("В точке x = 2 м: M = 1000 кг*м, Q = 500 / -500 кг, U = "),
+              std::string::npos)
+        << text.Out;
+}
+
+TEST_F(CommandLineTest, AtRefusesAPointOffTheBeamOrNotANumber) {
+    const std::string path = WriteText("Сила.lvl", PointLoadSpan());
+    const CalcRun run = Calc({"--calc", path, "--at", "5", "--at", "два", "--at", "1"});
+    EXPECT_EQ(run.Status, kCommandLineFailed);
+    EXPECT_NE(run.Err.find("Точка x = 5 м лежит вне балки: ее длина 4 м."), std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("Значение \"два\" после --at не является числом."), std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Out.find("В точке x = 1 м: M = 500 кг*м, Q = 500 кг"), std::string::npos)
+        << run.Out;
+}
 
 } // namespace
 } // namespace balka

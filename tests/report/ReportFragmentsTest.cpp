@@ -152,6 +152,19 @@ ReportRecords EveryCheckFails() {
     records.Calc.MaxShear = 2400.4f;
     records.Calc.SpanCalcs[0].Stress = 20.01f;
     records.Calc.SpanCalcs[0].Deflection = 30.5f;
+    records.Calc.MomentUtilisation = 100 * 12345.6f / 1200;
+    records.Calc.ShearUtilisation = 100 * 2400.4f / 2400;
+    records.Calc.SpanCalcs[0].StabilityUtilisation = 100 * 20.01f / 20;
+    records.Calc.SpanCalcs[0].DeflectionUtilisation = 100 * 30.5f / 30;
+    records.Calc.AllChecksPassed = false;
+    return records;
+}
+
+// The moment a hair above its capacity: its share rounds to 100 and must not read as passing.
+ReportRecords MomentJustAboveItsCapacity() {
+    ReportRecords records = RecordsOfSpans({6000});
+    records.Calc.MaxMoment = 1200.1f;
+    records.Calc.MomentUtilisation = 100 * 1200.1f / 1200;
     records.Calc.AllChecksPassed = false;
     return records;
 }
@@ -203,7 +216,8 @@ const FragmentCase FragmentCases[] = {
      {"Расчетная длина пролета, l = 6000 мм.<br>", "Ширина сечения: 100 мм.<br>",
       "Прогибы определяются от постоянных и временных кратковременных нагрузок.<br><br>",
       "<tr align=\"center\"><td>1</td><td>6</td><td>1200</td><td>450</td><td>2400</td>"
-      "<td>360</td><td>20</td><td>6,5</td><td>30</td><td>8,5</td><td>3</td></tr>",
+      "<td>360</td><td>20</td><td>6,5</td><td>30</td><td>8,5</td><td>3</td>"
+      "<td>38 (момент)</td></tr>",
       "Так как все проверки выполняются - необходимая прочность и жесткость балки "
       "обеспечена.<br><br>"},
      {"<b>Пролет ", "Ослабленные сечения", "Согласно требованиям п.6.2 [1]",
@@ -268,12 +282,12 @@ const FragmentCase FragmentCases[] = {
      {}},
     {"SingleCantileverFreeOnTheLeft",
      SingleCantileverFreeOnTheLeft,
-     {"координата максимального прогиба x = 0 м).<br>", "<td>8,5</td><td>0</td></tr>",
+     {"координата максимального прогиба x = 0 м).<br>", "<td>8,5</td><td>0</td><td>38 (момент)</td></tr>",
       "U<font size=\"1\"> пред</font> = 2 &middot; l / 200"},
      {"0,123", "<b>Пролет "}},
     {"SingleCantileverFreeOnTheRight",
      SingleCantileverFreeOnTheRight,
-     {"координата максимального прогиба x = 6 м).<br>", "<td>8,5</td><td>6</td></tr>"},
+     {"координата максимального прогиба x = 6 м).<br>", "<td>8,5</td><td>6</td><td>38 (момент)</td></tr>"},
      {"0,123"}},
     {"ThreeElementsHotImpregnated",
      ThreeElementsHotImpregnated,
@@ -311,6 +325,10 @@ const FragmentCase FragmentCases[] = {
       "<tr align=\"center\"><td>2</td><td>сосредоточенная</td><td>1200</td><td>1,05</td>"
       "<td>1</td><td>2,25</td><td>-</td></tr></table><br><br>"},
      {}},
+    {"MomentJustAboveItsCapacity",
+     MomentJustAboveItsCapacity,
+     {"<td>3</td><td>&gt; 100 (момент)</td></tr>"},
+     {"<td>100 (момент)</td>"}},
     {"EveryCheckFails",
      EveryCheckFails,
      {"Максимальный действующий момент из статического расчета балки, М = 12346 "

@@ -49,6 +49,8 @@ inline ReportRecords RecordsOfSpans(std::initializer_list<int32_t> lengths) {
         spanCalc.DeflectionLimit = static_cast<float>(length) / 200;
         spanCalc.DeflectionDivisor = 200;
         spanCalc.MaxDeflectionX = static_cast<float>(length) * 0.0005f;
+        spanCalc.StabilityUtilisation = 100 * spanCalc.Stress / spanCalc.StressLimit;
+        spanCalc.DeflectionUtilisation = 100 * spanCalc.Deflection / spanCalc.DeflectionLimit;
         records.Calc.SpanCalcs.push_back(spanCalc);
     }
     records.Beam.SpanCount = static_cast<int32_t>(records.Beam.Spans.size());
@@ -60,6 +62,8 @@ inline ReportRecords RecordsOfSpans(std::initializer_list<int32_t> lengths) {
     calc.MaxShear = 360;
     calc.MomentCapacity = 1200;
     calc.ShearCapacity = 2400;
+    calc.MomentUtilisation = 37.5f;
+    calc.ShearUtilisation = 15;
     calc.WidthMm = 100;
     calc.HeightMm = 300;
     calc.WidthCm = 10;

@@ -2,6 +2,7 @@
 // filters forwarded, panels opened one at a time, and both commands showing their panel at the
 // model's width; every choice's caption fits the input area.
 #include "ui/DesignWindow.h"
+#include "ui/UtilisationColumn.h"
 
 #include "model/Numbers.h"
 #include "project/TempFolder.h"
@@ -88,7 +89,19 @@ class DesignWindowTest : public QObject {
         QCOMPARE(window_->width(), 790);
         QVERIFY(window_->ResultsPanel()->isVisible());
         QVERIFY(!window_->ResultsBox()->toPlainText().isEmpty());
-        QCOMPARE(view_.Status[PanelStatus], std::string("Статус - готов отчет"));
+        QVERIFY(QString::fromStdString(view_.Status[PanelStatus])
+                    .startsWith(QStringLiteral("Статус - готов отчет, наибольшее использование ")));
+        // Every verdict line has its figure beside it, the headings none.
+        const QStringList figures = window_->Shares()->Figures();
+        QCOMPARE(figures.size(), static_cast<int>(workspace_->Design.ResultLines.size()));
+        for (size_t i = 0; i < workspace_->Design.ResultLines.size(); ++i) {
+            const TResultLine& line = workspace_->Design.ResultLines[i];
+            QCOMPARE(figures[static_cast<int>(i)].isEmpty(), !line.Utilisation.has_value());
+            if (line.Utilisation) {
+                QVERIFY(figures[static_cast<int>(i)].endsWith(QStringLiteral(" %")));
+            }
+        }
+        QVERIFY(window_->Shares()->isVisible());
 
         QTest::mouseClick(window_->SelectButton(), Qt::LeftButton);
         QCOMPARE(window_->width(), 838);

@@ -153,7 +153,7 @@ class DrawingPicturesTest : public QObject {
         }
     }
 
-    void WritesTheReportPictureAsA600By550Jpeg() {
+    void WritesTheReportPictureAsA600By750Jpeg() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const std::filesystem::path file =
@@ -162,12 +162,12 @@ class DrawingPicturesTest : public QObject {
         DrawingStyle style;
         QtCanvas picture(ReportPictureWidth, ReportPictureHeight);
 
-        WriteReportPicture(beam, style, picture, file);
+        WriteReportPicture(beam, TBeamCalc{}, style, picture, file);
 
         QImageReader reader(QString::fromStdString(file.string()));
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         const QImage image = reader.read();
-        QCOMPARE(image.size(), QSize(600, 550));
+        QCOMPARE(image.size(), QSize(600, 750));
         QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::white));
         // The bar at 21 + 3000 / (6000 / 560), in the report colour.
         QVERIFY(picture.Pixel({301, 46}) == BlackColor);

@@ -52,7 +52,7 @@ class StoppedRecalculationTest : public ::testing::Test {
         workspace.Design.OnCalculate();
         ASSERT_TRUE(workspace.Beam.Calculated);
         ASSERT_EQ(workspace.Design.ShownPanel, DesignDialog::ResultPanel::Results);
-        ASSERT_EQ(view.Status[PanelStatus], "Статус - готов отчет");
+        ASSERT_EQ(view.Status[PanelStatus].rfind("Статус - готов отчет", 0), 0u);
         ASSERT_TRUE(messages.Messages.empty());
         view.Calls.clear();
     }
@@ -132,7 +132,7 @@ TEST_F(StoppedRecalculationTest, AnEmptyAngleBoxLeavesNoResultStanding) {
     workspace.Design.OnCalculate();
     EXPECT_TRUE(messages.Messages.empty());
     EXPECT_TRUE(workspace.Beam.Calculated);
-    EXPECT_EQ(view.Status[PanelStatus], "Статус - готов отчет");
+    EXPECT_EQ(view.Status[PanelStatus].rfind("Статус - готов отчет", 0), 0u);
 }
 
 TEST_F(StoppedRecalculationTest, SupportsThatCannotCarryLoadLeaveNoResultStanding) {

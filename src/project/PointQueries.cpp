@@ -1,0 +1,82 @@
+// Points are rounded to whole micrometres before they become the float millimetres of the
+// beam, so "1.3" lands exactly on the load placed at 1300 mm.
+#include "project/PointQueries.h"
+
+#include "model/Numbers.h"
+#include "project/CalculationJson.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace balka {
+namespace {
+
+std::optional<double> ParseMetres(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+TPointQueries QueryPoints(const std::vector<std::string>& texts, const TBeam& beam,
+                          const TBeamCalc* calc) {
+    TPointQueries queries;
+    const double length = static_cast<double>(beam.TotalLength) * 0.001;
+    for (const std::string& text : texts) {
+        const std::optional<double> metres = ParseMetres(text);
+        if (!metres) {
+            queries.Refusals.push_back("Значение \"" + text +
+                                       "\" после --at не является числом.");
+            continue;
+        }
+        const double mm = std::round(*metres * 1000000.0) / 1000.0;
+        std::optional<TPointValues> values;
+        if (mm >= 0 && mm <= static_cast<double>(beam.TotalLength)) {
+            values = ValuesAt(beam, calc, static_cast<float>(mm));
+        }
+        if (!values) {
+            queries.Refusals.push_back("Точка x = " + text + " м лежит вне балки: ее длина " +
+                                       FormatCompact(length) + " м.");
+            continue;
+        }
+        queries.Values.push_back(*values);
+    }
+    return queries;
+}
+
+std::string PointsSummary(const std::vector<TPointValues>& values) {
+    std::string text;
+    for (const TPointValues& point : values) {
+        const std::vector<std::string> lines = PointValueLines(point);
+        text += "В точке " + lines.front() + ":";
+        for (size_t i = 1; i < lines.size(); ++i) {
+            text += (i == 1 ? " " : ", ") + lines[i];
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+nlohmann::ordered_json PointsToJson(const std::vector<TPointValues>& values) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const TPointValues& point : values) {
+        array.push_back({{"X", JsonFloat(point.X)},
+                         {"M", JsonFloat(point.M)},
+                         {"Q", JsonFloat(point.QLeft)},
+                         {"QRight", JsonFloat(point.QRight)},
+                         {"Deflection", point.Deflection
+                                            ? nlohmann::ordered_json(JsonFloat(*point.Deflection))
+                                            : nlohmann::ordered_json(nullptr)}});
+    }
+    return array;
+}
+
+} // namespace balka

@@ -1,0 +1,174 @@
+// Deflection lines in 32-bit floats. G(x) is E I times the deflection that the loads left of x
+// add to a line that is straight without them, G'(x) its slope; both sum the loads in the order
+// of the span's list, the point loads and the distributed loads apart, as the closed forms of
+// the free ends do.
+#include "statics/DeflectionLine.h"
+
+#include "statics/Deflections.h"
+#include "statics/SpanDeflection.h"
+#include "statics/SpanTerms.h"
+
+#include <algorithm>
+
+namespace balka {
+namespace {
+
+float Metres(int32_t mm) {
+    return static_cast<float>(mm) * 0.001f;
+}
+
+struct LoadTerms {
+    float G = 0;     // kg*m3
+    float Slope = 0; // kg*m2, G'(x)
+};
+
+LoadTerms LoadTermsAt(const TSpan& span, float x) {
+    float pointG = 0;
+    float spreadG = 0;
+    float pointSlope = 0;
+    float spreadSlope = 0;
+    for (const TLoad& load : span.Loads) {
+        const float w = load.NormalValue;
+        const float s = Metres(load.SlopeStart);
+        if (!(s < x)) {
+            continue;
+        }
+        if (IsDistributedLoad(load)) {
+            const float a = x - s;
+            const float b = x - std::min(s + Metres(load.SlopeLength), x);
+            spreadG += w * (a * a * a * a - b * b * b * b) / 24;
+            spreadSlope += w * (a * a * a - b * b * b) / 6;
+        } else {
+            const float a = x - s;
+            pointG += w * a * a * a / 6;
+            pointSlope += w * a * a / 2;
+        }
+    }
+    return {-pointG - spreadG, -pointSlope - spreadSlope};
+}
+
+// Moment at the held end (x = 0) and the total load of an overhang that is free at x = L.
+struct HeldEnd {
+    float Moment = 0; // kg*m, hogging
+    float Load = 0;   // kg
+};
+
+HeldEnd HeldEndOf(const TSpan& span) {
+    float pointMoment = 0;
+    float spreadMoment = 0;
+    float pointLoad = 0;
+    float spreadLoad = 0;
+    for (const TLoad& load : span.Loads) {
+        const float s = Metres(load.SlopeStart);
+        if (IsDistributedLoad(load)) {
+            const float e = s + Metres(load.SlopeLength);
+            spreadLoad += load.NormalValue * (e - s);
+            spreadMoment += load.NormalValue * (e - s) * (e + s) / 2;
+        } else {
+            pointLoad += load.NormalValue;
+            pointMoment += load.NormalValue * s;
+        }
+    }
+    return {-pointMoment - spreadMoment, pointLoad + spreadLoad};
+}
+
+// Free at x = 0, held at x = L with the rotation theta (E I times it).
+float FreeLeftAt(const TSpan& span, float theta, float x) {
+    const float L = Metres(span.SlopeLength);
+    const LoadTerms atX = LoadTermsAt(span, x);
+    const LoadTerms atL = LoadTermsAt(span, L);
+    return atX.G - atL.G - (theta - atL.Slope) * (L - x);
+}
+
+// Held at x = 0 with the rotation theta, free at x = L.
+float FreeRightAt(const TSpan& span, float theta, float x) {
+    const HeldEnd held = HeldEndOf(span);
+    return theta * x + held.Moment * x * x / 2 + held.Load * x * x * x / 6 +
+           LoadTermsAt(span, x).G;
+}
+
+bool IsBetweenSupports(const TSpan& span) {
+    return span.Type == SpanRestrainedBoth || span.Type == SpanRestrainedHinge ||
+           span.Type == SpanHingeRestrained || span.Type == SpanHingeHinge;
+}
+
+// E I times the rotation at the right end of a span between supports: the slope of its line at
+// L, from its start slope, end moments, simple reaction and loads.
+float EndSlope(const TSpan& span, float startSlope) {
+    const float L = Metres(span.SlopeLength);
+    return startSlope + span.MA * L + (span.MB - span.MA) * L / 2 + span.RA0 * L * L / 2 +
+           LoadTermsAt(span, L).Slope;
+}
+
+} // namespace
+
+std::vector<float> SpanStartSlopes(const TBeam& beam) {
+    std::vector<float> slopes(beam.Spans.size(), 0.0f);
+    for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+        if (IsBetweenSupports(beam.Spans[i]) && beam.Spans[i].SlopeLength > 0) {
+            TSpanCalc scratch;
+            ComputeStartSlope(beam.Spans[i], scratch);
+            slopes[i] = scratch.StartSlope;
+        }
+    }
+    return slopes;
+}
+
+std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<float>& startSlopes,
+                                         std::size_t spanIndex, const TDeflectionRun& run) {
+    const std::size_t n = beam.Spans.size();
+    if (spanIndex >= n || startSlopes.size() != n) {
+        return {};
+    }
+    const TSpan& span = beam.Spans[spanIndex];
+    const bool single = n == 1 && (span.Type == SpanOverhangLeft || span.Type == SpanOverhangRight);
+    const bool leftOverhang = n > 1 && spanIndex == 0 && span.Type == SpanOverhangLeft &&
+                              IsBetweenSupports(beam.Spans[1]);
+    const bool rightOverhang = n > 1 && spanIndex + 1 == n && span.Type == SpanOverhangRight &&
+                               IsBetweenSupports(beam.Spans[n - 2]);
+    if (span.Length <= 0 || !(IsBetweenSupports(span) || single || leftOverhang || rightOverhang)) {
+        return {};
+    }
+    float theta = 0;
+    if (leftOverhang) {
+        theta = startSlopes[1];
+    } else if (rightOverhang) {
+        theta = EndSlope(beam.Spans[n - 2], startSlopes[n - 2]);
+    }
+    const float L = Metres(span.SlopeLength);
+    std::vector<float> line;
+    line.reserve(span.SampleX.size());
+    for (const int32_t h : span.SampleX) {
+        const float x = std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length));
+        float V = 0;
+        if (IsBetweenSupports(span)) {
+            V = DeflectionAt(span, startSlopes[spanIndex], x);
+        } else if (span.Type == SpanOverhangLeft) {
+            V = FreeLeftAt(span, theta, x);
+        } else {
+            V = FreeRightAt(span, theta, x);
+        }
+        line.push_back(ScaledDeflection(V, run));
+    }
+    return line;
+}
+
+std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDeflectionLoads loads,
+                                                       const TDeflectionRun& run) {
+    const std::size_t n = beam.Spans.size();
+    std::vector<std::vector<float>> lines(n);
+    if (n == 0 || beam.Nodes.size() != n + 1 ||
+        !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
+        return lines;
+    }
+    TBeam copy = beam;
+    PrepareDeflectionLoads(copy, loads);
+    RerunStaticsForDeflection(copy);
+    const std::vector<float> slopes = SpanStartSlopes(copy);
+    for (std::size_t i = 0; i < n; ++i) {
+        lines[i] = BendingDeflectionLine(copy, slopes, i, run);
+    }
+    return lines;
+}
+
+} // namespace balka

@@ -1,0 +1,33 @@
+// The deflected shape of the whole beam, overhangs included, for the deflection loads (design
+// mode): E I times the deflection (kg*m3, upward
+// positive), scaled to mm by the run, at the samples of a span. Between supports it is the
+// span's own line (DeflectionAt); an overhang turns with the rotation of the support it hangs
+// from and bends under its own loads; the single cantilever is held level at its fixed end.
+// Positions along the slope stand at the same share of the span as the horizontal samples.
+#pragma once
+
+#include "model/Beam.h"
+#include "model/BeamCalc.h"
+#include "statics/DeflectionRun.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace balka {
+
+// E I times the rotation at the left end (kg*m2) of every span between supports, for the loads
+// and support moments the beam holds now; 0 for the other spans.
+std::vector<float> SpanStartSlopes(const TBeam& beam);
+
+// One value per entry of the span's SampleX, in the run's unit; empty for a span whose line
+// cannot be drawn from these (an overhang beside a span that is not between supports).
+std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<float>& startSlopes,
+                                         std::size_t spanIndex, const TDeflectionRun& run);
+
+// The lines of every span, on a copy of the beam that takes the deflection loads and re-runs
+// its span terms and support moments: the beam's own state does not matter, only its statics
+// having run (span types, nodes, samples). Empty lines when it has not.
+std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDeflectionLoads loads,
+                                                       const TDeflectionRun& run);
+
+} // namespace balka

@@ -1,0 +1,119 @@
+// Read-out arithmetic in 32-bit floats. A free end carries no shear, whatever rounding left in
+// the series, as the shear diagram draws it.
+#include "statics/PointValues.h"
+
+#include "model/Numbers.h"
+#include "statics/SlopeConversion.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace balka {
+namespace {
+
+bool HasStatics(const TSpan& span) {
+    const std::size_t n = span.SampleX.size();
+    return n > 0 && span.M.size() == n && span.QLeft.size() == n && span.QRight.size() == n;
+}
+
+// The span's shear series as drawn: zero at the beam's free ends.
+struct SpanShear {
+    const TSpan& Span;
+    bool FreeLeft = false;
+    bool FreeRight = false;
+    float Left(std::size_t k) const {
+        return (FreeLeft && k == 0) || (FreeRight && k + 1 == Span.QLeft.size()) ? 0.0f
+                                                                                 : Span.QLeft[k];
+    }
+    float Right(std::size_t k) const {
+        return (FreeLeft && k == 0) || (FreeRight && k + 1 == Span.QRight.size())
+                   ? 0.0f
+                   : Span.QRight[k];
+    }
+};
+
+std::optional<float> LineValue(const TBeamCalc* calc, std::size_t span, const TSpan& beamSpan,
+                               std::size_t k, float t) {
+    if (calc == nullptr || span >= calc->SpanCalcs.size()) {
+        return std::nullopt;
+    }
+    const std::vector<float>& line = calc->SpanCalcs[span].DeflectionLine;
+    if (line.size() != beamSpan.SampleX.size()) {
+        return std::nullopt;
+    }
+    if (t == 0 || k + 1 >= line.size()) {
+        return line[k];
+    }
+    return line[k] + (line[k + 1] - line[k]) * t;
+}
+
+// Values within the comparison tolerance of zero read as zero, not as rounding noise.
+std::string Shown(float value) {
+    return FormatCompact(CompareWithTolerance(0, value) == 0 ? 0.0f : value);
+}
+
+} // namespace
+
+std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, float h) {
+    if (beam.Spans.empty() || !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasStatics) ||
+        !(h >= 0) || h > static_cast<float>(beam.TotalLength)) {
+        return std::nullopt;
+    }
+    const std::size_t n = beam.Spans.size();
+    std::size_t i = 0;
+    int32_t start = 0;
+    while (i + 1 < n && h > static_cast<float>(start + beam.Spans[i].Length)) {
+        start += beam.Spans[i].Length;
+        ++i;
+    }
+    const TSpan& span = beam.Spans[i];
+    const SpanShear shear{span, i == 0 && beam.LeftSupport == SupportFree,
+                          i + 1 == n && beam.RightSupport == SupportFree};
+    const float local = std::min(h - static_cast<float>(start), static_cast<float>(span.Length));
+    const std::vector<int32_t>& xs = span.SampleX;
+    // The last sample at or before the point.
+    const auto after = std::upper_bound(xs.begin(), xs.end(), local,
+                                        [](float v, int32_t x) { return v < static_cast<float>(x); });
+    const std::size_t k = after == xs.begin() ? 0 : static_cast<std::size_t>(after - xs.begin()) - 1;
+
+    TPointValues values;
+    values.X = h * 0.001f;
+    if (local == static_cast<float>(xs[k]) || k + 1 == xs.size()) {
+        values.M = span.M[k];
+        values.QLeft = shear.Left(k);
+        values.QRight = shear.Right(k);
+        if (k + 1 == xs.size()) {
+            // At a support between spans the shear right of it is the next span's.
+            values.QRight = i + 1 < n ? beam.Spans[i + 1].QRight.front() : values.QLeft;
+        }
+        values.Deflection = LineValue(calc, i, span, k, 0);
+        return values;
+    }
+    const float cosine = SlopeCosine(beam.SlopeAngle);
+    const int32_t width = xs[k + 1] - xs[k];
+    const float t = (local - static_cast<float>(xs[k])) / static_cast<float>(width);
+    const float d = HorizontalToSlopeMetres(width, cosine);
+    const float qa = shear.Right(k);
+    const float qb = shear.Left(k + 1);
+    values.QLeft = qa + (qb - qa) * t;
+    values.QRight = values.QLeft;
+    values.M = span.M[k] + (span.M[k + 1] - span.M[k]) * t + (qa - qb) * d * t * (1 - t) / 2;
+    values.Deflection = LineValue(calc, i, span, k, t);
+    return values;
+}
+
+std::vector<std::string> PointValueLines(const TPointValues& values) {
+    std::vector<std::string> lines;
+    lines.push_back("x = " + Shown(values.X) + " м");
+    lines.push_back("M = " + Shown(values.M) + " кг*м");
+    const std::string left = Shown(values.QLeft);
+    const std::string right = Shown(values.QRight);
+    lines.push_back("Q = " + left + (right == left ? "" : " / " + right) + " кг");
+    if (values.Deflection) {
+        lines.push_back("U = " + Shown(*values.Deflection) + " мм");
+    }
+    return lines;
+}
+
+} // namespace balka

@@ -1,0 +1,129 @@
+// The read-out's values: the statics' own at the samples and at the loads, the moment's parabola
+// and the shear's line between samples, the shear's two sides at a point load and at an inner
+// support, a free end without shear, and the deflection line interpolated between its samples.
+#include "statics/PointValues.h"
+
+#include "statics/Statics.h"
+
+#include "StaticsTestBeam.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace balka {
+namespace {
+
+using statics_test::AddPointLoad;
+using statics_test::AddSpanLoad;
+using statics_test::ExpectClose;
+using statics_test::MakeBeam;
+using statics_test::SampleIndex;
+
+class PointValuesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+
+    static TPointValues At(const TBeam& beam, float h, const TBeamCalc* calc = nullptr) {
+        const std::optional<TPointValues> values = ValuesAt(beam, calc, h);
+        EXPECT_TRUE(values.has_value()) << h;
+        return values.value_or(TPointValues{});
+    }
+};
+
+TEST_F(PointValuesTest, AtASampleTheValuesAreTheStatics) {
+    TBeam beam = MakeBeam({6000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    RunStatics(beam);
+    const TSpan& span = beam.Spans[0];
+    const std::size_t k = SampleIndex(span, 1250);
+    const TPointValues values = At(beam, 1250);
+    EXPECT_EQ(values.M, span.M[k]);
+    EXPECT_EQ(values.QLeft, span.QLeft[k]);
+    EXPECT_EQ(values.QRight, span.QRight[k]);
+    EXPECT_FLOAT_EQ(values.X, 1.25f);
+    EXPECT_FALSE(values.Deflection.has_value());
+}
+
+// w x (L - x) / 2 and w (L / 2 - x) with w = 100 kg/m, L = 6 m, between the samples 1250, 1300.
+TEST_F(PointValuesTest, BetweenSamplesTheMomentIsTheParabola) {
+    TBeam beam = MakeBeam({6000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    RunStatics(beam);
+    for (const float h : {1263.0f, 1275.0f, 2990.0f, 3021.5f}) {
+        const double x = h * 0.001;
+        const TPointValues values = At(beam, h);
+        ExpectClose(values.M, 100 * x * (6 - x) / 2);
+        ExpectClose(values.QLeft, 100 * (3 - x));
+        EXPECT_EQ(values.QLeft, values.QRight);
+    }
+}
+
+TEST_F(PointValuesTest, AtAPointLoadTheShearHasTwoSides) {
+    TBeam beam = MakeBeam({4000}, SupportHinge, SupportHinge);
+    AddPointLoad(beam, 0, {1000}, 1300);
+    RunStatics(beam);
+    const TPointValues values = At(beam, 1300);
+    ExpectClose(values.M, 1000 * 1.3 * 2.7 / 4);
+    ExpectClose(values.QLeft, 1000 * 2.7 / 4);
+    ExpectClose(values.QRight, -1000 * 1.3 / 4);
+    EXPECT_EQ(PointValueLines(values),
+              (std::vector<std::string>{"x = 1,3 м", "M = 877,5 кг*м", "Q = 675 / -325 кг"}));
+}
+
+TEST_F(PointValuesTest, AtAnInnerSupportTheShearIsEachSpans) {
+    TBeam beam = MakeBeam({4000, 4000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    AddSpanLoad(beam, 1, {100});
+    RunStatics(beam);
+    const TPointValues values = At(beam, 4000);
+    // w L^2 / 8 over the middle support, 5 w L / 8 on either side.
+    ExpectClose(values.M, -200);
+    ExpectClose(values.QLeft, -250);
+    ExpectClose(values.QRight, 250);
+}
+
+TEST_F(PointValuesTest, AFreeEndCarriesNoShear) {
+    TBeam beam = MakeBeam({1500, 4000}, SupportFree, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    AddSpanLoad(beam, 1, {100});
+    RunStatics(beam);
+    const TPointValues end = At(beam, 0);
+    EXPECT_EQ(end.QLeft, 0.0f);
+    EXPECT_EQ(end.QRight, 0.0f);
+    // Halfway out along the overhang: -w x^2 / 2 and -w x from the free end.
+    const TPointValues inside = At(beam, 25);
+    ExpectClose(inside.M, -100 * 0.025 * 0.025 / 2);
+    ExpectClose(inside.QLeft, -100 * 0.025);
+}
+
+TEST_F(PointValuesTest, TheDeflectionIsReadOffItsLine) {
+    TBeam beam = MakeBeam({1000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    RunStatics(beam);
+    TBeamCalc calc;
+    calc.SpanCalcs.resize(1);
+    for (std::size_t k = 0; k < beam.Spans[0].SampleX.size(); ++k) {
+        calc.SpanCalcs[0].DeflectionLine.push_back(static_cast<float>(k));
+    }
+    EXPECT_EQ(*At(beam, 100, &calc).Deflection, 2.0f);
+    EXPECT_FLOAT_EQ(*At(beam, 110, &calc).Deflection, 2.2f);
+    // A line that does not match the samples is no line of this beam.
+    calc.SpanCalcs[0].DeflectionLine.pop_back();
+    EXPECT_FALSE(At(beam, 110, &calc).Deflection.has_value());
+}
+
+TEST_F(PointValuesTest, NothingOffTheBeamOrWithoutStatics) {
+    TBeam beam = MakeBeam({4000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    EXPECT_FALSE(ValuesAt(beam, nullptr, 100).has_value());
+    RunStatics(beam);
+    EXPECT_FALSE(ValuesAt(beam, nullptr, -1).has_value());
+    EXPECT_FALSE(ValuesAt(beam, nullptr, 4000.5f).has_value());
+    EXPECT_TRUE(ValuesAt(beam, nullptr, 4000).has_value());
+}
+
+} // namespace
+} // namespace balka
