@@ -1,11 +1,13 @@
 // The calculation's fixed order of steps and its refusals.
 #include "design/DesignCalculation.h"
 
+#include "design/BearingCheck.h"
 #include "design/DeflectionCheck.h"
 #include "design/DesignChecks.h"
 #include "design/DesignCoefficients.h"
 #include "design/HoleChecks.h"
 #include "design/ResultSummary.h"
+#include "statics/SupportReactions.h"
 
 #include <string>
 #include <utility>
@@ -65,6 +67,10 @@ TDesignOutcome RunDesignCalculation(TBeam& beam, TBeamCalc& calc, const TDesignI
     ComputeCapacities(calc);
     StoreStabilityInputs(calc, input);
     CheckStability(calc, beam);
+    // The reactions come from the loads as entered, before the deflection step rewrites the
+    // loads' values on the beam.
+    PrepareBearings(calc, ComputeSupportReactions(beam), input.BearingLengths);
+    CheckBearings(calc);
     RunDeflectionCheck(calc, beam, input);
     if (beam.HoleCount > 0) {
         CheckHoles(beam, calc);

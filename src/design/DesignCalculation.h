@@ -1,6 +1,6 @@
 // The design calculation of one section against the current beam: the coefficients and design
-// strengths, the bending, shear, stability and deflection checks, the holes, and the verdict
-// lines. It refuses a beam that is not ready for design (no spans, no loads, or end supports
+// strengths, the bending, shear, stability and deflection checks, the bearing at the supports,
+// the holes, and the verdict lines. It refuses a beam that is not ready for design (no spans, no loads, or end supports
 // that cannot carry load) with a Russian message and then changes nothing. The report is
 // composed by the caller from the records this fills.
 #pragma once

@@ -132,12 +132,17 @@ void ComputeDesignStrengths(TBeamCalc& calc, const TDesignInput& input) {
     calc.BendingStrengthNorm = input.Material.BendingStrength;
     calc.ShearStrengthNorm = input.Material.ShearStrength;
     calc.ModulusNorm = input.Material.Modulus;
+    calc.BearingStrengthNorm = input.Material.BearingStrength;
     calc.BendingStrength = calc.BendingStrengthNorm * calc.DurationFactorStrength *
                            calc.ServiceFactor * calc.TemperatureFactor * calc.ImpregnationFactor *
                            calc.HeightFactor / calc.ResponsibilityFactor;
     calc.ShearStrength = calc.ShearStrengthNorm * calc.DurationFactorStrength * calc.ServiceFactor *
                          calc.TemperatureFactor * calc.ImpregnationFactor * calc.HeightFactor /
                          calc.ResponsibilityFactor;
+    // Bearing belongs to neither bending nor shear, so mб does not apply to it.
+    calc.BearingStrength = calc.BearingStrengthNorm * calc.DurationFactorStrength *
+                           calc.ServiceFactor * calc.TemperatureFactor * calc.ImpregnationFactor /
+                           calc.ResponsibilityFactor;
     // The modulus depends neither on the height, the impregnation nor the responsibility.
     calc.Modulus = calc.ModulusNorm * calc.ServiceFactor * calc.TemperatureFactor *
                    calc.DurationFactorStiffness;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace balka {
 
@@ -40,6 +41,9 @@ struct TDesignInput {
     std::optional<float> MomentLp;   // kg*m
     std::optional<float> Kf;
     std::optional<int32_t> RestraintCount; // present only when the tensile edge is restrained
+    // l_оп of every support that carries load, left to right (mm); absent where not given, and
+    // supports past the list's end have none.
+    std::vector<std::optional<int32_t>> BearingLengths;
     // The normative values of the grade MaterialIndex, read from the material table by the
     // caller, so the design does not depend on how that table is stored.
     TMaterialValues Material;

@@ -1,6 +1,7 @@
 // The exact Russian wording of the result lines; the holes are numbered over the whole beam.
 #include "design/ResultSummary.h"
 
+#include "design/BearingCheck.h"
 #include "model/Numbers.h"
 
 #include <string>
@@ -76,6 +77,43 @@ void WriteSpanLines(SummaryWriter& writer, const TSpanCalc& span, size_t index) 
                  span.DeflectionUtilisation, "прогиб, пролет " + number);
 }
 
+// "Опора i: N < Nпред, ..." for a checked seat, the required length where none is given.
+void WriteBearingLines(SummaryWriter& writer, const TBeamCalc& calc) {
+    writer.Add("");
+    writer.Add("Проверка на смятие на опорах", TResultStyle::SpanHeading);
+    for (const TBearingCalc& bearing : calc.Bearings) {
+        const std::string support = "Опора " + std::to_string(bearing.Support) + ": ";
+        switch (bearing.Verdict) {
+        case TBearingVerdict::NoSeatNeeded:
+            writer.Add(support + "реакция R = " + FormatCompact(bearing.Reaction) +
+                       " [кг] не прижимает балку к опоре, смятия нет, длина опирания не "
+                       "требуется.");
+            break;
+        case TBearingVerdict::NotGiven:
+            writer.Add(support + "длина опирания не задана, требуется не менее " +
+                       FormatCompact(RequiredLengthMm(bearing.Required)) + " мм.");
+            break;
+        case TBearingVerdict::Passed:
+        case TBearingVerdict::Failed: {
+            const bool fails = bearing.Verdict == TBearingVerdict::Failed;
+            const std::string sign = fails ? " > " : " < ";
+            std::string text = support + "N" + sign + "Nпред, " + FormatCompact(bearing.Reaction) +
+                               sign + FormatCompact(bearing.Capacity) +
+                               " [кг], проверка на смятие" +
+                               (fails ? " не выполняется." : " выполняется.");
+            if (fails) {
+                writer.Fail(std::move(text));
+            } else {
+                writer.Add(std::move(text));
+            }
+            writer.Share(bearing.Utilisation,
+                         "смятие, опора " + std::to_string(bearing.Support));
+            break;
+        }
+        }
+    }
+}
+
 void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
     writer.Add("");
     writer.Add("Проверка ослабленных сечений", TResultStyle::SpanHeading);
@@ -124,6 +162,9 @@ std::vector<TResultLine> WriteResultSummary(TBeamCalc& calc, const TBeam& beam) 
             writer.Add("Пролет " + std::to_string(i + 1), TResultStyle::SpanHeading);
             WriteSpanLines(writer, calc.SpanCalcs[i], i);
         }
+    }
+    if (!calc.Bearings.empty()) {
+        WriteBearingLines(writer, calc);
     }
     if (beam.HoleCount > 0) {
         WriteHoleLines(writer, beam);

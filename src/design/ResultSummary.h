@@ -1,5 +1,7 @@
 // The verdict lines of a design calculation as the design dialog shows them: bending and shear
-// of the beam, stability and deflection of every span, and every hole when the beam has holes.
+// of the beam, stability and deflection of every span, the bearing at every support that
+// carries load, and every hole when the beam has holes. A support without a bearing length
+// gets the length it needs and fails nothing.
 // Numbers are written with FormatCompact; a check fails only when the force or stress is
 // strictly above its limit, so equality passes and prints "<".
 #pragma once

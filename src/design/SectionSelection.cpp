@@ -1,12 +1,14 @@
 // The selection's loop over the catalogue and the per-candidate order of the design steps.
 #include "design/SectionSelection.h"
 
+#include "design/BearingCheck.h"
 #include "design/DeflectionCheck.h"
 #include "design/DesignChecks.h"
 #include "design/DesignCoefficients.h"
 #include "design/HoleChecks.h"
 #include "model/Numbers.h"
 #include "statics/Deflections.h"
+#include "statics/SupportReactions.h"
 
 namespace balka {
 namespace {
@@ -18,9 +20,10 @@ bool CanSelect(const TSelectionRun& run) {
            run.Input.Count > 0;
 }
 
+// Bearing counts with the strength checks: a deeper section does not help a short seat.
 bool FailsStrength(const TBeamCalc& calc, const TBeam& beam) {
     if (ExceedsLimit(calc.MaxMoment, calc.MomentCapacity) ||
-        ExceedsLimit(calc.MaxShear, calc.ShearCapacity)) {
+        ExceedsLimit(calc.MaxShear, calc.ShearCapacity) || BearingFails(calc)) {
         return true;
     }
     for (const TSpan& span : beam.Spans) {
@@ -68,8 +71,10 @@ int32_t EvaluateCandidate(const TSelectionRun& run, int32_t width, int32_t heigh
     ComputeCapacities(calc);
     if (first) {
         StoreStabilityInputs(calc, input);
+        PrepareBearings(calc, ComputeSupportReactions(beam), input.BearingLengths);
     }
     CheckStability(calc, beam);
+    CheckBearings(calc);
     if (first) {
         ComputeDeflectionLimits(calc, beam, input);
         ComputeDeflectionNumerators(beam, calc, DeflectionLoadsOf(input), run.Messages);

@@ -1,6 +1,7 @@
 // The section selection: every size the catalogue marks available is checked against the
 // current beam with the dialog's other design choices, and gets a code for the chart (0 not
-// available, 1 fails a strength check, 2 fails stability or deflection only, 3 passes all).
+// available, 1 fails a strength check, bearing at a support included, 2 fails stability or
+// deflection only, 3 passes all).
 // The size-independent steps (factors of the loads and the input, force maxima, stability
 // inputs, deflection limits and the deflection integrals) run only for the first candidate of a
 // selection; every later one reuses them. Afterwards TBeamCalc, its SpanCalcs and the hole

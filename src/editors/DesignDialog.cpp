@@ -265,8 +265,8 @@ TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
     TDesignInput input;
     input.MaterialIndex = Settings.TypeIndex;
     input.MaterialName = Materials[static_cast<size_t>(Settings.TypeIndex)];
-    const auto values = models_.Material.Values(Settings.TypeIndex);
-    input.Material = {values.BendingStrength, values.ShearStrength, values.Modulus};
+    input.Material = models_.Material.Values(Settings.TypeIndex);
+    input.BearingLengths = models_.Reactions.SupportBearingLengths(models_.Beam);
     if (sizes == SizeFields::Read) {
         input.Width = TextToInt(Settings.Width);
         input.Height = TextToInt(Settings.Height);

@@ -179,6 +179,7 @@ void GeometryEditor::bDeleteClick() {
     DeleteSpan(row);
     DeleteSpanLoads(row);
     DeleteSpanHoles(row);
+    models_.Reactions.DeleteSpanBearing(row);
     // The cascade renumbered span cells in the other tables: their windows show them anew.
     RefreshSpanLists();
     if (view_ != nullptr) {
@@ -192,6 +193,7 @@ void GeometryEditor::bClearClick() {
     ClearSpans();
     models_.Loads.ClearLoads();
     models_.Holes.ClearHoles();
+    models_.Reactions.ClearBearingLengths();
     models_.Recalculate();
 }
 

@@ -2,7 +2,14 @@
 // whole millimetres, as exact as the model holds them.
 #include "editors/ReactionsDialog.h"
 
+#include "editors/WindowModels.h"
 #include "model/Numbers.h"
+#include "model/NumericKeyFilter.h"
+#include "model/Ranges.h"
+#include "model/SupportNumbering.h"
+
+#include <cstddef>
+#include <utility>
 
 namespace balka {
 
@@ -10,19 +17,25 @@ namespace {
 
 const char* const kNote = "Реакции от расчетных (F·γf), нормативных (F) и длительных (F·Kd) "
                           "нагрузок, направленные вверх положительны; момент в заделке - от "
-                          "расчетных нагрузок, знак как на эпюре моментов.";
+                          "расчетных нагрузок, знак как на эпюре моментов. Длина опирания - "
+                          "длина площадки опирания балки вдоль ее оси, мм (двойной щелчок по "
+                          "ячейке; пустая - не задана).";
 const char* const kVerticalNote = "Балка наклонная: реакции - вертикальные силы.";
 const char* const kCannotCarryLoad = "При таких крайних опорах балка не может нести нагрузку.";
+const char* const kRestored = " Возвращено предыдущее значение.";
 
 } // namespace
 
-ReactionsDialog::ReactionsDialog()
-    : Grid({"№", "x, мм", "Расчетная, кг", "Нормативная, кг", "Длительная, кг", "Момент, кг·м"}) {}
+ReactionsDialog::ReactionsDialog(WindowModels& models)
+    : Grid({"№", "x, мм", "Расчетная, кг", "Нормативная, кг", "Длительная, кг", "Момент, кг·м",
+            "Длина опирания, мм"}),
+      models_(models) {}
 
 void ReactionsDialog::Clear() {
     Result = TSupportReactions{};
     Grid.Clear();
     SupportCount = 0;
+    nodes_.clear();
     Note.clear();
     Warning.clear();
     Refresh();
@@ -32,6 +45,10 @@ void ReactionsDialog::Update(const TBeam& beam) {
     Result = ComputeSupportReactions(beam);
     Grid.Clear();
     SupportCount = static_cast<int>(Result.Supports.size());
+    nodes_.clear();
+    if (SupportCount > 0) {
+        nodes_ = CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport);
+    }
     Grid.SetDataRowCount(SupportCount);
     for (int row = 1; row <= SupportCount; ++row) {
         const TSupportReaction& support = Result.Supports[static_cast<size_t>(row - 1)];
@@ -42,6 +59,7 @@ void ReactionsDialog::Update(const TBeam& beam) {
         Grid.SetCell(4, row, FormatCompact(support.LongTerm));
         Grid.SetCell(5, row, support.Moment ? FormatCompact(*support.Moment) : "");
     }
+    FillBearingColumn();
     Note.clear();
     if (SupportCount > 0) {
         Note = kNote;
@@ -54,6 +72,14 @@ void ReactionsDialog::Update(const TBeam& beam) {
         Warning = kCannotCarryLoad;
     }
     Refresh();
+}
+
+void ReactionsDialog::FillBearingColumn() {
+    for (int row = 1; row <= SupportCount && row <= static_cast<int>(nodes_.size()); ++row) {
+        const auto node = static_cast<size_t>(nodes_[static_cast<size_t>(row - 1)]);
+        const int32_t length = node < BearingLengths.size() ? BearingLengths[node] : 0;
+        Grid.SetCell(BearingColumn(), row, length > 0 ? std::to_string(length) : "");
+    }
 }
 
 std::string ReactionsDialog::CopyText() const {
@@ -70,6 +96,101 @@ std::string ReactionsDialog::CopyText() const {
         }
     }
     return text;
+}
+
+void ReactionsDialog::SetBearingLengths(std::vector<int32_t> lengths) {
+    BearingLengths = std::move(lengths);
+    for (int32_t& length : BearingLengths) {
+        if (!IsWithin(Quantity::BearingLength, static_cast<float>(length))) {
+            length = 0;
+        }
+    }
+    TrimBearingLengths(BearingLengths);
+    FillBearingColumn();
+    Refresh();
+}
+
+void ReactionsDialog::ClearBearingLengths() {
+    SetBearingLengths({});
+}
+
+void ReactionsDialog::DeleteSpanBearing(int span) {
+    const auto node = static_cast<size_t>(span);
+    if (span >= 1 && node < BearingLengths.size()) {
+        BearingLengths.erase(BearingLengths.begin() + static_cast<std::ptrdiff_t>(node));
+    }
+    TrimBearingLengths(BearingLengths);
+}
+
+std::vector<std::optional<int32_t>> ReactionsDialog::SupportBearingLengths(
+    const TBeam& beam) const {
+    std::vector<std::optional<int32_t>> lengths;
+    for (const int32_t node :
+         CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport)) {
+        const auto index = static_cast<size_t>(node);
+        if (index < BearingLengths.size() && BearingLengths[index] > 0) {
+            lengths.emplace_back(BearingLengths[index]);
+        } else {
+            lengths.emplace_back(std::nullopt);
+        }
+    }
+    return lengths;
+}
+
+bool ReactionsDialog::GridCanEditCell(int column, int row) const {
+    return column == BearingColumn() && row >= 1 && row <= SupportCount &&
+           row <= static_cast<int>(nodes_.size());
+}
+
+void ReactionsDialog::GridDblClickCell(int column, int row) {
+    if (GridCanEditCell(column, row)) {
+        PrevCellText = Grid.Cell(column, row);
+    }
+}
+
+bool ReactionsDialog::GridKeyPress(char32_t key) const {
+    return (key >= U'0' && key <= U'9') || key == KeyBackspace || key == KeyEnter;
+}
+
+void ReactionsDialog::GridEditCellDone(int column, int row, const std::string& text) {
+    if (!GridCanEditCell(column, row) || text == PrevCellText) {
+        return;
+    }
+    int32_t length = 0;
+    if (!text.empty()) {
+        const auto value = TryTextToInt(text);
+        if (!value) {
+            RefuseCell("Значение длины опирания должно быть целым числом миллиметров.", row);
+            return;
+        }
+        if (CompareWithTolerance(0, static_cast<float>(*value)) != 1) {
+            RefuseCell("Значение длины опирания должно быть больше нуля.", row);
+            return;
+        }
+        if (IsAboveHighest(Quantity::BearingLength, static_cast<float>(*value))) {
+            RefuseCell(TooLargeMessage(Quantity::BearingLength), row);
+            return;
+        }
+        length = *value;
+    }
+    const auto node = static_cast<size_t>(nodes_[static_cast<size_t>(row - 1)]);
+    if (BearingLengths.size() <= node) {
+        BearingLengths.resize(node + 1, 0);
+    }
+    BearingLengths[node] = length;
+    TrimBearingLengths(BearingLengths);
+    FillBearingColumn();
+    Refresh();
+    models_.ProjectChanged();
+}
+
+void ReactionsDialog::RefuseCell(const std::string& message, int row) {
+    models_.Messages.ShowMessage(message + kRestored);
+    Grid.SetCell(BearingColumn(), row, PrevCellText);
+    if (view_ != nullptr) {
+        view_->Refresh();
+        view_->SelectCell(BearingColumn(), row);
+    }
 }
 
 void ReactionsDialog::Refresh() {

@@ -1,8 +1,12 @@
 // The model of the "Реакции опор" window: one row per support that carries load, left to right,
 // with its position (horizontal mm from the beam's left end), its reactions from the design,
-// normative and long-term normative loads (kg, upward positive) and, at a fixed end, the fixing
-// moment from the design loads (kg*m, signed as the moment diagram). The workspace brings it up
-// to date after every recalculation; the window only shows it and copies it as text.
+// normative and long-term normative loads (kg, upward positive), at a fixed end the fixing
+// moment from the design loads (kg*m, signed as the moment diagram), and the seat's bearing
+// length l_оп (whole mm along the beam), the one cell the user edits. The workspace brings the
+// reactions up to date after every recalculation; the window only shows them and copies them as
+// text. The bearing lengths are part of the project: they belong to the support nodes (0 at the
+// beam's left end), so a cantilever end that comes and goes moves no length to another support;
+// a node that no longer carries load keeps its length unseen until it does again.
 #pragma once
 
 #include "model/Beam.h"
@@ -10,15 +14,20 @@
 #include "model/TextTable.h"
 #include "statics/SupportReactions.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace balka {
+
+class WindowModels;
 
 class ReactionsDialog {
   public:
     static constexpr const char* Caption = "Реакции опор";
 
-    ReactionsDialog();
+    explicit ReactionsDialog(WindowModels& models);
 
     // The view that shows this model; nullptr when none is attached.
     void AttachView(EditorView* view) { view_ = view; }
@@ -33,18 +42,49 @@ class ReactionsDialog {
     // Why there are no reactions, or that the design reactions do not add up to the loads;
     // empty when all is well.
     std::string Warning;
+    // l_оп per node (mm), 0 where none is given, without trailing zeros.
+    std::vector<int32_t> BearingLengths;
+    // The cell's text when in-place editing began; a refused edit puts it back.
+    std::string PrevCellText;
+
+    // The column of the bearing lengths, the last one.
+    int BearingColumn() const { return Grid.ColumnCount() - 1; }
 
     // After a recalculation: the reactions of the beam as it now is.
     void Update(const TBeam& beam);
     // Before a recalculation, so that one a cell ends shows no reactions of the previous beam.
+    // The bearing lengths stay.
     void Clear();
     // The caption, the table and the lines under it, cells separated by tabs, lines by '\n'.
     std::string CopyText() const;
 
+    // The bearing lengths of an opened project or an undo step; no recalculation.
+    void SetBearingLengths(std::vector<int32_t> lengths);
+    // "Очистить" and a new project: no lengths at all.
+    void ClearBearingLengths();
+    // A span was deleted: the length of the node at its right end goes with it, the later ones
+    // move one node left. `span` counts from 1.
+    void DeleteSpanBearing(int span);
+    // l_оп of every support the beam now has, left to right, as the design takes them.
+    std::vector<std::optional<int32_t>> SupportBearingLengths(const TBeam& beam) const;
+
+    // In-place editing of the bearing-length cells: digits only, whole millimetres; an empty
+    // cell means the length is not given. An accepted change is one undo step and marks the
+    // project modified; nothing is recalculated.
+    bool GridCanEditCell(int column, int row) const;
+    void GridDblClickCell(int column, int row);
+    bool GridKeyPress(char32_t key) const;
+    void GridEditCellDone(int column, int row, const std::string& text);
+
   private:
+    void FillBearingColumn();
+    void RefuseCell(const std::string& message, int row);
     void Refresh();
 
+    WindowModels& models_;
     EditorView* view_ = nullptr;
+    // Node of each row's support, row 1 first.
+    std::vector<int32_t> nodes_;
 };
 
 } // namespace balka

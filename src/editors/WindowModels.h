@@ -51,8 +51,9 @@ class WindowModels {
     DesignDialog Design{*this};
     // How the last recalculation ended; until one finishes, the design refuses to run.
     RecalcOutcome LastRecalculation = RecalcOutcome::Finished;
-    // The support reactions of the beam, brought up to date by every recalculation.
-    ReactionsDialog Reactions;
+    // The support reactions of the beam, brought up to date by every recalculation, with the
+    // bearing lengths of the supports.
+    ReactionsDialog Reactions{*this};
 
     // Rebuilds the beam from the editors and brings the views up to date. A cell that does
     // not convert or holds a value out of range throws ConversionError for the application's

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,28 @@ struct TSpanCalc {
     // correction of the check, one value per sample of the span (its SampleX); empty until a
     // design calculation computes it.
     std::vector<float> DeflectionLine;
+};
+
+// How the bearing at one support came out.
+enum class TBearingVerdict {
+    NoSeatNeeded, // the largest reaction is zero or pulls the beam off the support
+    NotGiven,     // no bearing length given: only the required length is known
+    Passed,
+    Failed,
+};
+
+// The bearing across the grain at one support that carries load. Stress, Capacity and
+// Utilisation mean something only when the verdict is Passed or Failed.
+struct TBearingCalc {
+    int32_t Support = 0;           // "Опора i", counted from 1 as the reactions window does
+    int32_t X = 0;                 // horizontal mm from the beam's left end
+    float Reaction = 0;            // kg, the largest design reaction R
+    std::optional<int32_t> Length; // mm along the beam, l_оп; absent when not given
+    float Stress = 0;              // MPa, sigma = R / (b l_оп)
+    float Capacity = 0;            // kg, Nпред = b l_оп Rсм
+    float Required = 0;            // mm, l_треб = R / (b Rсм); 0 when no seat is needed
+    float Utilisation = 0;         // %, 100 sigma / Rсм
+    TBearingVerdict Verdict = TBearingVerdict::NotGiven;
 };
 
 // Design numbers of the whole beam; one instance lives for the whole run.
@@ -68,7 +91,10 @@ struct TBeamCalc {
     float BendingStrengthNorm = 0; // MPa, normative values of the material
     float ShearStrengthNorm = 0;
     float ModulusNorm = 0;
+    float BearingStrengthNorm = 0; // MPa, Rсм90 of the material
+    float BearingStrength = 0;     // MPa, Rсм, its design value
     std::vector<TSpanCalc> SpanCalcs; // index = span index
+    std::vector<TBearingCalc> Bearings; // one per support that carries load, left to right
     bool FirstPass = false;
     float Lp = 0;                     // m, -1 when not given
     float MomentLp = 0;               // kg*m, -1 when not given

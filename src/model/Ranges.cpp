@@ -27,7 +27,7 @@ struct ValueRange {
 };
 
 // In the order of Quantity.
-constexpr std::array<ValueRange, 23> kRanges{{
+constexpr std::array<ValueRange, 24> kRanges{{
     {Quantity::SpanLength, Lowest::AboveZero, 50.0f, Highest::NotAbove, "длины пролета",
      "длина пролета", "должна", " м"},
     {Quantity::SpanSlopeLength, Lowest::AboveZero, 20000.0f, Highest::NotAbove,
@@ -75,6 +75,8 @@ constexpr std::array<ValueRange, 23> kRanges{{
      "должен", " м"},
     {Quantity::AreaLoad, Lowest::AboveZero, 100000.0f, Highest::NotAbove, "нагрузки", "нагрузка",
      "должна", " кг/м2"},
+    {Quantity::BearingLength, Lowest::AboveZero, 2000.0f, Highest::NotAbove, "длины опирания",
+     "длина опирания", "должна", " мм"},
 }};
 
 constexpr bool InQuantityOrder() {

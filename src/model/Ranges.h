@@ -45,6 +45,7 @@ enum class Quantity {
     StripWidth,      // width of the roof strip a beam carries (snow), m
     BeamStep,        // spacing of the beams (template), m
     AreaLoad,        // normative load per square metre (template), kg/m2
+    BearingLength,   // length of a support's seat along the beam, whole mm
 };
 
 // True when the value lies in the quantity's range.

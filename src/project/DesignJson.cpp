@@ -58,6 +58,23 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
             {"Outside", weak.Outside}};
 }
 
+// Length, Stress, Utilisation and Passed are null where the support was not checked: no length
+// given, or no seat needed.
+nlohmann::ordered_json BearingJson(const TBearingCalc& bearing, float strength) {
+    const bool checked = bearing.Verdict == TBearingVerdict::Passed ||
+                         bearing.Verdict == TBearingVerdict::Failed;
+    nlohmann::ordered_json json = {{"X", bearing.X}, {"R", JsonFloat(bearing.Reaction)}};
+    json["Length"] = bearing.Length ? nlohmann::ordered_json(*bearing.Length) : nullptr;
+    json["Stress"] = checked ? nlohmann::ordered_json(JsonFloat(bearing.Stress)) : nullptr;
+    json["Strength"] = JsonFloat(strength);
+    json["Required"] = JsonFloat(bearing.Required);
+    json["Utilisation"] =
+        checked ? nlohmann::ordered_json(JsonFloat(bearing.Utilisation)) : nullptr;
+    json["Passed"] = checked ? nlohmann::ordered_json(bearing.Verdict == TBearingVerdict::Passed)
+                             : nullptr;
+    return json;
+}
+
 const char* StyleName(TResultStyle style) {
     switch (style) {
     case TResultStyle::Failed:
@@ -104,6 +121,8 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
         {"BendingStrengthNorm", JsonFloat(calc.BendingStrengthNorm)},
         {"ShearStrengthNorm", JsonFloat(calc.ShearStrengthNorm)},
         {"ModulusNorm", JsonFloat(calc.ModulusNorm)},
+        {"BearingStrengthNorm", JsonFloat(calc.BearingStrengthNorm)},
+        {"BearingStrength", JsonFloat(calc.BearingStrength)},
         {"FirstPass", calc.FirstPass},
         {"Lp", JsonFloat(calc.Lp)},
         {"MomentLp", JsonFloat(calc.MomentLp)},
@@ -118,6 +137,12 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
         spans.push_back(SpanCalcJson(span));
     }
     json["SpanCalcs"] = spans;
+
+    nlohmann::ordered_json bearings = nlohmann::ordered_json::array();
+    for (const TBearingCalc& bearing : calc.Bearings) {
+        bearings.push_back(BearingJson(bearing, calc.BearingStrength));
+    }
+    json["Bearing"] = bearings;
 
     nlohmann::ordered_json weaks = nlohmann::ordered_json::array();
     for (size_t i = 0; i < beam.Spans.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "model/FileAccess.h"
 #include "model/Profile.h"
 #include "model/Ranges.h"
+#include "model/SupportNumbering.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,10 @@ constexpr std::string_view kLoadSection = "Нагрузка ";
 constexpr std::string_view kHoles = "Отверстия";
 constexpr std::string_view kHoleCount = "Количество отверстий";
 constexpr std::string_view kHoleSection = "Отверстие ";
+// One section per support that carries load and has a bearing length, numbered as the
+// reactions window numbers the supports.
+constexpr std::string_view kSupportSection = "Опора ";
+constexpr std::string_view kBearingLength = "Длина опирания";
 
 // The keys of one row's section, for table columns 1, 2, ... in order.
 constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
@@ -185,6 +190,48 @@ int32_t SupportCode(int32_t index) {
     return index == kNoSupportChosen ? 0 : index + 1;
 }
 
+std::vector<int32_t> SupportNodes(const ProjectData& data) {
+    return CarryingSupportNodes(data.SpanCount, SupportCode(data.LeftSupportIndex),
+                                SupportCode(data.RightSupportIndex));
+}
+
+void WriteBearingLengths(Profile& profile, const ProjectData& data) {
+    const std::vector<int32_t> nodes = SupportNodes(data);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const auto node = static_cast<size_t>(nodes[i]);
+        if (node < data.BearingLengths.size() && data.BearingLengths[node] > 0) {
+            profile.WriteInteger(std::string(kSupportSection) + std::to_string(i + 1),
+                                 kBearingLength, data.BearingLengths[node]);
+        }
+    }
+}
+
+// A support without the section or the key has no length given; a value that is no whole
+// number of millimetres in range is listed and read as not given.
+std::vector<int32_t> ReadBearingLengths(const Profile& profile, ProfileReader& reader,
+                                        const ProjectData& data) {
+    std::vector<int32_t> lengths;
+    const std::vector<int32_t> nodes = SupportNodes(data);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const std::string section = std::string(kSupportSection) + std::to_string(i + 1);
+        if (!profile.FindValue(section, kBearingLength)) {
+            continue;
+        }
+        const std::optional<int32_t> length = profile.FindInteger(section, kBearingLength);
+        if (!length || !IsWithin(Quantity::BearingLength, static_cast<float>(*length))) {
+            reader.NoteValue(section, kBearingLength);
+            continue;
+        }
+        const auto node = static_cast<size_t>(nodes[i]);
+        if (lengths.size() <= node) {
+            lengths.resize(node + 1, 0);
+        }
+        lengths[node] = *length;
+    }
+    TrimBearingLengths(lengths);
+    return lengths;
+}
+
 } // namespace
 
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data) {
@@ -203,6 +250,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     profile.WriteInteger(kHoles, kHoleCount, data.HoleCount);
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
     WriteDesignSettings(profile, data.Design);
+    WriteBearingLengths(profile, data);
     WriteProfileFile(path, profile);
 }
 
@@ -230,6 +278,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     ReadRows(reader, data.Holes, data.HoleCount, kHolesLayout);
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
+    data.BearingLengths = ReadBearingLengths(profile, reader, data);
     contents.Missing = reader.TakeMissing();
     return contents;
 }

@@ -32,7 +32,9 @@ struct ProjectFileContents {
 // sections [Геометрия], [Нагрузки], [Отверстия] and [Расчет], or declares more rows in a table
 // than its limit (kMaxSpanCount, kMaxLoadCount, kMaxHoleCount; the text names the section and
 // the key). A negative count reads as 0; an end-support value other than 1..3 leaves that list
-// without a chosen item. The tables come back numbered in column 0.
+// without a chosen item. The tables come back numbered in column 0. The bearing lengths are
+// optional: a support without its "Опора i" section has none given, and one whose value is no
+// whole number of millimetres in range is listed and has none given.
 ProjectFileContents ReadProjectFile(const std::filesystem::path& path);
 
 } // namespace balka

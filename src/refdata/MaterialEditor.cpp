@@ -15,7 +15,8 @@ namespace balka {
 
 namespace {
 
-constexpr int ValueCount = 3;
+// The values every line must have; the bearing strength after them may be left out.
+constexpr int RequiredValueCount = 3;
 
 // Splits off the text before the next semicolon; the last field may also be the whole rest.
 bool TakeField(std::string_view& rest, bool lastField, std::string_view& field) {
@@ -36,7 +37,7 @@ bool TakeField(std::string_view& rest, bool lastField, std::string_view& field) 
 } // namespace
 
 MaterialEditor::MaterialEditor(std::filesystem::path file, MessageSink& messages)
-    : file_(std::move(file)), messages_(messages), table_({"", "Rиз, МПа", "Rск, МПа", "Е, МПа"}) {
+    : file_(std::move(file)), messages_(messages), table_({"", "Rиз, МПа", "Rск, МПа", "Е, МПа", "Rсм90, МПа"}) {
     table_.SetDataRowCount(MaterialCount);
     const char* names[MaterialCount] = {"A", "B", "C", "Custom"};
     for (int row = 1; row <= MaterialCount; ++row) {
@@ -72,8 +73,14 @@ std::string MaterialEditor::ReadFile() {
         std::string_view rest = lines[static_cast<size_t>(2 * row - 1)];
         for (int column = 1; column <= ValueCount; ++column) {
             std::string_view field;
-            if (!TakeField(rest, column == ValueCount, field)) {
+            const bool required = column <= RequiredValueCount;
+            if (!TakeField(rest, column >= RequiredValueCount, field)) {
                 return line + "меньше трех значений через точку с запятой";
+            }
+            if (!required && field.empty()) {
+                // A file of three values a line: the row's own default bearing strength.
+                table_.SetCell(column, row, FormatCompact(DefaultBearingStrengths[row - 1]));
+                continue;
             }
             const auto value = ParseDecimal(field);
             if (!value) {
@@ -95,7 +102,7 @@ void MaterialEditor::SaveMaterials() {
     for (int row = 1; row <= MaterialCount; ++row) {
         lines.push_back(table_.Cell(0, row));
         lines.push_back(table_.Cell(1, row) + ";" + table_.Cell(2, row) + ";" +
-                        table_.Cell(3, row));
+                        table_.Cell(3, row) + ";" + table_.Cell(4, row));
     }
     try {
         WriteFileReplacing(file_, EncodeWindows1251(JoinLinesCrLf(lines)));
@@ -154,7 +161,7 @@ TMaterialValues MaterialEditor::Values(int index) const {
         throw std::out_of_range("нет типа материала с таким номером");
     }
     return {TextToFloat(table_.Cell(1, index + 1)), TextToFloat(table_.Cell(2, index + 1)),
-            TextToFloat(table_.Cell(3, index + 1))};
+            TextToFloat(table_.Cell(3, index + 1)), TextToFloat(table_.Cell(4, index + 1))};
 }
 
 } // namespace balka

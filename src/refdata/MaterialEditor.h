@@ -1,6 +1,8 @@
-// The model of the material characteristics window: four material types by three values (MPa:
-// bending strength, shear strength, modulus of elasticity), read from material.txt at start and
-// written back whole after every accepted edit. Row 0 holds the headers and column 0 the type
+// The model of the material characteristics window: four material types by four values (MPa:
+// bending strength, shear strength, modulus of elasticity, bearing strength across the grain at
+// the supports), read from material.txt at start and written back whole after every accepted
+// edit. A file written before the bearing strength existed has three values a line; each row
+// then takes its default bearing strength, and the next write adds it. Row 0 holds the headers and column 0 the type
 // names; only the value cells are edited, and they only ever hold a text that passed the checks
 // or came from the file. The table is the live source the design reads its values from.
 #pragma once
@@ -18,6 +20,11 @@ namespace balka {
 class MaterialEditor {
   public:
     static constexpr int MaterialCount = 4;
+    static constexpr int ValueCount = 4;
+    // Rсм90 of rows A, B, C and Custom when the file gives none: the timber code's local bearing
+    // at supports for LVL (7,5 / 7,4 / 7,25 MPa at the shortest load duration) times 0,66 for the
+    // duration the table's other values assume.
+    static constexpr float DefaultBearingStrengths[MaterialCount] = {4.9f, 4.8f, 4.7f, 4.7f};
 
     enum class EditResult { Unchanged, Accepted, Refused };
 
@@ -27,7 +34,7 @@ class MaterialEditor {
     const TextTable& Table() const { return table_; }
 
     // Reads the file into the table; a missing or malformed file (fewer than eight lines, fewer
-    // than three values in a line, a value that is no number or outside the range of material
+    // than three values in a line, a fourth value that is given but no number, a value that is no number or outside the range of material
     // values) gives one message naming the file and the faulty line, and the cells filled
     // before the fault keep their new texts.
     void LoadMaterials();

@@ -8,6 +8,8 @@ struct TMaterialValues {
     float BendingStrength = 0;
     float ShearStrength = 0;
     float Modulus = 0;
+    // Local bearing across the grain at the supports (Rсм90).
+    float BearingStrength = 0;
 };
 
 } // namespace balka

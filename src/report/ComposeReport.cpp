@@ -1,6 +1,7 @@
 // The report's frame and the order of its sections.
 #include "report/ComposeReport.h"
 
+#include "report/ReportBearingSection.h"
 #include "report/ReportCheckSections.h"
 #include "report/ReportInputSections.h"
 #include "report/ReportReactionsSection.h"
@@ -22,6 +23,7 @@ std::string ComposeReport(const TReportInput& input) {
     html += ShearCheckSection(input);
     html += StabilitySection(input);
     html += DeflectionSection(input);
+    html += BearingSection(input);
     html += SummaryTableSection(input);
     html += ReactionsSection(input);
     html += WeakenedSectionsSection(input);

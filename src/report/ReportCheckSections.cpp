@@ -7,6 +7,7 @@
 #include "design/HoleChecks.h"
 #include "design/Utilisation.h"
 #include "model/Numbers.h"
+#include "report/ReportBearingSection.h"
 #include "report/ReportText.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 namespace balka {
 
 using report::F;
+using report::HtmlShare;
 using report::I;
 using report::TableStart;
 using report::Title;
@@ -75,21 +77,6 @@ float DeflectionPosition(const TReportInput& input, std::size_t span) {
                    : static_cast<float>(beam.Spans[span].SlopeLength) * 0.001f;
     }
     return input.Calc.SpanCalcs[span].MaxDeflectionX;
-}
-
-// A share's figure as HTML: its ">" escaped, and the signs Windows-1251 lacks as references.
-std::string HtmlShare(const std::string& figure) {
-    std::string html;
-    for (const char c : figure) {
-        html += c == '>' ? std::string("&gt;") : std::string(1, c);
-    }
-    if (html == "∞") {
-        return "&infin;";
-    }
-    if (html == "—") {
-        return "&mdash;";
-    }
-    return html;
 }
 
 // The largest share of a limit that a row of the summary table shows: the beam's moment and
@@ -402,6 +389,7 @@ std::string SummaryTableSection(const TReportInput& input) {
         html += "</tr>";
     }
     html += "</table><br><br>";
+    html += BearingSummaryTable(input);
     return html;
 }
 
@@ -461,6 +449,7 @@ std::string ConclusionSection(const TReportInput& input) {
                   "балки обеспечена.<br><br>"
                 : "Так как некоторые проверки не выполняются - необходимая прочность и/или "
                   "жесткость балки не обеспечена.<br><br>";
+    html += BearingConclusion(input);
     return html;
 }
 

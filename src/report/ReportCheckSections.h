@@ -1,6 +1,6 @@
 // The second half of the calculation report: the bending, shear, stability and deflection
-// checks with their formulas, numbers and verdicts, the summary table, the weakened sections,
-// the conclusion and the literature list. Each function returns its section's HTML, title
+// checks with their formulas, numbers and verdicts, the summary table (with the bearing table
+// under it), the weakened sections, the conclusion and the literature list. Each function returns its section's HTML, title
 // included; a verdict fails only when the value is strictly above its limit, as in the design.
 #pragma once
 

@@ -44,4 +44,18 @@ std::string EscapeHtml(std::string_view text) {
     return escaped;
 }
 
+std::string HtmlShare(const std::string& figure) {
+    std::string html;
+    for (const char c : figure) {
+        html += c == '>' ? std::string("&gt;") : std::string(1, c);
+    }
+    if (html == "∞") {
+        return "&infin;";
+    }
+    if (html == "—") {
+        return "&mdash;";
+    }
+    return html;
+}
+
 } // namespace balka::report

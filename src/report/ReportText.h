@@ -21,5 +21,8 @@ std::string Title(std::string_view title);
 constexpr const char* TableStart = R"(<table border="1" cellspacing="0" cellpadding="3" >)";
 // &, <, >, " and ' as character references; every other character unchanged.
 std::string EscapeHtml(std::string_view text);
+// A share's figure (FormatUtilisation) as HTML: its ">" escaped, and the signs Windows-1251
+// lacks as references.
+std::string HtmlShare(const std::string& figure);
 
 } // namespace balka::report

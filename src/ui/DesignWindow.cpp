@@ -180,8 +180,14 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     selectionPanel_ = new QWidget(this);
     chart_ = new QLabel(selectionPanel_);
     chart_->move(0, 0);
+    chart_->setObjectName(QStringLiteral("imChart"));
     chart_->setCursor(Qt::PointingHandCursor);
-    chart_->setToolTip(QStringLiteral("Щелчок по клетке: рассчитать это сечение"));
+    // The red of the legend also covers bearing at the supports, which a deeper section does
+    // not help; a click on a cell calculates that size.
+    chart_->setToolTip(QStringLiteral(
+        "Красный - сечение не проходит по прочности: по моменту, поперечной силе, "
+        "ослабленным сечениям или смятию на опорах (смятие зависит от ширины сечения, "
+        "а не от высоты). Щелчок по клетке: рассчитать это сечение."));
     chart_->installEventFilter(this);
 
     dialog_.AttachView(this);

@@ -58,7 +58,8 @@ MaterialWindow::MaterialWindow(MaterialEditor& editor, QWidget* parent)
 
     const TextTable& cells = editor_.Table();
     table_ = new QTableWidget(cells.RowCount() - 1, cells.ColumnCount(), this);
-    table_->setGeometry(8, 8, 264, 96);
+    // The name column and four value columns wide enough for "Rсм90, МПа".
+    table_->setGeometry(8, 8, 58 + 4 * 74 + 6, 96);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
     table_->horizontalHeader()->setFixedHeight(20);
@@ -66,7 +67,7 @@ MaterialWindow::MaterialWindow(MaterialEditor& editor, QWidget* parent)
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setColumnWidth(0, 58);
     for (int column = 1; column < cells.ColumnCount(); ++column) {
-        table_->setColumnWidth(column, 67);
+        table_->setColumnWidth(column, 74);
     }
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -78,9 +79,11 @@ MaterialWindow::MaterialWindow(MaterialEditor& editor, QWidget* parent)
 
     const char* lines[] = {"A,B,C - типы материала Драволит", "Custom - пользовательский тип",
                            "Rиз - расчетное сопротивление изгибу",
-                           "Rск - расчетное сопротивление скалыванию", "E - модуль упругости"};
+                           "Rск - расчетное сопротивление скалыванию", "E - модуль упругости",
+                           "Rсм90 - расчетное сопротивление местному смятию поперек волокон на "
+                           "опорах"};
     // The dialog widens when the font makes a legend line longer than the table.
-    int width = 280;
+    int width = table_->width() + 16;
     int y = 110;
     for (const char* line : lines) {
         auto* label = new QLabel(QString::fromUtf8(line), this);
@@ -89,10 +92,10 @@ MaterialWindow::MaterialWindow(MaterialEditor& editor, QWidget* parent)
         width = std::max(width, textWidth + 20);
         y += 16;
     }
-    setFixedSize(width, 230);
+    setFixedSize(width, 250);
     table_->move((width - table_->width()) / 2, 8);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry((width - 75) / 2, 196, 75, 25);
+    ok->setGeometry((width - 75) / 2, 216, 75, 25);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::hide);
 

@@ -3,6 +3,7 @@
 
 #include "editors/ReactionsDialog.h"
 #include "ui/CellEditDelegate.h"
+#include "ui/GuardedAction.h"
 #include "workspace/Workspace.h"
 
 #include <QAction>
@@ -18,12 +19,12 @@
 namespace balka {
 
 ReactionsWindow::ReactionsWindow(Workspace& workspace, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(workspace.Reactions) {
+    : QWidget(parent, Qt::Window), workspace_(workspace), model_(workspace.Reactions) {
     setWindowTitle(QString::fromUtf8(ReactionsDialog::Caption));
     BuildLayout();
     model_.AttachView(this);
     Refresh();
-    resize(640, 240);
+    resize(780, 260);
 }
 
 ReactionsWindow::~ReactionsWindow() {
@@ -34,10 +35,16 @@ void ReactionsWindow::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
     grid_ = new QTableWidget(this);
     grid_->setObjectName(QStringLiteral("Grid"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->setFocusPolicy(Qt::NoFocus);
-    grid_->verticalHeader()->hide();
+    // Only the bearing lengths are edited, in place after a double-click.
+    CellEditHooks hooks;
+    hooks.CanEdit = [this](int column, int row) { return model_.GridCanEditCell(column, row); };
+    hooks.Begin = [this](int column, int row) { model_.GridDblClickCell(column, row); };
+    hooks.KeyPasses = [this](char32_t key) { return model_.GridKeyPress(key); };
+    hooks.Done = [this](int column, int row, const std::string& text) {
+        RunGuarded(workspace_.Messages, [&] { model_.GridEditCellDone(column, row, text); });
+        Refresh();
+    };
+    new CellEditDelegate(std::move(hooks), grid_);
     // Every caption in full; the moment column takes what is left.
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setStretchLastSection(true);
@@ -73,7 +80,9 @@ void ReactionsWindow::CopyToClipboard() {
 
 void ReactionsWindow::FocusField(const std::string&) {}
 
-void ReactionsWindow::SelectCell(int, int) {}
+void ReactionsWindow::SelectCell(int column, int row) {
+    grid_->setCurrentCell(row - 1, column);
+}
 
 void ReactionsWindow::Refresh() {
     ShowTextTable(*grid_, model_.Grid);

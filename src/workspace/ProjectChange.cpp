@@ -72,6 +72,9 @@ ProjectChange DescribeChange(const ProjectData& before, const ProjectData& after
         action =
             TableChange(before.Holes, before.HoleCount, after.Holes, after.HoleCount, "отверстия");
     }
+    if (action.empty() && before.BearingLengths != after.BearingLengths) {
+        action = "изменение длины опирания";
+    }
     if (!action.empty()) {
         return {action, {}};
     }

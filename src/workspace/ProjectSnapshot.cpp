@@ -34,6 +34,7 @@ ProjectData CollectProject(const WindowModels& models) {
     data.Holes = models.Holes.Grid;
     data.HoleCount = beam.HoleCount;
     data.Design = models.Design.Settings;
+    data.BearingLengths = models.Reactions.BearingLengths;
     return data;
 }
 
@@ -68,6 +69,7 @@ void ApplyProject(WindowModels& models, const ProjectData& data) {
     models.Holes.RenumberHoles();
 
     models.Design.SetSettings(data.Design);
+    models.Reactions.SetBearingLengths(data.BearingLengths);
 }
 
 } // namespace balka

@@ -55,6 +55,7 @@ RecalcOutcome Workspace::NewProject() {
     Geometry.ClearSpans();
     Loads.ClearLoads();
     Holes.ClearHoles();
+    Reactions.ClearBearingLengths();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();

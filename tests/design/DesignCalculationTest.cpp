@@ -26,7 +26,7 @@ class DesignCalculationTest : public ::testing::Test {
         beam.SchemeReady = true;
         input.Width = 100;
         input.Height = 400;
-        input.Material = TMaterialValues{30, 3, 14000};
+        input.Material = TMaterialValues{30, 3, 14000, 4.9f};
     }
 
     TBeam beam;
@@ -56,7 +56,9 @@ TEST_F(DesignCalculationTest, SimplySupportedSpanByHand) {
     EXPECT_NEAR(span.Deflection, 1.192 * u0, 1e-4 * u0);
     ExpectClose(span.DeflectionLimit, 20);
     EXPECT_TRUE(calc.AllChecksPassed);
-    ASSERT_EQ(outcome.Lines.size(), 4u);
+    // The two lines of bending and shear, the span's two, then the bearing block: an empty
+    // line, its heading and one line per support.
+    ASSERT_EQ(outcome.Lines.size(), 8u);
     EXPECT_EQ(outcome.Lines[0].Text,
               "M < Mпред, 240 < 6400 [кг*м], проверка по моменту выполняется.");
 }
@@ -76,9 +78,10 @@ TEST_F(DesignCalculationTest, ChecksTheHoles) {
     const TWeak& checked = beam.Spans[0].Weaks[0];
     EXPECT_FALSE(checked.TooWeak);
     ExpectClose(checked.MomentCapacity, 0.1 * 2625 * 24);
-    ASSERT_GE(outcome.Lines.size(), 8u);
-    EXPECT_EQ(outcome.Lines[5].Text, "Проверка ослабленных сечений");
-    EXPECT_EQ(outcome.Lines[7].Text, "Ослабление 1, пролет 1.");
+    // The holes follow the bearing block of the two supports.
+    ASSERT_GE(outcome.Lines.size(), 12u);
+    EXPECT_EQ(outcome.Lines[9].Text, "Проверка ослабленных сечений");
+    EXPECT_EQ(outcome.Lines[11].Text, "Ослабление 1, пролет 1.");
 }
 
 TEST_F(DesignCalculationTest, RefillsOneRecordPerSpan) {

@@ -181,7 +181,7 @@ class DesignStrengthsTest : public ::testing::Test {
     }
 
     static TDesignInput WithMaterial(TDesignInput input) {
-        input.Material = TMaterialValues{30, 3, 14000};
+        input.Material = TMaterialValues{30, 3, 14000, 4.9f};
         return input;
     }
 };
@@ -203,17 +203,23 @@ TEST_F(DesignStrengthsTest, EveryFactorScalesTheStrengths) {
     ExpectClose(calc.BendingStrength, 30 * 0.8 * 0.9 * 0.92 * 0.9 * 0.98 / 1.05);
     ExpectClose(calc.ShearStrength, 3 * 0.8 * 0.9 * 0.92 * 0.9 * 0.98 / 1.05);
     ExpectClose(calc.Modulus, 14000 * 0.9 * 0.92 * 0.8);
+    // Bearing takes the same factors but mб: Rсм = 4.9 * 0.8 * 0.9 * 0.92 * 0.9 / 1.05.
+    EXPECT_EQ(calc.BearingStrengthNorm, 4.9f);
+    ExpectClose(calc.BearingStrength, 4.9 * 0.8 * 0.9 * 0.92 * 0.9 / 1.05);
 }
 
 TEST_F(DesignStrengthsTest, ResponsibilityClassDividesTheStrengthsOnly) {
     const TBeamCalc class3 = Compute(WithMaterial(Input(1, 3, UpTo35, 40, false)), 400, 1, 1);
     ExpectClose(class3.BendingStrength, 30 / 0.9);
+    ExpectClose(class3.BearingStrength, 4.9 / 0.9);
     ExpectClose(class3.Modulus, 14000);
 }
 
 TEST_F(DesignStrengthsTest, ModulusIgnoresHeightAndImpregnation) {
     const TBeamCalc calc = Compute(WithMaterial(Input(1, 1, UpTo35, 40, true)), 1500, 1, 1);
     ExpectClose(calc.BendingStrength, 30 * 0.9 * 0.8 / 1.05);
+    // A deep section does not lower the bearing strength.
+    ExpectClose(calc.BearingStrength, 4.9 * 0.9 / 1.05);
     ExpectClose(calc.Modulus, 14000);
 }
 

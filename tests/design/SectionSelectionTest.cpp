@@ -33,7 +33,7 @@ class SectionSelectionTest : public ::testing::Test {
         beam = statics_test::MakeBeam({6000}, SupportHinge, SupportHinge);
         statics_test::AddSpanLoad(beam, 0, {200, 1, 1});
         beam.SchemeReady = true;
-        input.Material = {32, 3, 14000};
+        input.Material = {32, 3, 14000, 4.9f};
         input.Count = 1;
         input.DeflectionDivisor = 300;
         input.Lp = 0.3f;
@@ -67,6 +67,18 @@ class SectionSelectionTest : public ::testing::Test {
 };
 
 const Codes kWithoutHoles{{1, 2, 3}, {2, 3, 0}};
+
+// R = 600 kg at both ends and Rсм = 4.9 * 0.8 = 3.92 MPa: a 25 mm seat needs b >= 600 / (2.5 *
+// 3.92) = 61 mm, so every 45 mm size fails bearing, 45 x 400 only bearing, and counts as failing
+// strength, since a deeper section would not help.
+TEST_F(SectionSelectionTest, ASizeThatFailsOnlyBearingFailsStrength) {
+    input.BearingLengths = {25, 25};
+    EXPECT_EQ(Select().Codes, (Codes{{1, 1, 1}, {2, 3, 0}}));
+    // The records hold the last candidate's bearing, 75 x 300: 0.1 * 600 / (7.5 * 2.5) = 3.2.
+    ASSERT_EQ(calc.Bearings.size(), 2u);
+    EXPECT_NEAR(calc.Bearings[1].Stress, 3.2, 1e-5);
+    EXPECT_EQ(calc.Bearings[1].Verdict, TBearingVerdict::Passed);
+}
 
 TEST_F(SectionSelectionTest, ColoursEverySizeByItsWeakestCheck) {
     const SelectionChartData chart = Select();

@@ -6,6 +6,10 @@
 #include "editors/EditorBench.h"
 #include "model/ConversionError.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace balka {
 namespace {
 
@@ -29,14 +33,15 @@ TEST_F(ReactionsDialogTest, EveryRecalculationFillsOneRowPerSupport) {
     ASSERT_EQ(reactions.SupportCount, 3);
     EXPECT_EQ(Row(reactions.Grid, 0),
               (std::vector<std::string>{"№", "x, мм", "Расчетная, кг", "Нормативная, кг",
-                                        "Длительная, кг", "Момент, кг·м"}));
-    // 3wL/8, 10wL/8, 3wL/8 of 120, 100 and 50 kg/m over 6 m.
+                                        "Длительная, кг", "Момент, кг·м",
+                                        "Длина опирания, мм"}));
+    // 3wL/8, 10wL/8, 3wL/8 of 120, 100 and 50 kg/m over 6 m; no bearing length given.
     EXPECT_EQ(Row(reactions.Grid, 1),
-              (std::vector<std::string>{"1", "0", "270", "225", "112,5", ""}));
+              (std::vector<std::string>{"1", "0", "270", "225", "112,5", "", ""}));
     EXPECT_EQ(Row(reactions.Grid, 2),
-              (std::vector<std::string>{"2", "6000", "900", "750", "375", ""}));
+              (std::vector<std::string>{"2", "6000", "900", "750", "375", "", ""}));
     EXPECT_EQ(Row(reactions.Grid, 3),
-              (std::vector<std::string>{"3", "12000", "270", "225", "112,5", ""}));
+              (std::vector<std::string>{"3", "12000", "270", "225", "112,5", "", ""}));
     EXPECT_EQ(reactions.Note.find("наклонная"), std::string::npos);
     EXPECT_EQ(reactions.Warning, "");
 }
@@ -53,7 +58,7 @@ TEST_F(ReactionsDialogTest, FixedEndShowsItsMomentAndASlopedBeamItsVerticalForce
     ASSERT_EQ(reactions.SupportCount, 2);
     // 5wL/8 and -wL^2/8 on the horizontal 6 m; the right hinge 3wL/8.
     EXPECT_EQ(Row(reactions.Grid, 1),
-              (std::vector<std::string>{"1", "0", "375", "375", "375", "-450"}));
+              (std::vector<std::string>{"1", "0", "375", "375", "375", "-450", ""}));
     EXPECT_EQ(reactions.Grid.Cell(2, 2), "225");
     EXPECT_NE(reactions.Note.find("Балка наклонная: реакции - вертикальные силы."),
               std::string::npos);
@@ -68,7 +73,7 @@ TEST_F(ReactionsDialogTest, EndsThatCannotCarryLoadLeaveNoRowsAndSayWhy) {
 
     const ReactionsDialog& reactions = workspace.Reactions;
     EXPECT_EQ(reactions.SupportCount, 0);
-    EXPECT_EQ(Row(reactions.Grid, 1), std::vector<std::string>(6, ""));
+    EXPECT_EQ(Row(reactions.Grid, 1), std::vector<std::string>(7, ""));
     EXPECT_EQ(reactions.Warning, "При таких крайних опорах балка не может нести нагрузку.");
     EXPECT_EQ(reactions.Note, "");
 }
@@ -94,10 +99,120 @@ TEST_F(ReactionsDialogTest, CopiedTextHoldsTheCaptionTheTableAndTheNote) {
     const ReactionsDialog& reactions = workspace.Reactions;
     EXPECT_EQ(reactions.CopyText(),
               "Реакции опор\n"
-              "№\tx, мм\tРасчетная, кг\tНормативная, кг\tДлительная, кг\tМомент, кг·м\n"
-              "1\t0\t375\t312,5\t312,5\t\n"
-              "2\t4000\t825\t687,5\t687,5\t-900\n" +
+              "№\tx, мм\tРасчетная, кг\tНормативная, кг\tДлительная, кг\tМомент, кг·м"
+              "\tДлина опирания, мм\n"
+              "1\t0\t375\t312,5\t312,5\t\t\n"
+              "2\t4000\t825\t687,5\t687,5\t-900\t\n" +
                   reactions.Note + "\n");
+}
+
+// The bearing length is the one cell the user edits, as any in-place cell: a double-click, the
+// text, the end of the edit.
+class BearingLengthTest : public ReactionsDialogTest {
+  protected:
+    void Edit(int row, const std::string& text) {
+        ReactionsDialog& reactions = workspace.Reactions;
+        ASSERT_TRUE(reactions.GridCanEditCell(reactions.BearingColumn(), row));
+        reactions.GridDblClickCell(reactions.BearingColumn(), row);
+        reactions.GridEditCellDone(reactions.BearingColumn(), row, text);
+    }
+    std::string Shown(int row) const {
+        return workspace.Reactions.Grid.Cell(workspace.Reactions.BearingColumn(), row);
+    }
+};
+
+TEST_F(BearingLengthTest, OnlyTheBearingColumnOfARealSupportIsEdited) {
+    AddSpans({"6", "6"});
+    AddLoad(Whole("100"));
+    const ReactionsDialog& reactions = workspace.Reactions;
+    EXPECT_EQ(reactions.BearingColumn(), 6);
+    EXPECT_FALSE(reactions.GridCanEditCell(2, 1));
+    EXPECT_FALSE(reactions.GridCanEditCell(6, 0));
+    EXPECT_FALSE(reactions.GridCanEditCell(6, 4));
+    EXPECT_TRUE(reactions.GridCanEditCell(6, 3));
+    EXPECT_TRUE(reactions.GridKeyPress(U'7'));
+    EXPECT_FALSE(reactions.GridKeyPress(U','));
+    EXPECT_FALSE(reactions.GridKeyPress(U'-'));
+}
+
+TEST_F(BearingLengthTest, AnAcceptedLengthIsOneUndoStepAndRecalculatesNothing) {
+    AddSpans({"6", "6"});
+    AddLoad(Whole("100"));
+    const int recalculations = Recalculations();
+
+    Edit(2, "120");
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_EQ(Shown(2), "120");
+    EXPECT_EQ(workspace.Reactions.BearingLengths, (std::vector<int32_t>{0, 120}));
+    EXPECT_EQ(Recalculations(), recalculations);
+    EXPECT_TRUE(workspace.IsModified());
+    ASSERT_TRUE(workspace.History.CanUndo());
+    EXPECT_EQ(workspace.History.UndoAction(), "изменение длины опирания");
+    // The design takes it for support 2 only.
+    const auto lengths = workspace.Reactions.SupportBearingLengths(workspace.Beam);
+    EXPECT_EQ(lengths, (std::vector<std::optional<int32_t>>{std::nullopt, 120, std::nullopt}));
+
+    workspace.Undo();
+    EXPECT_EQ(Shown(2), "");
+    EXPECT_TRUE(workspace.Reactions.BearingLengths.empty());
+    workspace.Redo();
+    EXPECT_EQ(Shown(2), "120");
+
+    // Emptying the cell takes the length back: not given again.
+    Edit(2, "");
+    EXPECT_EQ(Shown(2), "");
+    EXPECT_TRUE(workspace.Reactions.BearingLengths.empty());
+}
+
+TEST_F(BearingLengthTest, RefusedLengthsPutThePreviousTextBack) {
+    AddSpans({"6"});
+    AddLoad(Whole("100"));
+    Edit(1, "90");
+    const std::string restored = " Возвращено предыдущее значение.";
+    for (const auto& [typed, message] : std::vector<std::pair<std::string, std::string>>{
+             {"0", "Значение длины опирания должно быть больше нуля."},
+             {"2001", "Значение длины опирания должно быть не больше 2000 мм."},
+             {"9,5", "Значение длины опирания должно быть целым числом миллиметров."}}) {
+        messages.Messages.clear();
+        Edit(1, typed);
+        EXPECT_EQ(messages.Messages, std::vector<std::string>{message + restored}) << typed;
+        EXPECT_EQ(Shown(1), "90") << typed;
+        EXPECT_EQ(workspace.Reactions.BearingLengths, (std::vector<int32_t>{90})) << typed;
+    }
+    EXPECT_EQ(reactionsView.Cells.back(), (std::pair<int, int>{6, 1}));
+}
+
+TEST_F(BearingLengthTest, LengthsStayWithTheirSupportsWhenAnEndBecomesFree) {
+    AddSpans({"6", "2"});
+    AddLoad(Whole("100"));
+    Edit(2, "140");
+    Edit(3, "80");
+    // A free right end: support 3 goes, supports 1 and 2 keep their lengths.
+    workspace.Geometry.cbRightSupportChange(2);
+    ASSERT_EQ(workspace.Reactions.SupportCount, 2);
+    EXPECT_EQ(Shown(2), "140");
+    // The hinge again: the right end's length is back.
+    workspace.Geometry.cbRightSupportChange(0);
+    EXPECT_EQ(Shown(3), "80");
+    // A free left end: "Опора 1" is now the inner support, still 140 mm.
+    workspace.Geometry.cbLeftSupportChange(2);
+    ASSERT_EQ(workspace.Reactions.SupportCount, 2);
+    EXPECT_EQ(Shown(1), "140");
+    EXPECT_EQ(Shown(2), "80");
+}
+
+TEST_F(BearingLengthTest, DeletingASpanTakesTheLengthAtItsRightEnd) {
+    AddSpans({"6", "5", "4"});
+    AddLoad(Whole("100"));
+    Edit(1, "100");
+    Edit(2, "200");
+    Edit(3, "300");
+    Edit(4, "400");
+    workspace.Geometry.SelectedRow = 2;
+    workspace.Geometry.bDeleteClick();
+    EXPECT_EQ(workspace.Reactions.BearingLengths, (std::vector<int32_t>{100, 200, 400}));
+    workspace.Geometry.bClearClick();
+    EXPECT_TRUE(workspace.Reactions.BearingLengths.empty());
 }
 
 } // namespace

@@ -447,14 +447,51 @@ INSTANTIATE_TEST_SUITE_P(
                                ""}),
     [](const auto& info) { return info.param.Name; });
 
+// The inner support of the two spans carries 10/8 * 120 * 6 = 900 kg; on a 20 mm seat of the
+// 75 mm section sigma = 0.1 * 900 / (7,5 * 2) = 6 MPa against Rсм = 4,9 * 0,8 / 1,05 = 3,733,
+// Nпред = 10 * 7,5 * 2 * 3,733 = 560 kg: the bearing fails, and so does the exit status.
+TEST_F(CommandLineTest, AFailingBearingFailsTheCalculation) {
+    const std::string path =
+        TwoSpans("Опора.lvl", kPassingSection + "[Опора 2]\r\nДлина опирания=20\r\n");
+    const CalcRun text = Calc({"--calc", path});
+    EXPECT_EQ(text.Status, kCommandLineChecksFailed) << text.Err;
+    EXPECT_NE(text.Out.find("Опора 2: N > Nпред, 900 > 560 [кг], проверка на смятие не "
+                            "выполняется.\n"),
+              std::string::npos)
+        << text.Out;
+    EXPECT_NE(text.Out.find("Опора 1: длина опирания не задана, требуется не менее 10 мм.\n"),
+              std::string::npos);
+
+    const CalcRun run = Calc({"--calc", path, "--json"});
+    EXPECT_EQ(run.Status, kCommandLineChecksFailed);
+    const nlohmann::json design = nlohmann::json::parse(run.Out).at("design");
+    EXPECT_EQ(design.at("AllChecksPassed"), false);
+    EXPECT_FLOAT_EQ(design.at("BearingStrengthNorm").get<float>(), 4.9f);
+    const nlohmann::json& bearing = design.at("Bearing");
+    ASSERT_EQ(bearing.size(), 3u);
+    EXPECT_EQ(bearing[0].at("X"), 0);
+    EXPECT_TRUE(bearing[0].at("Length").is_null());
+    EXPECT_TRUE(bearing[0].at("Stress").is_null());
+    EXPECT_TRUE(bearing[0].at("Passed").is_null());
+    EXPECT_NEAR(bearing[0].at("Required").get<float>(), 270 / (7.5 * 4.9 * 0.8 / 1.05), 1e-3);
+    EXPECT_EQ(bearing[1].at("X"), 6000);
+    EXPECT_EQ(bearing[1].at("Length"), 20);
+    EXPECT_NEAR(bearing[1].at("R").get<float>(), 900, 0.01);
+    EXPECT_NEAR(bearing[1].at("Stress").get<float>(), 6, 1e-4);
+    EXPECT_NEAR(bearing[1].at("Strength").get<float>(), 4.9 * 0.8 / 1.05, 1e-5);
+    EXPECT_NEAR(bearing[1].at("Utilisation").get<float>(), 600 / (4.9 * 0.8 / 1.05), 1e-3);
+    EXPECT_EQ(bearing[1].at("Passed"), false);
+}
+
 TEST_F(CommandLineTest, JsonHoldsTheDesign) {
     const CalcRun run = Calc({"--calc", TwoSpans("Две.lvl"), "--json"});
     ASSERT_EQ(run.Status, kCommandLineSucceeded) << run.Err;
     const nlohmann::json json = nlohmann::json::parse(run.Out);
     EXPECT_FALSE(json.contains("selection"));
     const nlohmann::json& design = json.at("design");
-    // 35 fields of the beam's design numbers, then the spans, the holes and the lines.
-    EXPECT_EQ(design.size(), 38u);
+    // 37 fields of the beam's design numbers, then the spans, the bearing, the holes and the
+    // lines.
+    EXPECT_EQ(design.size(), 41u);
     EXPECT_FLOAT_EQ(design.at("MomentUtilisation").get<float>(),
                     100 * design.at("MaxMoment").get<float>() /
                         design.at("MomentCapacity").get<float>());

@@ -428,3 +428,64 @@ TEST_F(ProjectFileTest, AReadOnlyFolderKeepsTheOldFileAndReportsTheError) {
 
 } // namespace
 } // namespace balka
+
+namespace balka {
+namespace {
+
+// Bearing lengths live per support node; the file numbers them over the supports that carry
+// load, as the reactions window does, and writes only those given.
+TEST_F(ProjectFileTest, BearingLengthsComeBackOnTheirSupports) {
+    ProjectData data = ExampleProject();
+    data.BearingLengths = {100, 0, 150};
+    const auto path = folder_.Path() / "опоры.lvl";
+    WriteProjectFile(path, data);
+    const auto written = ReadWholeFile(path);
+    ASSERT_TRUE(written.has_value());
+    const std::string tail = EncodeWindows1251("[Опора 1]\r\nДлина опирания=100\r\n"
+                                               "[Опора 3]\r\nДлина опирания=150\r\n");
+    ASSERT_GE(written->size(), tail.size());
+    EXPECT_EQ(written->substr(written->size() - tail.size()), tail);
+    const ProjectFileContents contents = ReadProjectFile(path);
+    EXPECT_TRUE(contents.Missing.empty());
+    EXPECT_EQ(contents.Data.BearingLengths, (std::vector<int32_t>{100, 0, 150}));
+    EXPECT_TRUE(SameProject(contents.Data, data));
+
+    // A free left end is no support: "Опора 1" is then the first inner node.
+    data.LeftSupportIndex = 2;
+    data.BearingLengths = {0, 80, 90};
+    WriteProjectFile(path, data);
+    const ProjectData read = ReadProjectFile(path).Data;
+    EXPECT_EQ(read.BearingLengths, (std::vector<int32_t>{0, 80, 90}));
+    const auto cantilever = ReadWholeFile(path);
+    ASSERT_TRUE(cantilever.has_value());
+    EXPECT_NE(cantilever->find(EncodeWindows1251("[Опора 2]\r\nДлина опирания=90\r\n")),
+              std::string::npos);
+}
+
+TEST_F(ProjectFileTest, AFileWithoutBearingLengthsOpensWithNoneGiven) {
+    const auto path = Write("старый.lvl", "[Геометрия]\r\nКоличество пролетов=1\r\n"
+                                          "Угол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n"
+                                          "[Пролет 1]\r\nДлина=6\r\n");
+    EXPECT_TRUE(ReadProjectFile(path).Data.BearingLengths.empty());
+}
+
+TEST_F(ProjectFileTest, ABearingLengthOutOfRangeIsListedAndNotGiven) {
+    const auto path = Write("опоры.lvl", "[Геометрия]\r\nКоличество пролетов=2\r\n"
+                                         "Угол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n"
+                                         "[Опора 1]\r\nДлина опирания=сто\r\n"
+                                         "[Опора 2]\r\nДлина опирания=0\r\n"
+                                         "[Опора 3]\r\nДлина опирания=120\r\n"
+                                         "[Опора 4]\r\nДлина опирания=99\r\n");
+    const ProjectFileContents contents = ReadProjectFile(path);
+    // Three supports: "Опора 4" names none and is not read.
+    EXPECT_EQ(contents.Data.BearingLengths, (std::vector<int32_t>{0, 0, 120}));
+    const auto listed = [&](const std::string& item) {
+        return std::find(contents.Missing.begin(), contents.Missing.end(), item) !=
+               contents.Missing.end();
+    };
+    EXPECT_TRUE(listed("[Опора 1] Длина опирания = сто"));
+    EXPECT_TRUE(listed("[Опора 2] Длина опирания = 0"));
+}
+
+} // namespace
+} // namespace balka

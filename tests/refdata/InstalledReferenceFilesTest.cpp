@@ -29,7 +29,11 @@ TEST_F(InstalledReferenceFilesTest, MaterialGradesReadAndWriteBackUnchanged) {
         EXPECT_GT(better.BendingStrength, worse.BendingStrength);
         EXPECT_GT(better.ShearStrength, worse.ShearStrength);
         EXPECT_GT(better.Modulus, worse.Modulus);
+        EXPECT_GT(better.BearingStrength, worse.BearingStrength);
     }
+    // Every grade ships with its bearing strength, none left to the defaults.
+    EXPECT_FLOAT_EQ(editor.Values(0).BearingStrength, 4.9f);
+    EXPECT_FLOAT_EQ(editor.Values(3).BearingStrength, 4.7f);
     editor.SaveMaterials();
     EXPECT_EQ(ReadBytes(copy), ReadBytes(ResourceFolder / "material.txt"));
 }

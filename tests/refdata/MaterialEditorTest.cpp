@@ -30,45 +30,67 @@ class MaterialEditorTest : public RefdataFixture {
     }
     static std::vector<std::string> Row(const MaterialEditor& editor, int row) {
         const TextTable& t = editor.Table();
-        return {t.Cell(0, row), t.Cell(1, row), t.Cell(2, row), t.Cell(3, row)};
+        return {t.Cell(0, row), t.Cell(1, row), t.Cell(2, row), t.Cell(3, row), t.Cell(4, row)};
     }
 };
 
 TEST_F(MaterialEditorTest, BeforeReadingShowsHeadersAndDefaultNames) {
     MaterialEditor editor(File(), sink);
-    EXPECT_EQ(Row(editor, 0), (Messages{"", "Rиз, МПа", "Rск, МПа", "Е, МПа"}));
-    EXPECT_EQ(Row(editor, 1), (Messages{"A", "", "", ""}));
-    EXPECT_EQ(Row(editor, 4), (Messages{"Custom", "", "", ""}));
+    EXPECT_EQ(Row(editor, 0), (Messages{"", "Rиз, МПа", "Rск, МПа", "Е, МПа", "Rсм90, МПа"}));
+    EXPECT_EQ(Row(editor, 1), (Messages{"A", "", "", "", ""}));
+    EXPECT_EQ(Row(editor, 4), (Messages{"Custom", "", "", "", ""}));
     EXPECT_EQ(editor.Table().RowCount(), 5);
 }
 
 TEST_F(MaterialEditorTest, ReadsWindows1251FileWithEitherSeparator) {
     MaterialEditor editor = LoadedCopy("material_cp1251.txt");
     EXPECT_TRUE(sink.Messages.empty());
-    EXPECT_EQ(Row(editor, 1), (Messages{"A", "32", "3", "14000"}));
-    EXPECT_EQ(Row(editor, 2), (Messages{"B", "28", "2,5", "12000"}));
-    EXPECT_EQ(Row(editor, 4), (Messages{"Своя", "12,5", "1,5", "9000"}));
+    // Three values a line: each row takes its own default bearing strength.
+    EXPECT_EQ(Row(editor, 1), (Messages{"A", "32", "3", "14000", "4,9"}));
+    EXPECT_EQ(Row(editor, 2), (Messages{"B", "28", "2,5", "12000", "4,8"}));
+    EXPECT_EQ(Row(editor, 3)[4], "4,7");
+    EXPECT_EQ(Row(editor, 4), (Messages{"Своя", "12,5", "1,5", "9000", "4,7"}));
     EXPECT_EQ(editor.Name(3), "Своя");
     const TMaterialValues own = editor.Values(3);
     EXPECT_FLOAT_EQ(own.BendingStrength, 12.5f);
     EXPECT_FLOAT_EQ(own.ShearStrength, 1.5f);
     EXPECT_FLOAT_EQ(own.Modulus, 9000.0f);
+    EXPECT_FLOAT_EQ(own.BearingStrength, 4.7f);
 }
 
 TEST_F(MaterialEditorTest, ReadsTheSameNumbersUnderAFullStopLocale) {
     SetDecimalSeparator('.');
     MaterialEditor editor = LoadedCopy("material_cp1251.txt");
     EXPECT_TRUE(sink.Messages.empty());
-    EXPECT_EQ(Row(editor, 4), (Messages{"Своя", "12.5", "1.5", "9000"}));
+    EXPECT_EQ(Row(editor, 4), (Messages{"Своя", "12.5", "1.5", "9000", "4.7"}));
     EXPECT_FLOAT_EQ(editor.Values(3).BendingStrength, 12.5f);
     EXPECT_FLOAT_EQ(editor.Values(1).ShearStrength, 2.5f);
 }
 
-TEST_F(MaterialEditorTest, ReadsUtf8WithByteOrderMarkAndIgnoresAFourthField) {
+TEST_F(MaterialEditorTest, ReadsUtf8WithByteOrderMarkAndAFourthFieldAsTheBearingStrength) {
     MaterialEditor editor = LoadedCopy("material_utf8_bom.txt");
     EXPECT_TRUE(sink.Messages.empty());
-    EXPECT_EQ(Row(editor, 1), (Messages{"A", "32", "3", "14000"}));
-    EXPECT_EQ(Row(editor, 4), (Messages{"Ель", "12", "1", "9000"}));
+    EXPECT_EQ(Row(editor, 1), (Messages{"A", "32", "3", "14000", "4,9"}));
+    EXPECT_EQ(Row(editor, 4), (Messages{"Ель", "12", "1", "9000", "7"}));
+    EXPECT_FLOAT_EQ(editor.Values(3).BearingStrength, 7.0f);
+}
+
+TEST_F(MaterialEditorTest, FourValuesALineAreReadAndWrittenBackAsFour) {
+    WriteBytes(File(), "A\r\n32;3;14000;5,1\r\nB\r\n28;2,5;12000\r\n"
+                       "C\r\n25;2;10000;4.4;ignored\r\nCustom\r\n25;2;10000;\r\n");
+    MaterialEditor editor(File(), sink);
+    editor.LoadMaterials();
+    EXPECT_TRUE(sink.Messages.empty());
+    EXPECT_EQ(Row(editor, 1), (Messages{"A", "32", "3", "14000", "5,1"}));
+    EXPECT_EQ(Row(editor, 2), (Messages{"B", "28", "2,5", "12000", "4,8"}));
+    EXPECT_EQ(Row(editor, 3), (Messages{"C", "25", "2", "10000", "4,4"}));
+    // An empty fourth field is one not given.
+    EXPECT_EQ(Row(editor, 4), (Messages{"Custom", "25", "2", "10000", "4,7"}));
+    EXPECT_FLOAT_EQ(editor.Values(0).BearingStrength, 5.1f);
+
+    EXPECT_EQ(editor.GridEditCellDone(4, 2, "5"), MaterialEditor::EditResult::Accepted);
+    EXPECT_EQ(ReadBytes(File()), "A\r\n32;3;14000;5,1\r\nB\r\n28;2,5;12000;5\r\n"
+                                 "C\r\n25;2;10000;4,4\r\nCustom\r\n25;2;10000;4,7\r\n");
 }
 
 TEST_F(MaterialEditorTest, MissingFileGivesItsMessageAndKeepsTheDefaults) {
@@ -76,8 +98,8 @@ TEST_F(MaterialEditorTest, MissingFileGivesItsMessageAndKeepsTheDefaults) {
     editor.LoadMaterials();
     EXPECT_EQ(sink.Messages, Messages{LoadFailure + " Файл \"" + File().string() +
                                       "\", файл не удалось прочитать."});
-    EXPECT_EQ(Row(editor, 1), (Messages{"A", "", "", ""}));
-    EXPECT_EQ(Row(editor, 4), (Messages{"Custom", "", "", ""}));
+    EXPECT_EQ(Row(editor, 1), (Messages{"A", "", "", "", ""}));
+    EXPECT_EQ(Row(editor, 4), (Messages{"Custom", "", "", "", ""}));
     EXPECT_THROW(editor.Values(0), ConversionError);
 }
 
@@ -113,41 +135,52 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MaterialMalformedTest,
     ::testing::Values(MalformedCase{"SevenLines",
                                     "P\r\n1;2;3\r\nQ\r\n4;5;6\r\nR\r\n7;8;9\r\nS\r\n",
-                                    {"A", "", "", ""},
-                                    {"B", "", "", ""},
+                                    {"A", "", "", "", ""},
+                                    {"B", "", "", "", ""},
                                     "строка 8: строки нет (нужно 8 строк)"},
                       MalformedCase{"LettersInSecondRow",
                                     "P\r\n1;2;3\r\nQ\r\n4;x;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
-                                    {"P", "1", "2", "3"},
-                                    {"Q", "4", "", ""},
+                                    {"P", "1", "2", "3", "4,9"},
+                                    {"Q", "4", "", "", ""},
                                     "строка 4: значение \"x\" не является числом"},
                       MalformedCase{"TwoFieldsOnly",
                                     "P\r\n1;2\r\nQ\r\n4;5;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
-                                    {"P", "1", "", ""},
-                                    {"B", "", "", ""},
+                                    {"P", "1", "", "", ""},
+                                    {"B", "", "", "", ""},
                                     "строка 2: меньше трех значений через точку с запятой"},
                       MalformedCase{"ZeroModulus",
                                     "P\r\n1;2;0\r\nQ\r\n4;5;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
-                                    {"P", "1", "2", ""},
-                                    {"B", "", "", ""},
+                                    {"P", "1", "2", "", ""},
+                                    {"B", "", "", "", ""},
                                     "строка 2: значение 0 недопустимо: характеристика материала "
                                     "должна быть больше 0 и не больше 1000000 МПа"},
                       MalformedCase{"NegativeStrength",
                                     "P\r\n1;2;3\r\nQ\r\n-4;5;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
-                                    {"P", "1", "2", "3"},
-                                    {"Q", "", "", ""},
+                                    {"P", "1", "2", "3", "4,9"},
+                                    {"Q", "", "", "", ""},
                                     "строка 4: значение -4 недопустимо: характеристика материала "
                                     "должна быть больше 0 и не больше 1000000 МПа"},
                       MalformedCase{"EmptyField",
                                     "P\r\n1;;3\r\nQ\r\n4;5;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
-                                    {"P", "1", "", ""},
-                                    {"B", "", "", ""},
+                                    {"P", "1", "", "", ""},
+                                    {"B", "", "", "", ""},
                                     "строка 2: значение \"\" не является числом"},
                       MalformedCase{"ModulusOf1e30",
                                     "P\r\n1;2;1e30\r\nQ\r\n4;5;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
-                                    {"P", "1", "2", ""},
-                                    {"B", "", "", ""},
+                                    {"P", "1", "2", "", ""},
+                                    {"B", "", "", "", ""},
                                     "строка 2: значение 1e30 недопустимо: характеристика материала "
+                                    "должна быть больше 0 и не больше 1000000 МПа"},
+                      MalformedCase{"LettersForTheBearingStrength",
+                                    "P\r\n1;2;3;x\r\nQ\r\n4;5;6\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
+                                    {"P", "1", "2", "3", ""},
+                                    {"B", "", "", "", ""},
+                                    "строка 2: значение \"x\" не является числом"},
+                      MalformedCase{"ZeroBearingStrength",
+                                    "P\r\n1;2;3\r\nQ\r\n4;5;6;0\r\nR\r\n7;8;9\r\nS\r\n1;1;1\r\n",
+                                    {"P", "1", "2", "3", "4,9"},
+                                    {"Q", "4", "5", "6", ""},
+                                    "строка 4: значение 0 недопустимо: характеристика материала "
                                     "должна быть больше 0 и не больше 1000000 МПа"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
@@ -160,10 +193,11 @@ TEST_F(MaterialEditorTest, AcceptedEditIsInTheFileAtOnce) {
     EXPECT_EQ(view.Refreshes, 1);
     EXPECT_EQ(editor.Table().Cell(2, 4), "1,8");
     // The values of every row are the cells' texts, so the comma is written where it was shown.
-    const std::string expected = "A\r\n32;3;14000\r\n"
-                                 "B\r\n28;2,5;12000\r\n"
-                                 "C\r\n25;2;10000\r\n" +
-                                 OwnNameCp1251 + "\r\n12,5;1,8;9000\r\n";
+    // A file of three values a line is written back with the bearing strengths it took.
+    const std::string expected = "A\r\n32;3;14000;4,9\r\n"
+                                 "B\r\n28;2,5;12000;4,8\r\n"
+                                 "C\r\n25;2;10000;4,7\r\n" +
+                                 OwnNameCp1251 + "\r\n12,5;1,8;9000;4,7\r\n";
     EXPECT_EQ(ReadBytes(File()), expected);
 }
 
@@ -172,7 +206,8 @@ TEST_F(MaterialEditorTest, AcceptedEditOfAMissingFileWritesAllEightLines) {
     editor.LoadMaterials();
     sink.Messages.clear();
     EXPECT_EQ(editor.GridEditCellDone(3, 1, "14000"), MaterialEditor::EditResult::Accepted);
-    EXPECT_EQ(ReadBytes(File()), "A\r\n;;14000\r\nB\r\n;;\r\nC\r\n;;\r\nCustom\r\n;;\r\n");
+    EXPECT_EQ(ReadBytes(File()),
+              "A\r\n;;14000;\r\nB\r\n;;;\r\nC\r\n;;;\r\nCustom\r\n;;;\r\n");
 }
 
 struct RefusalCase {
@@ -233,7 +268,8 @@ TEST_F(MaterialEditorTest, OnlyValueCellsCanBeEdited) {
     EXPECT_TRUE(MaterialEditor::IsCellEditable(3, 4));
     EXPECT_FALSE(MaterialEditor::IsCellEditable(0, 1));
     EXPECT_FALSE(MaterialEditor::IsCellEditable(1, 0));
-    EXPECT_FALSE(MaterialEditor::IsCellEditable(4, 1));
+    EXPECT_TRUE(MaterialEditor::IsCellEditable(4, 1));
+    EXPECT_FALSE(MaterialEditor::IsCellEditable(5, 1));
     EXPECT_FALSE(MaterialEditor::IsCellEditable(1, 5));
     MaterialEditor editor = LoadedCopy("material_cp1251.txt");
     EXPECT_EQ(editor.GridEditCellDone(0, 1, "Z"), MaterialEditor::EditResult::Unchanged);

@@ -70,7 +70,10 @@ TEST_F(ReportGoldenTest, TwoSpansWithHoles) {
 
     TDesignInput input;
     input.MaterialName = "A";
-    input.Material = {32, 3, 14000};
+    input.Material = {32, 3, 14000, 4.9f};
+    // Support 1 on a long seat, support 2 on one too short for its 1718 kg, support 3 without a
+    // length.
+    input.BearingLengths = {100, 30};
     input.Width = 45;
     input.Height = 400;
     input.Count = 3;
@@ -91,7 +94,8 @@ TEST_F(ReportGoldenTest, SingleCantilever) {
 
     TDesignInput input;
     input.MaterialName = "B";
-    input.Material = {28, 2.5f, 12000};
+    input.Material = {28, 2.5f, 12000, 4.8f};
+    input.BearingLengths = {80};
     input.Width = 100;
     input.Height = 300;
     input.ResponsibilityClass = 1;

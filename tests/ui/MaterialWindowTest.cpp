@@ -65,7 +65,15 @@ class MaterialWindowTest : public QObject {
             lines << label->text();
         }
         QVERIFY(lines.contains(QStringLiteral("Rск - расчетное сопротивление скалыванию")));
-        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines.contains(QStringLiteral(
+            "Rсм90 - расчетное сопротивление местному смятию поперек волокон на опорах")));
+        QCOMPARE(lines.size(), 6);
+        QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Rсм90, МПа"));
+        // A file of three values a line shows each row's default bearing strength.
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("4,8"));
+        QVERIFY(table->item(1, 4)->flags() & Qt::ItemIsEditable);
+        // Every column and line stays inside the window.
+        QVERIFY(table->geometry().right() < window.width());
         QPushButton* ok = window.findChild<QPushButton*>();
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         window.show();
@@ -87,7 +95,7 @@ class MaterialWindowTest : public QObject {
         QTRY_COMPARE(QString::fromStdString(editor.Table().Cell(1, 2)), QStringLiteral("29,5"));
         QVERIFY(sink_.Messages.empty());
         QCOMPARE(window.Table()->item(1, 1)->text(), QStringLiteral("29,5"));
-        QVERIFY(FileBytes().contains("B\r\n29,5;2,5;12000\r\n"));
+        QVERIFY(FileBytes().contains("B\r\n29,5;2,5;12000;4,8\r\n"));
     }
 
     void refusedEditPutsTheOldTextBackInTheCurrentCell() {

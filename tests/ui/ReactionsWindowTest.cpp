@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -69,7 +70,30 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text, QString::fromStdString(workspace->Reactions.CopyText()));
         QVERIFY(text.startsWith(QStringLiteral("Реакции опор\n№\tx, мм\t")));
-        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t\n")));
+        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t\t\n")));
+    }
+
+    // A bearing length typed in place: letters and separators do not get in, Tab ends the edit,
+    // and the model takes the length for its support without recalculating.
+    void BearingLengthIsTypedInPlace() {
+        AddSpan("4");
+        AppendLoad(*workspace, {"0", "1", "100", "1", "1", " ", " "});
+        workspace->Recalculate();
+        auto* grid = window->findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->horizontalHeaderItem(6)->text(), QStringLiteral("Длина опирания, мм"));
+        grid->setCurrentCell(1, 6);
+        grid->editItem(grid->item(1, 6));
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor != nullptr);
+        QTest::keyClicks(editor, "1a2,0");
+        QCOMPARE(editor->text(), QStringLiteral("120"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+
+        QTRY_COMPARE(grid->item(1, 6)->text(), QStringLiteral("120"));
+        QCOMPARE(workspace->Reactions.BearingLengths, (std::vector<int32_t>{0, 120}));
+        QVERIFY(messages->Messages.empty());
+        QCOMPARE(QString::fromStdString(workspace->History.UndoAction()),
+                 QStringLiteral("изменение длины опирания"));
     }
 };
 

@@ -183,9 +183,10 @@ class ReportPagesTest : public QObject {
         QAbstractTextDocumentLayout* layout = paper->documentLayout();
 
         const std::vector<QTextTable*> tables = Tables(*paper);
-        // Loads, summary, support reactions and weakened sections.
-        QCOMPARE(tables.size(), size_t{4});
-        const std::vector<int> headerRows = {1, 2, 2, 2};
+        // Loads, bearing, summary with its bearing table, support reactions and weakened
+        // sections.
+        QCOMPARE(tables.size(), size_t{6});
+        const std::vector<int> headerRows = {1, 1, 2, 1, 2, 2};
         for (size_t i = 0; i < tables.size(); ++i) {
             const QRectF box = layout->frameBoundingRect(tables[i]);
             QVERIFY2(box.left() >= 0 && box.right() <= width, qPrintable(QString::number(i)));
