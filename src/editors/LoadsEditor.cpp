@@ -105,6 +105,11 @@ bool LoadsEditor::KeyPress(LoadBox box, NumericBox& text, char32_t key) {
         F2Text = text.Text;
         break;
     }
+    // Enter in any box adds the load, as Enter adds a span in the geometry editor.
+    if (key == KeyEnter) {
+        bAddClick();
+        return false;
+    }
     return passes;
 }
 

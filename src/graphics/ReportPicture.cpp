@@ -3,6 +3,7 @@
 #include "graphics/ReportPicture.h"
 
 #include "graphics/DiagramDrawing.h"
+#include "graphics/HoleMarks.h"
 #include "graphics/JpegWriter.h"
 #include "graphics/SchemeDrawing.h"
 
@@ -27,7 +28,11 @@ class StyleRestorer {
 void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture) {
     const StyleRestorer restorer(style);
     SetReportColors(style);
-    if (DrawScheme(beam, style, picture) == SchemeResult::Continue) {
+    const SchemeResult scheme = DrawScheme(beam, style, picture);
+    if (beam.SpanCount > 0 && !beam.Spans.empty()) {
+        DrawHoles(beam, style, calc.HeightMm, picture);
+    }
+    if (scheme == SchemeResult::Continue) {
         DrawDiagrams(beam, calc, style, picture);
     }
 }

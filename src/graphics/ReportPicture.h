@@ -27,7 +27,12 @@ void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, 
 // Draws as DrawReportPicture and writes it to `file`, replacing an earlier one. The beam's
 // ToDraw marks are reset, as by any scheme drawing. Throws FileError when the file cannot be written; the style is restored
 // either way.
+// The holes are drawn to the scale of the section of `calc`.
 void WriteReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture,
                         const std::filesystem::path& file);
+
+// The same drawing without the file, on a canvas of the picture's size (at print resolution, for
+// paper).
+void DrawReportPicture(TBeam& beam, const TBeamCalc& calc, DrawingStyle& style, Canvas& picture);
 
 } // namespace balka

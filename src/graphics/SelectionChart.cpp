@@ -1,10 +1,14 @@
-// Layout of the selection chart in pixels: margins left 8, right 10, top 8; a label column 30
-// wide left of the grid, a label row 20 high below it, a legend band 56 high at the bottom.
+// Layout of the selection chart in pixels: margins left 8, right 10; a title band 18 high at the
+// top naming the rows ("ширина b, мм"); a label column 30 wide left of the grid, a label row 20
+// high below it with the columns' title ("высота h, мм") 16 high under it, and a legend band 73
+// high at the bottom.
 // Cell sizes are real numbers; every coordinate is truncated to a whole pixel.
 #include "graphics/SelectionChart.h"
 
 #include "graphics/DrawingStyle.h"
+#include "graphics/SelectionChartCell.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -16,9 +20,11 @@ namespace {
 constexpr int32_t LeftMargin = 8;
 constexpr int32_t RightMargin = 10;
 constexpr int32_t TopMargin = 8;
+constexpr int32_t TitleBand = 18;
 constexpr int32_t LabelColumn = 30;
 constexpr int32_t LabelRow = 20;
-constexpr int32_t LegendBand = 56;
+constexpr int32_t AxisTitleRow = 16;
+constexpr int32_t LegendBand = 73;
 
 int32_t CodeAt(const SelectionChartData& chart, size_t row, size_t column) {
     if (row >= chart.Codes.size() || column >= chart.Codes[row].size()) {
@@ -59,17 +65,33 @@ SelectionChartLayout LayOutSelectionChart(const SelectionChartData& chart, int32
                                           int32_t height) {
     SelectionChartLayout layout;
     layout.GridLeft = LeftMargin + LabelColumn;
-    layout.GridTop = TopMargin;
+    layout.GridTop = TopMargin + TitleBand;
     // An empty list has no cells; a zero size keeps every coordinate finite.
     if (!chart.Heights.empty()) {
         layout.CellWidth = static_cast<float>(width - LeftMargin - RightMargin - LabelColumn) /
                            static_cast<float>(chart.Heights.size());
     }
     if (!chart.Widths.empty()) {
-        layout.CellHeight = static_cast<float>(height - TopMargin - LabelRow - LegendBand) /
+        layout.CellHeight = static_cast<float>(height - layout.GridTop - LabelRow - AxisTitleRow -
+                                               LegendBand) /
                             static_cast<float>(chart.Widths.size());
     }
     return layout;
+}
+
+std::optional<SelectionChartCell> SelectionCellAt(const SelectionChartData& chart,
+                                                 const SelectionChartLayout& layout,
+                                                 PixelPoint at) {
+    if (layout.CellWidth <= 0 || layout.CellHeight <= 0) {
+        return std::nullopt;
+    }
+    const float column = static_cast<float>(at.X - layout.GridLeft) / layout.CellWidth;
+    const float row = static_cast<float>(at.Y - layout.GridTop) / layout.CellHeight;
+    if (column < 0 || row < 0 || column >= static_cast<float>(chart.Heights.size()) ||
+        row >= static_cast<float>(chart.Widths.size())) {
+        return std::nullopt;
+    }
+    return SelectionChartCell{static_cast<int32_t>(row), static_cast<int32_t>(column)};
 }
 
 PixelPoint SelectionCellCentre(const SelectionChartLayout& layout, int32_t row, int32_t column) {
@@ -109,8 +131,14 @@ void DrawSelectionChart(const SelectionChartData& chart, Canvas& target) {
                      {LeftMargin, rowY(k - 1), layout.GridLeft, rowY(k)});
     }
     for (int32_t m = 0; m <= ncols; ++m) {
-        target.Line({columnX(m), TopMargin}, {columnX(m), gridBottom + LabelRow}, BlackColor, 1);
+        target.Line({columnX(m), layout.GridTop}, {columnX(m), gridBottom + LabelRow}, BlackColor,
+                    1);
     }
+    // What the rows and the columns are: the widths down the left, the heights along the foot.
+    target.Text({LeftMargin, TopMargin}, "ширина b, мм", BlackColor, WhiteColor);
+    WriteCentred(target, "высота h, мм",
+                 {layout.GridLeft, gridBottom + LabelRow, std::max(gridRight, layout.GridLeft),
+                  gridBottom + LabelRow + AxisTitleRow});
     for (int32_t k = 0; k <= nrows; ++k) {
         target.Line({LeftMargin, rowY(k)}, {gridRight, rowY(k)}, BlackColor, 1);
     }
@@ -125,13 +153,15 @@ void DrawSelectionChart(const SelectionChartData& chart, Canvas& target) {
         }
     }
 
-    const std::array<LegendLine, 3> legend = {{
+    // White is first, above the three verdicts whose places the legend has always had.
+    const std::array<LegendLine, 4> legend = {{
+        {WhiteColor, "размер отсутствует в сортаменте"},
         {ChartGreen, "сечение проходит по всем проверкам"},
         {ChartYellow, "сечение не проходит либо по устойчивости либо по прогибам"},
         {ChartRed, "сечение не проходит по прочности"},
     }};
     for (size_t i = 0; i < legend.size(); ++i) {
-        const int32_t shift = 17 * static_cast<int32_t>(i);
+        const int32_t shift = 17 * (static_cast<int32_t>(i) - 1);
         target.Rectangle({38, hp - 50 + shift, 58, hp - 40 + shift}, BlackColor, legend[i].Color);
         target.Text({65, hp - 53 + shift}, legend[i].Text, BlackColor, WhiteColor);
     }

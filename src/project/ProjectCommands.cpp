@@ -83,10 +83,18 @@ void SaveProjectAs(Workspace& workspace, const std::string& path) {
     workspace.MarkSaved();
 }
 
-std::string UnsavedQuestionText(const Workspace& workspace) {
+std::string ProjectName(const Workspace& workspace) {
     const std::string& name = workspace.Beam.FileName;
-    return "Сохранить изменения в проекте «" + (name.empty() ? std::string("Без имени") : name) +
-           "»?";
+    return name.empty() ? std::string(UntitledProjectName) : name;
+}
+
+std::string UnsavedQuestionText(const Workspace& workspace) {
+    return "Сохранить изменения в проекте «" + ProjectName(workspace) + "»?";
+}
+
+std::string ProposedProjectFileName(const Workspace& workspace) {
+    return workspace.Beam.FileName.empty() ? std::string(UntitledProjectName) + ".lvl"
+                                           : workspace.Beam.FileName;
 }
 
 bool MayDropProject(Workspace& workspace, const UnsavedQuestion& question) {

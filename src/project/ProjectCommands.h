@@ -50,8 +50,18 @@ struct UnsavedQuestion {
 // cancelled save dialog and a save that throws keep it.
 bool MayDropProject(Workspace& workspace, const UnsavedQuestion& question);
 
+// What a project without a file is called, in the question and in the save dialog.
+inline constexpr const char* UntitledProjectName = "Без имени";
+
+// The project's file name, or UntitledProjectName for one without a file.
+std::string ProjectName(const Workspace& workspace);
+
 // The question's text for the project as it is named now.
 std::string UnsavedQuestionText(const Workspace& workspace);
+
+// The file name "Сохранить как" proposes: the project's own, or "Без имени.lvl", the name the
+// question about unsaved changes uses.
+std::string ProposedProjectFileName(const Workspace& workspace);
 
 // The part of a path after its last '/'; the whole path when it has none.
 std::string FileNameOfPath(const std::string& path);

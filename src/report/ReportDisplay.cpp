@@ -12,7 +12,7 @@ std::optional<std::filesystem::path> WriteCurrentReport(const TBeam& beam,
                                                         MessageSink& messages) {
     if (!beam.Calculated) {
         messages.ShowMessage(
-            "Отчет не может быть сформирован пока не произведен расчет текущей расчетной схемы.");
+            "Отчет не может быть сформирован, пока не произведен расчет текущей расчетной схемы.");
         return std::nullopt;
     }
     return WriteReportFile(folder, report);

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace balka {
 
@@ -52,6 +53,13 @@ AboutDialog::AboutDialog(QWidget* parent)
                                "шпона)."),
                 QRect(width() - Margin - 300, 122, 300, 54));
     description->setWordWrap(true);
+
+    // "ОК" closes the window as its close box does; it stands in the free band right of the
+    // logo, so the window keeps its size.
+    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
+    ok->setGeometry(width() - Margin - 75, Margin + (LogoHeight - 25) / 2, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
 }
 
 } // namespace balka

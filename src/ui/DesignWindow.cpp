@@ -1,6 +1,7 @@
 #include "ui/DesignWindow.h"
 
 #include "graphics/SelectionChart.h"
+#include "graphics/SelectionChartCell.h"
 #include "model/NumericKeyFilter.h"
 #include "ui/ArrangementPanel.h"
 #include "ui/GuardedAction.h"
@@ -17,9 +18,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -35,6 +38,9 @@ constexpr int kMargin = 8;
 constexpr int kPanelsTop = 48;
 constexpr int kButtonsTop = kDialogHeight - 40;
 constexpr int kSidePanelLeft = DesignDialog::InputWidth + kMargin;
+// What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
+// most.
+constexpr int kGroupReserve = 60;
 // The figures of the shares of the limits beside the verdict lines.
 constexpr int kShareColumnWidth = 64;
 // Which key filter a numeric box takes.
@@ -78,12 +84,17 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
     }
 }
 
-// A caption of up to two lines; its height is fixed because a word-wrapped label inside the
-// scrolling group would otherwise be squeezed over its neighbours.
-QLabel* WrappedLabel(const QString& text) {
+// A wrapped caption; its height is fixed because a word-wrapped label inside the scrolling group
+// would otherwise be squeezed over its neighbours. It is as tall as its lines are at a width
+// below any the label gets (the group's, less its scroll bar, frames and margins, and `beside`
+// for what stands left of it), so no line is ever cut.
+QLabel* WrappedLabel(const QString& text, int beside = 0) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    label->setFixedHeight(2 * label->fontMetrics().lineSpacing() + 4);
+    const int width = DesignDialog::InputWidth - 2 * kMargin - kGroupReserve - beside;
+    const QRect lines =
+        label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
+    label->setFixedHeight(lines.height() + 4);
     return label;
 }
 
@@ -93,7 +104,7 @@ QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(box, 0, Qt::AlignTop);
-    layout->addWidget(WrappedLabel(caption), 1);
+    layout->addWidget(WrappedLabel(caption, box->sizeHint().width() + layout->spacing()), 1);
     return row;
 }
 
@@ -174,12 +185,14 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     chart_ = new QLabel(selectionPanel_);
     chart_->move(0, 0);
     chart_->setObjectName(QStringLiteral("imChart"));
+    chart_->setCursor(Qt::PointingHandCursor);
     // The red of the legend also covers bearing at the supports, which a deeper section does
-    // not help.
+    // not help; a click on a cell calculates that size.
     chart_->setToolTip(QStringLiteral(
         "Красный - сечение не проходит по прочности: по моменту, поперечной силе, "
         "ослабленным сечениям или смятию на опорах (смятие зависит от ширины сечения, "
-        "а не от высоты)."));
+        "а не от высоты). Щелчок по клетке: рассчитать это сечение."));
+    chart_->installEventFilter(this);
 
     dialog_.AttachView(this);
     Refresh();
@@ -424,9 +437,19 @@ void DesignWindow::AddPanel(DesignDialog::Panel panel, const char* caption, QWid
 }
 
 bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
+    if (object == chart_ && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        ChartClicked(PixelPoint{at.x(), at.y()});
+        return true;
+    }
     auto* box = qobject_cast<QLineEdit*>(object);
     if (box != nullptr && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Enter in a box of the dialog runs "Расчет", as the button does.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Guarded([this] { dialog_.OnCalculate(); });
+            return true;
+        }
         const QString text = key->text();
         const bool shortcut = key->modifiers() & Qt::ControlModifier;
         if (!text.isEmpty() && !shortcut && key->key() != Qt::Key_Delete &&
@@ -501,6 +524,7 @@ void DesignWindow::ShowFields() {
 
 void DesignWindow::ShowResults() {
     setFixedSize(dialog_.DialogWidth, kDialogHeight);
+    KeepOnScreen();
     const bool results = dialog_.ShownPanel == DesignDialog::ResultPanel::Results;
     resultsPanel_->setVisible(results);
     resultsPanel_->setGeometry(kSidePanelLeft, kMargin,
@@ -535,6 +559,20 @@ void DesignWindow::ShowResults() {
     shares_->ShowShares(dialog_.ResultLines);
 }
 
+// A dialog widened near the screen's right edge moves left so that all of it stays in sight.
+void DesignWindow::KeepOnScreen() {
+    const QScreen* shown = screen();
+    if (!isVisible() || shown == nullptr) {
+        return;
+    }
+    const QRect room = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    if (left != frame.left()) {
+        move(pos() + QPoint(left - frame.left(), 0));
+    }
+}
+
 void DesignWindow::ShowChart() {
     const bool selection = dialog_.ShownPanel == DesignDialog::ResultPanel::Selection;
     selectionPanel_->setVisible(selection);
@@ -548,6 +586,21 @@ void DesignWindow::ShowChart() {
     DrawSelectionChart(dialog_.Chart, picture);
     chart_->setPixmap(QPixmap::fromImage(picture.Image()));
     chart_->resize(width, height);
+}
+
+// A click on a cell of the chart takes its size into the size fields and calculates it.
+void DesignWindow::ChartClicked(PixelPoint at) {
+    const SelectionChartData& chart = dialog_.Chart;
+    const SelectionChartLayout layout =
+        LayOutSelectionChart(chart, chart_->pixmap().width(), chart_->pixmap().height());
+    const std::optional<SelectionChartCell> cell = SelectionCellAt(chart, layout, at);
+    if (!cell) {
+        return;
+    }
+    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell->Row)]));
+    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
+    Refresh();
+    Guarded([this] { dialog_.OnCalculate(); });
 }
 
 void DesignWindow::FocusField(const std::string& controlName) {

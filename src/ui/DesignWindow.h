@@ -77,7 +77,9 @@ class DesignWindow : public QDialog, public DesignDialogView {
     void ShowLists();
     void ShowFields();
     void ShowResults();
+    void KeepOnScreen();
     void ShowChart();
+    void ChartClicked(PixelPoint at);
 
     DesignDialog& dialog_;
     // Set while the window writes the model's values into its controls, so that their change

@@ -130,7 +130,9 @@ void LoadsWindow::BuildLayout() {
         panel->addWidget(boxes_[i]);
         const LoadBox box = kBoxes[i];
         NumericKeyForwarder::Attach(boxes_[i], [this, box](NumericBox& text, char32_t key) {
-            return model_.KeyPress(box, text, key);
+            bool passes = false;
+            Run([&] { passes = model_.KeyPress(box, text, key); });
+            return passes;
         });
         connect(boxes_[i], &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { BoxText(model_, box) = text.toStdString(); });

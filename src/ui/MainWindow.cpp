@@ -2,11 +2,16 @@
 
 #include "graphics/CommandPictures.h"
 #include "graphics/DiagramDrawing.h"
+#include "graphics/HoleMarks.h"
+#include "graphics/ReportPicture.h"
 #include "graphics/SchemeDrawing.h"
+#include "graphics/StartHint.h"
+#include "model/Numbers.h"
 #include "report/ReportDisplay.h"
 #include "report/ReportExportNames.h"
 #include "ui/DrawingArea.h"
 #include "ui/GuardedAction.h"
+#include "ui/PrintCanvas.h"
 #include "ui/ReportDocument.h"
 #include "ui/ReportPages.h"
 #include "ui/ReportWordExport.h"
@@ -160,6 +165,17 @@ QString AskForPdfPath(const QString& proposed, QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
+// How long the status bar tells what a command has written.
+constexpr int kNewsTimeoutMs = 20000;
+// 2400 pixels across the text width of an A4 page: about 340 dpi.
+constexpr int32_t kPrintPictureScale = 4;
+
+// The height of the section in the design dialog, in millimetres; 0 when it names none.
+int32_t ChosenSectionHeight(const Workspace& workspace) {
+    const std::optional<int32_t> height = TryTextToInt(workspace.Design.Settings.Height);
+    return height && *height > 0 ? *height : 0;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -189,7 +205,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     for (size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(texts[i], this);
         panels_[i]->setMinimumWidth(widths[i]);
-        statusBar()->addWidget(panels_[i]);
+        // Each panel is framed, so the panels stay apart however narrow the window is.
+        panels_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        statusBar()->addWidget(panels_[i], i + 1 == panels_.size() ? 1 : 0);
     }
     // At least as wide as the toolbar, so no command hides behind its overflow arrow.
     resize(std::max(594, findChild<QToolBar*>()->sizeHint().width()), 497);
@@ -356,12 +374,18 @@ void MainWindow::ClearDrawing() {
     QtCanvas& canvas = drawing_->Picture();
     const Rgb back = workspace_ != nullptr ? workspace_->Style.BackColor : DefaultButtonFace;
     canvas.FillRect(PixelRect{0, 0, canvas.Width(), canvas.Height()}, back);
+    // A project without spans says how to begin; a stopped recalculation has spans and says why
+    // in the status bar.
+    if (workspace_ != nullptr && workspace_->Beam.SpanCount == 0) {
+        DrawStartHint(workspace_->Style, canvas);
+    }
     drawing_->update();
 }
 
 void MainWindow::DrawScheme(TBeam& beam) {
     if (workspace_ != nullptr) {
         balka::DrawScheme(beam, workspace_->Style, drawing_->Picture());
+        DrawHoles(beam, workspace_->Style, ChosenSectionHeight(*workspace_), drawing_->Picture());
         drawing_->update();
     }
 }
@@ -397,8 +421,9 @@ void MainWindow::Redraw() {
     }
     const bool hasStatics = std::all_of(beam.Spans.begin(), beam.Spans.end(),
                                         [](const TSpan& span) { return !span.SampleX.empty(); });
-    if (balka::DrawScheme(beam, workspace_->Style, drawing_->Picture()) == SchemeResult::Continue &&
-        hasStatics) {
+    const SchemeResult scheme = balka::DrawScheme(beam, workspace_->Style, drawing_->Picture());
+    DrawHoles(beam, workspace_->Style, ChosenSectionHeight(*workspace_), drawing_->Picture());
+    if (scheme == SchemeResult::Continue && hasStatics) {
         if (beam.Calculated) {
             balka::DrawDiagrams(beam, workspace_->BeamCalc, workspace_->Style,
                                 drawing_->Picture());
@@ -469,8 +494,9 @@ void MainWindow::PreviewReport() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(ReportPageLayout());
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        if (!PaintReport(ReportDocument(), *target)) {
+    const QImage picture = PrintPicture();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+        if (!PaintReport(ReportDocument(), *target, picture)) {
             workspace_->Messages.ShowMessage("Не удалось подготовить страницы отчета.");
         }
     });
@@ -487,7 +513,7 @@ void MainWindow::PrintReport() {
         if (!Desktop.ChoosePrinter(printer)) {
             return;
         }
-        if (!PaintReport(ReportDocument(), printer)) {
+        if (!PaintReport(ReportDocument(), printer, PrintPicture())) {
             const std::string name = printer.printerName().toStdString();
             throw std::runtime_error(
                 "Не удалось начать печать" + (name.empty() ? "" : " на принтере \"" + name + "\"") +
@@ -505,9 +531,20 @@ void MainWindow::ExportReportToPdf() {
             ProposedPdfPath(workspace_->Beam, QDir::homePath().toStdString());
         const QString path = Desktop.AskPdfPath(QString::fromStdString(proposed.string()));
         if (!path.isEmpty()) {
-            WriteReportPdf(ReportDocument(), path.toStdString());
+            WriteReportPdf(ReportDocument(), path.toStdString(), PrintPicture());
+            statusBar()->showMessage(QStringLiteral("Отчет записан в файл PDF: ") + path,
+                                     kNewsTimeoutMs);
         }
     });
+}
+
+// The report's picture drawn anew at print resolution (kPrintPictureScale times the screen's
+// picture, above 300 dpi on the page), for the preview, the printer and the PDF file.
+QImage MainWindow::PrintPicture() {
+    PrintCanvas canvas(ReportPictureWidth, ReportPictureHeight, kPrintPictureScale);
+    DrawingStyle style;
+    DrawReportPicture(workspace_->Beam, workspace_->BeamCalc, style, canvas);
+    return canvas.Image();
 }
 
 // No automation of a word processor here: the report goes to the clipboard as rich text and

@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow, public MainView {
     void PreviewReport();
     void PrintReport();
     void ExportReportToPdf();
+    QImage PrintPicture();
     void ExportReportToWord();
 
     Workspace* workspace_ = nullptr;

@@ -49,15 +49,13 @@ void Remember(const std::string& path) {
     settings.setValue(kFolderKey, QString::fromStdString(FolderOfPath(path)));
 }
 
-// The save dialog proposes the project's name, or "Расчет балки.lvl" for a new one; empty when
-// cancelled.
+// The save dialog proposes the project's name, or for a new one the name the question about
+// unsaved changes gave it; empty when cancelled.
 std::string AskSavePath(MainWindow& window, const Workspace& workspace) {
     QFileDialog dialog(&window, QStringLiteral("Сохранить как"), LastFolder(), kFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("lvl"));
-    const std::string& name = workspace.Beam.FileName;
-    dialog.selectFile(name.empty() ? QStringLiteral("Расчет балки.lvl")
-                                   : QString::fromStdString(name));
+    dialog.selectFile(QString::fromStdString(ProposedProjectFileName(workspace)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -30,10 +30,13 @@ class Painter : public QPainter {
 
 } // namespace
 
-QtCanvas::QtCanvas(int32_t width, int32_t height)
+QtCanvas::QtCanvas(int32_t width, int32_t height, int32_t textScale)
     : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
     image_.fill(Qt::white);
     font_.setStyleStrategy(QFont::NoAntialias);
+    if (textScale > 1 && font_.pointSizeF() > 0) {
+        font_.setPointSizeF(font_.pointSizeF() * textScale);
+    }
 }
 
 int32_t QtCanvas::Width() const {

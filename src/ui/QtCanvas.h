@@ -12,8 +12,9 @@ namespace balka {
 
 class QtCanvas : public Canvas {
   public:
-    // A picture of the given size, white until something is drawn.
-    QtCanvas(int32_t width, int32_t height);
+    // A picture of the given size, white until something is drawn; its texts are textScale
+    // times the default size (a picture drawn finer for print).
+    QtCanvas(int32_t width, int32_t height, int32_t textScale = 1);
 
     int32_t Width() const override;
     int32_t Height() const override;

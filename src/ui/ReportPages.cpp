@@ -3,6 +3,7 @@
 // applies to them, measured rather than assumed.
 #include "ui/ReportPages.h"
 
+#include "graphics/ReportPicture.h"
 #include "model/FileAccess.h"
 #include "ui/ReportTypeSizes.h"
 
@@ -260,6 +261,31 @@ QImage ResourceImage(QTextDocument& document, const QString& name) {
     return QImage::fromData(resource.toByteArray());
 }
 
+// The report's picture, as the screen shows it, gives way to the same drawing at print
+// resolution, kept at the picture's size in the page.
+void UsePrintPicture(QTextDocument& document, const QImage& picture) {
+    const QString name = QString::fromUtf8(ReportPictureFileName);
+    document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    document.addResource(QTextDocument::ImageResource, document.baseUrl().resolved(QUrl(name)),
+                         picture);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isImageFormat() || format.toImageFormat().name() != name) {
+                continue;
+            }
+            QTextImageFormat image = format.toImageFormat();
+            image.setWidth(ReportPictureWidth);
+            image.setHeight(ReportPictureHeight);
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.fragment().position());
+            cursor.setPosition(fragment.fragment().position() + fragment.fragment().length(),
+                               QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
+}
+
 // A picture wider than the text is scaled down to the text width, keeping its proportions.
 void FitPictures(QTextDocument& document, qreal width, qreal htmlScale) {
     const qreal widest = width / htmlScale;
@@ -299,7 +325,8 @@ QPageLayout ReportPageLayout() {
                        QPageLayout::Millimeter);
 }
 
-std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPaintDevice& device) {
+std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPaintDevice& device,
+                                           const QImage& printPicture) {
     device.setPageLayout(ReportPageLayout());
     std::unique_ptr<QTextDocument> paper(report.clone());
     // The copy keeps the report's resources but not where further ones are looked up.
@@ -312,6 +339,9 @@ std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPa
     // Laid out whole before and after every step: a change made to a document whose layout
     // has not caught up with the previous one leaves paragraphs without lines (Qt 6.4).
     const auto layOut = [&paper] { paper->documentLayout()->documentSize(); };
+    if (!printPicture.isNull()) {
+        UsePrintPicture(*paper, printPicture);
+    }
     layOut();
     SplitLinesIntoParagraphs(*paper);
     layOut();
@@ -328,8 +358,9 @@ std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPa
     return paper;
 }
 
-bool PaintReport(const QTextDocument& report, QPagedPaintDevice& device) {
-    const std::unique_ptr<QTextDocument> paper = PaperReport(report, device);
+bool PaintReport(const QTextDocument& report, QPagedPaintDevice& device,
+                 const QImage& printPicture) {
+    const std::unique_ptr<QTextDocument> paper = PaperReport(report, device, printPicture);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -358,7 +389,8 @@ bool PaintReport(const QTextDocument& report, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-void WriteReportPdf(const QTextDocument& report, const std::filesystem::path& file) {
+void WriteReportPdf(const QTextDocument& report, const std::filesystem::path& file,
+                    const QImage& printPicture) {
     QByteArray bytes;
     bool painted = false;
     {
@@ -367,7 +399,7 @@ void WriteReportPdf(const QTextDocument& report, const std::filesystem::path& fi
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Драволит-Балка"));
         writer.setTitle(QStringLiteral("Расчет балки Dravolit"));
-        painted = PaintReport(report, writer);
+        painted = PaintReport(report, writer, printPicture);
     }
     if (!painted || bytes.isEmpty()) {
         throw FileError("Не удалось записать файл \"" + file.string() + "\".");

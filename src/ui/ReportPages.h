@@ -8,6 +8,7 @@
 // the PDF file.
 #pragma once
 
+#include <QImage>
 #include <QPageLayout>
 #include <filesystem>
 #include <memory>
@@ -21,14 +22,19 @@ QPageLayout ReportPageLayout();
 
 // A copy of the report laid out on the device's pages with ReportPageLayout (which it gives the
 // device), the page number band left free at the foot of every page.
-std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPaintDevice& device);
+// A non-null printPicture takes the place of the report's picture (picture.jpg) at the
+// same printed size: the scheme and diagrams drawn at print resolution.
+std::unique_ptr<QTextDocument> PaperReport(const QTextDocument& report, QPagedPaintDevice& device,
+                                           const QImage& printPicture = QImage());
 
 // Paints the report onto the device's pages. False when the device does not start painting (a
 // printer that refuses the job, a file that cannot be opened).
-bool PaintReport(const QTextDocument& report, QPagedPaintDevice& device);
+bool PaintReport(const QTextDocument& report, QPagedPaintDevice& device,
+                 const QImage& printPicture = QImage());
 
 // The report as a PDF file with the paper layout, replacing an earlier file only once the whole
 // file is made. Throws FileError (a Russian text naming the file) when it cannot be written.
-void WriteReportPdf(const QTextDocument& report, const std::filesystem::path& file);
+void WriteReportPdf(const QTextDocument& report, const std::filesystem::path& file,
+                    const QImage& printPicture = QImage());
 
 } // namespace balka

@@ -19,7 +19,7 @@ TEST(ReportDisplayTest, NoReportBeforeACalculation) {
     EXPECT_FALSE(WriteCurrentReport(beam, "<html></html>", folder, messages));
     ASSERT_EQ(messages.Messages.size(), 1u);
     EXPECT_EQ(messages.Messages[0],
-              "Отчет не может быть сформирован пока не произведен расчет текущей расчетной схемы.");
+              "Отчет не может быть сформирован, пока не произведен расчет текущей расчетной схемы.");
     EXPECT_FALSE(std::filesystem::exists(folder / "report.html"));
 
     beam.Calculated = true;

@@ -98,7 +98,7 @@ class DrawingPicturesTest : public QObject {
 
         const SelectionChartLayout layout = LayOutSelectionChart(chart, 400, 300);
         QCOMPARE(layout.CellWidth, 352.0f / 3); // (400 - 8 - 10 - 30) / 3
-        QCOMPARE(layout.CellHeight, 108.0f);    // (300 - 8 - 20 - 56) / 2
+        QCOMPARE(layout.CellHeight, 82.5f);     // (300 - 26 - 20 - 16 - 73) / 2
         const Rgb expected[2][3] = {{ChartGreen, ChartYellow, ChartRed},
                                     {WhiteColor, ChartGreen, ChartRed}};
         for (int32_t row = 0; row < 2; ++row) {
@@ -108,14 +108,30 @@ class DrawingPicturesTest : public QObject {
                 // The colour reaches the cell's corner inside the grid lines.
                 const PixelPoint corner{
                     static_cast<int32_t>(38 + static_cast<float>(column) * layout.CellWidth) + 1,
-                    static_cast<int32_t>(8 + static_cast<float>(row) * layout.CellHeight) + 1};
+                    static_cast<int32_t>(26 + static_cast<float>(row) * layout.CellHeight) + 1};
                 QVERIFY(canvas.Pixel(corner) == expected[row][column]);
             }
         }
         QVERIFY(canvas.Pixel({38, 100}) == BlackColor); // first vertical line
-        QVERIFY(canvas.Pixel({100, 8}) == BlackColor);  // top line
-        QVERIFY(canvas.Pixel({20, 20}) == WhiteColor);  // label column, above its text
-        QVERIFY(canvas.Pixel({48, 255}) == ChartGreen); // legend boxes
+        QVERIFY(canvas.Pixel({100, 26}) == BlackColor); // top line, under the rows' title
+        QVERIFY(canvas.Pixel({20, 30}) == WhiteColor);  // label column, above its text
+        // The titles of the rows (above the label column) and of the columns (under their labels)
+        // are written.
+        const auto written = [&canvas](int32_t top, int32_t bottom) {
+            for (int32_t y = top; y < bottom; ++y) {
+                for (int32_t x = 8; x < 300; ++x) {
+                    if (canvas.Pixel({x, y}) == BlackColor) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(written(8, 24));
+        QVERIFY(written(26 + 165 + 21, 26 + 165 + 36));
+        QVERIFY(canvas.Pixel({48, 238}) == WhiteColor); // legend boxes: white explained first
+        QVERIFY(canvas.Pixel({38, 233}) == BlackColor);
+        QVERIFY(canvas.Pixel({48, 255}) == ChartGreen);
         QVERIFY(canvas.Pixel({48, 272}) == ChartYellow);
         QVERIFY(canvas.Pixel({48, 289}) == ChartRed);
         QVERIFY(canvas.Pixel({38, 250}) == BlackColor); // their border

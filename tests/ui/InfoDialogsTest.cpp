@@ -131,12 +131,14 @@ class InfoDialogsTest : public QObject {
         QCOMPARE(Texts(dialog).size(), 12);
     }
 
-    void aboutClosesByItsCloseBoxOnly() {
+    void aboutClosesByItsCloseBoxAndItsOk() {
         QMainWindow main;
         main.show();
         AboutDialog about(&main);
         about.ShowDialog();
-        QVERIFY(about.findChildren<QPushButton*>().isEmpty());
+        const QList<QPushButton*> buttons = about.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.front()->text(), QStringLiteral("ОК"));
         about.close();
         QVERIFY(about.isHidden());
         about.ShowDialog();

@@ -1,5 +1,6 @@
 // "Добавить" that merges the new load into an equal row says so: the merged row is selected and a
-// line under the table gives the row and its value before and after.
+// line under the table gives the row and its value before and after. Enter in a box of the panel
+// adds the load as "Добавить" does.
 #include "ui/LoadsWindow.h"
 
 #include "support/WindowBench.h"
@@ -60,6 +61,18 @@ class LoadsMergeNoteTest : public QObject, public WindowBench<LoadsWindow> {
         const QList<QTableWidgetItem*> selected = grid->selectedItems();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.front()->row(), 0);
+    }
+
+    void EnterInABoxAddsTheLoad() {
+        auto* f = window->findChild<QLineEdit*>("leF");
+        QTest::keyClicks(f, "120");
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(workspace->Beam.LoadCount, 1);
+        QTest::keyClick(window->findChild<QLineEdit*>("leKd"), Qt::Key_Enter);
+        QCOMPARE(workspace->Beam.LoadCount, 1);
+        QCOMPARE(QString::fromStdString(workspace->Loads.Grid.Cell(LoadsEditor::FColumn, 1)),
+                 QStringLiteral("240"));
+        QVERIFY(messages->Messages.empty());
     }
 
     void ANewRowSaysNothingOfAMerge() {

@@ -30,7 +30,7 @@ const char* const kInputError =
 const char* const kCannotCarry =
     "Балка с такими концевыми опорами не может нести нагрузку. Измените опоры балки.";
 const char* const kNoReport =
-    "Отчет не может быть сформирован пока не произведен расчет текущей расчетной схемы.";
+    "Отчет не может быть сформирован, пока не произведен расчет текущей расчетной схемы.";
 
 // The repository's folder holds resource/ with the installed reference files.
 std::filesystem::path RepositoryFolder() {

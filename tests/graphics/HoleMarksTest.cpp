@@ -1,0 +1,96 @@
+// Holes on the scheme: each at its place along its span, below the beam line; with a section
+// height, a circle to the section strip's scale at its height in the section, otherwise a marker
+// of fixed size; the diameter written beside it.
+#include "graphics/HoleMarks.h"
+
+#include "graphics/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace balka {
+namespace {
+
+using testing::BoxKind;
+using testing::RecordingCanvas;
+
+// Two spans of 6 m drawn at 10 mm per pixel from the left margin 20: a beam millimetre h lies
+// in the pixel column 21 + h / 10.
+TBeam TwoSpans() {
+    TBeam beam;
+    beam.SpanCount = 2;
+    beam.Spans.resize(2);
+    for (TSpan& span : beam.Spans) {
+        span.Length = 6000;
+    }
+    return beam;
+}
+
+struct HoleCase {
+    const char* Name;
+    int Span;
+    TWeak Hole;
+    int32_t Section;
+    PixelRect Circle;
+    const char* Label;
+};
+
+void PrintTo(const HoleCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class HoleMarks : public ::testing::TestWithParam<HoleCase> {};
+
+TEST_P(HoleMarks, StandAtTheirPlaceAndSize) {
+    const HoleCase& c = GetParam();
+    TBeam beam = TwoSpans();
+    beam.Spans[static_cast<size_t>(c.Span - 1)].Weaks.push_back(c.Hole);
+    DrawingStyle style;
+    style.Scale = 10;
+    RecordingCanvas canvas(1300, 400);
+
+    DrawHoles(beam, style, c.Section, canvas);
+
+    const auto circle = std::find_if(canvas.Boxes.begin(), canvas.Boxes.end(), [](const auto& box) {
+        return box.Kind == BoxKind::Ellipse;
+    });
+    ASSERT_NE(circle, canvas.Boxes.end());
+    EXPECT_EQ(circle->Box, c.Circle);
+    ASSERT_EQ(canvas.Texts.size(), 1u);
+    EXPECT_EQ(canvas.Texts[0].Text, c.Label);
+}
+
+// The strip runs from row 88 (the far face, y = h) to row 108 (the face y = 0): 20 pixels for
+// the section's height.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HoleMarks,
+    ::testing::Values(
+        // 300 mm in 20 px: 15 mm a pixel; radius 50 / 15 = 3,3 -> 3; centre 108 - 150 / 15.
+        HoleCase{"MidHeightOfA300Section", 1, TWeak{100, 3000, 150}, 300, {318, 95, 325, 102},
+                 "⌀100"},
+        // 200 mm: 10 mm a pixel; radius 2,5 -> 3 (a half rounds up); centre 108 - 5.
+        HoleCase{"LowInA200Section", 1, TWeak{50, 1000, 50}, 200, {118, 100, 125, 107}, "⌀50"},
+        // The second span starts 6000 mm in: column 21 + 900.
+        HoleCase{"SecondSpan", 2, TWeak{100, 3000, 150}, 300, {918, 95, 925, 102}, "⌀100"},
+        // No section: a marker 7 pixels across in the middle of the strip, whatever the size.
+        HoleCase{"NoSectionGivesAMarker", 1, TWeak{160, 2000, 80}, 0, {218, 95, 225, 102},
+                 "⌀160"}),
+    [](const ::testing::TestParamInfo<HoleCase>& info) { return info.param.Name; });
+
+TEST(HoleMarksTest, NoHolesDrawNothing) {
+    TBeam beam = TwoSpans();
+    DrawingStyle style;
+    style.Scale = 10;
+    RecordingCanvas canvas(1300, 400);
+
+    DrawHoles(beam, style, 300, canvas);
+
+    EXPECT_TRUE(canvas.Boxes.empty());
+    EXPECT_TRUE(canvas.Lines.empty());
+    EXPECT_TRUE(canvas.Texts.empty());
+}
+
+} // namespace
+} // namespace balka
