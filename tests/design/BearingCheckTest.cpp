@@ -50,6 +50,9 @@ TEST_P(BearingCaseTest, StressCapacityRequiredLengthAndVerdict) {
     TSupportReaction support;
     support.X = 6000;
     support.Design = c.reaction;
+    // With every load on every span, as the reactions are without the arrangements.
+    support.DesignMax = c.reaction;
+    support.DesignMin = c.reaction;
     reactions.Supports = {TSupportReaction{}, support};
     PrepareBearings(calc, reactions, {std::nullopt, c.length});
     CheckBearings(calc);
@@ -184,6 +187,16 @@ TEST_F(BearingDesignTest, LiftedEndSaysItNeedsNoSeat) {
     EXPECT_EQ(outcome.Lines[outcome.Lines.size() - 2].Text,
               "Опора 1: реакция R = -750 [кг] не прижимает балку к опоре, смятия нет, длина "
               "опирания не требуется.");
+}
+
+// With the arrangements of temporary loads the seat carries the largest design reaction over
+// them, not the all-loaded one.
+TEST(BearingReactionTest, TheLargestOverTheArrangementsIsCarried) {
+    TSupportReaction support;
+    support.Design = 2435.4f;
+    support.DesignMax = 2597.4f;
+    support.DesignMin = 491.4f;
+    EXPECT_EQ(LargestDesignReaction(support), 2597.4f);
 }
 
 } // namespace

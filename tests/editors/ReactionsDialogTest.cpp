@@ -149,11 +149,11 @@ TEST_F(BearingLengthTest, OnlyTheBearingColumnOfARealSupportIsEdited) {
     AddSpans({"6", "6"});
     AddLoad(Whole("100"));
     const ReactionsDialog& reactions = workspace.Reactions;
-    EXPECT_EQ(reactions.BearingColumn(), 6);
+    EXPECT_EQ(reactions.BearingColumn(), 8);
     EXPECT_FALSE(reactions.GridCanEditCell(2, 1));
-    EXPECT_FALSE(reactions.GridCanEditCell(6, 0));
-    EXPECT_FALSE(reactions.GridCanEditCell(6, 4));
-    EXPECT_TRUE(reactions.GridCanEditCell(6, 3));
+    EXPECT_FALSE(reactions.GridCanEditCell(8, 0));
+    EXPECT_FALSE(reactions.GridCanEditCell(8, 4));
+    EXPECT_TRUE(reactions.GridCanEditCell(8, 3));
     EXPECT_TRUE(reactions.GridKeyPress(U'7'));
     EXPECT_FALSE(reactions.GridKeyPress(U','));
     EXPECT_FALSE(reactions.GridKeyPress(U'-'));
@@ -203,7 +203,7 @@ TEST_F(BearingLengthTest, RefusedLengthsPutThePreviousTextBack) {
         EXPECT_EQ(Shown(1), "90") << typed;
         EXPECT_EQ(workspace.Reactions.BearingLengths, (std::vector<int32_t>{90})) << typed;
     }
-    EXPECT_EQ(reactionsView.Cells.back(), (std::pair<int, int>{6, 1}));
+    EXPECT_EQ(reactionsView.Cells.back(), (std::pair<int, int>{8, 1}));
 }
 
 TEST_F(BearingLengthTest, LengthsStayWithTheirSupportsWhenAnEndBecomesFree) {
