@@ -62,20 +62,28 @@ TEST_P(HoleMarks, StandAtTheirPlaceAndSize) {
     EXPECT_EQ(canvas.Texts[0].Text, c.Label);
 }
 
+TWeak Hole(int32_t diameter, int32_t offsetX, int32_t offsetY) {
+    TWeak hole;
+    hole.Diameter = diameter;
+    hole.OffsetX = offsetX;
+    hole.OffsetY = offsetY;
+    return hole;
+}
+
 // The strip runs from row 88 (the far face, y = h) to row 108 (the face y = 0): 20 pixels for
 // the section's height.
 INSTANTIATE_TEST_SUITE_P(
     Cases, HoleMarks,
     ::testing::Values(
         // 300 mm in 20 px: 15 mm a pixel; radius 50 / 15 = 3,3 -> 3; centre 108 - 150 / 15.
-        HoleCase{"MidHeightOfA300Section", 1, TWeak{100, 3000, 150}, 300, {318, 95, 325, 102},
+        HoleCase{"MidHeightOfA300Section", 1, Hole(100, 3000, 150), 300, {318, 95, 325, 102},
                  "⌀100"},
         // 200 mm: 10 mm a pixel; radius 2,5 -> 3 (a half rounds up); centre 108 - 5.
-        HoleCase{"LowInA200Section", 1, TWeak{50, 1000, 50}, 200, {118, 100, 125, 107}, "⌀50"},
+        HoleCase{"LowInA200Section", 1, Hole(50, 1000, 50), 200, {118, 100, 125, 107}, "⌀50"},
         // The second span starts 6000 mm in: column 21 + 900.
-        HoleCase{"SecondSpan", 2, TWeak{100, 3000, 150}, 300, {918, 95, 925, 102}, "⌀100"},
+        HoleCase{"SecondSpan", 2, Hole(100, 3000, 150), 300, {918, 95, 925, 102}, "⌀100"},
         // No section: a marker 7 pixels across in the middle of the strip, whatever the size.
-        HoleCase{"NoSectionGivesAMarker", 1, TWeak{160, 2000, 80}, 0, {218, 95, 225, 102},
+        HoleCase{"NoSectionGivesAMarker", 1, Hole(160, 2000, 80), 0, {218, 95, 225, 102},
                  "⌀160"}),
     [](const ::testing::TestParamInfo<HoleCase>& info) { return info.param.Name; });
 
