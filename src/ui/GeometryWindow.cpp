@@ -52,6 +52,9 @@ GeometryWindow::GeometryWindow(Workspace& workspace, QWidget* parent)
 }
 
 GeometryWindow::~GeometryWindow() {
+    // The base destructor hides the window and takes the focus from the angle box; by then this
+    // object is only a QWidget, so the box must not reach back into it.
+    disconnect(angle_, nullptr, this, nullptr);
     model_.AttachView(nullptr);
 }
 
