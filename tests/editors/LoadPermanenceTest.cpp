@@ -129,7 +129,7 @@ TEST_F(LoadPermanenceTest, TheTemplateWritesThePermanentAndTheTemporaryLoad) {
     ASSERT_EQ(workspace.Beam.LoadCount, 1);
     using Cells = std::vector<std::string>;
     EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (Cells{"1", "0", "1", "60", "1,1", "1", " ", " ", "пост."}));
+              (Cells{"1", "0", "1", "60", "1,1", "1", " ", " ", "пост.", ""}));
 
     t.LiveLoadText = "150";
     t.LiveYfText = "";
@@ -145,7 +145,7 @@ TEST_F(LoadPermanenceTest, TheTemplateWritesThePermanentAndTheTemporaryLoad) {
     ASSERT_TRUE(t.ApplyTemplate());
     ASSERT_EQ(workspace.Beam.LoadCount, 2);
     EXPECT_EQ(Row(workspace.Loads.Grid, 2),
-              (Cells{"2", "0", "1", "90", "1,2", "0,35", " ", " ", "врем."}));
+              (Cells{"2", "0", "1", "90", "1,2", "0,35", " ", " ", "врем.", ""}));
     EXPECT_TRUE(UsesArrangements(workspace.Beam));
 }
 

@@ -54,9 +54,9 @@ ProjectData WithLoads(const std::vector<std::vector<std::string>>& rows) {
 }
 
 TEST_F(TrapezoidProjectFileTest, EndValueIsWrittenUnderItsOwnKeyAndComesBack) {
-    const ProjectData written = WithLoads({{"2", "5", "100", "1,2", "0,8", "0,5", "4", "300"},
-                                           {"1", "3", "50", "1,1", "1", "1", "2", " "},
-                                           {"1", "5", "0", "1,3", "1", "0", "4", "250,5"}});
+    const ProjectData written = WithLoads({{"2", "5", "100", "1,2", "0,8", "0,5", "4", "врем.", "300"},
+                                           {"1", "3", "50", "1,1", "1", "1", "2", "пост.", " "},
+                                           {"1", "5", "0", "1,3", "1", "0", "4", "врем.", "250,5"}});
     const std::string text = WrittenText(written);
     EXPECT_NE(text.find("[Нагрузка 1]\r\nПролет=2\r\nТип=5\r\nЗначение=100\r\n"
                         "Коэффициент надежности=1,2\r\nКоэффициент длительности=0,8\r\n"

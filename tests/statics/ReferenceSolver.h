@@ -78,8 +78,22 @@ class ReferenceBeam {
         Solve();
     }
 
-    // Vertical displacement (E I = 1, upward positive) at a node nearest x.
-    double Deflection(double x) const { return u_[2 * NearestNode(x)]; }
+    // Vertical displacement (E I = 1, upward positive) at x.
+    // Between nodes the element's cubic from both ends' deflections and rotations: the load
+    // within one element adds far below the tests' tolerance.
+    double Deflection(double x) const {
+        const auto above = std::upper_bound(nodes_.begin(), nodes_.end(), x);
+        if (above == nodes_.begin() || above == nodes_.end()) {
+            return u_[2 * NearestNode(x)];
+        }
+        const std::size_t e = static_cast<std::size_t>(above - nodes_.begin()) - 1;
+        const double h = nodes_[e + 1] - nodes_[e];
+        const double t = (x - nodes_[e]) / h;
+        const double t2 = t * t;
+        const double t3 = t2 * t;
+        return (1 - 3 * t2 + 2 * t3) * u_[2 * e] + h * (t - 2 * t2 + t3) * u_[2 * e + 1] +
+               (3 * t2 - 2 * t3) * u_[2 * e + 2] + h * (t3 - t2) * u_[2 * e + 3];
+    }
 
     // The largest |deflection| over the nodes of span i.
     double LargestDeflection(std::size_t i) const {
