@@ -138,15 +138,7 @@ void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& tar
     // The label at the right end is the last ordinate drawn, the design loads' moment: after a
     // design MB holds the deflection loads' value.
     if (spans > 0 && !beam.Spans[spans - 1].M.empty()) {
-        const float mb = beam.Spans[spans - 1].M.back();
-        if (Shown(mb)) {
-            const std::string text = FormatCompact(mb);
-            const int32_t w = target.MeasureText(text).Width;
-            const int32_t x = PixelFloor(static_cast<float>(style.LeftMargin + 1) +
-                                         totalLength / style.Scale - 4.0f - static_cast<float>(w));
-            const int32_t y = axis.At(mb);
-            WriteValue(target, style, {x, mb < 0 ? y - 13 : y + 2}, mb);
-        }
+        WriteRightEndMoment(target, style, axis, totalLength, beam.Spans[spans - 1].M.back());
     }
 }
 

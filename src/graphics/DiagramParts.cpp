@@ -14,6 +14,18 @@ void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float 
     target.Text(at, FormatCompact(value), BlackColor, style.BackColor);
 }
 
+void WriteRightEndMoment(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,
+                         float totalLength, float value) {
+    if (!Shown(value)) {
+        return;
+    }
+    const int32_t w = target.MeasureText(FormatCompact(value)).Width;
+    const int32_t x = PixelFloor(static_cast<float>(style.LeftMargin + 1) +
+                                 totalLength / style.Scale - 4.0f - static_cast<float>(w));
+    const int32_t y = axis.At(value);
+    WriteValue(target, style, {x, value < 0 ? y - 13 : y + 2}, value);
+}
+
 bool DrawFrame(const DrawingStyle& style, Canvas& target, const DiagramBand& band,
                const std::string& caption, Rgb color, float maxAbs, float totalLength) {
     const int32_t x0 = style.LeftMargin + 1;

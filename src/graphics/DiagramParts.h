@@ -44,6 +44,11 @@ bool Shown(float value);
 
 void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value);
 
+// The moment written at the beam's right end, right-aligned 4 pixels before it, below the
+// ordinate of a sagging value and above a hogging one.
+void WriteRightEndMoment(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,
+                         float totalLength, float value);
+
 // Caption and thick zero line; true when the diagram has values worth drawing beyond them.
 bool DrawFrame(const DrawingStyle& style, Canvas& target, const DiagramBand& band,
                const std::string& caption, Rgb color, float maxAbs, float totalLength);

@@ -130,15 +130,8 @@ void DrawMomentEnvelope(const TBeam& beam, const DrawingStyle& style, Canvas& ta
     const auto spans = DrawnSpans(beam);
     if (!spans.empty() && HasEnvelope(spans.back())) {
         const TSpanEnvelope& e = spans.back().Envelope;
-        const float value = supportValue(e.MMax.back(), e.MMin.back());
-        if (Shown(value)) {
-            const std::string text = FormatCompact(value);
-            const int32_t w = target.MeasureText(text).Width;
-            const int32_t x = PixelFloor(static_cast<float>(style.LeftMargin + 1) +
-                                         totalLength / style.Scale - 4.0f - static_cast<float>(w));
-            const int32_t y = axis.At(value);
-            WriteValue(target, style, {x, value < 0 ? y - 13 : y + 2}, value);
-        }
+        WriteRightEndMoment(target, style, axis, totalLength,
+                            supportValue(e.MMax.back(), e.MMin.back()));
     }
 }
 

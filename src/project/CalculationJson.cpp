@@ -12,14 +12,6 @@ namespace balka {
 
 namespace {
 
-nlohmann::ordered_json FloatArray(const std::vector<float>& values) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const float value : values) {
-        array.push_back(JsonFloat(value));
-    }
-    return array;
-}
-
 nlohmann::ordered_json WeakJson(const TWeak& weak) {
     return {{"Diameter", weak.Diameter},
             {"OffsetX", weak.OffsetX},
@@ -144,6 +136,14 @@ double JsonFloat(float value) {
     double shortest = 0;
     std::from_chars(text, written.ptr, shortest);
     return shortest;
+}
+
+nlohmann::ordered_json FloatArray(const std::vector<float>& values) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const float value : values) {
+        array.push_back(JsonFloat(value));
+    }
+    return array;
 }
 
 nlohmann::ordered_json CalculationToJson(const CalculationOutput& output) {

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace balka {
 
@@ -38,5 +39,8 @@ nlohmann::ordered_json CalculationToJson(const CalculationOutput& output);
 
 // The shortest decimal that reads back to `value` as a float, held as a double.
 double JsonFloat(float value);
+
+// The values as an array of JsonFloat numbers.
+nlohmann::ordered_json FloatArray(const std::vector<float>& values);
 
 } // namespace balka

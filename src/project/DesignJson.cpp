@@ -9,14 +9,6 @@ namespace balka {
 
 namespace {
 
-nlohmann::ordered_json FloatArray(const std::vector<float>& values) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const float value : values) {
-        array.push_back(JsonFloat(value));
-    }
-    return array;
-}
-
 nlohmann::ordered_json SpanCalcJson(const TSpanCalc& span) {
     return {{"MaxMoment", JsonFloat(span.MaxMoment)},
             {"Stress", JsonFloat(span.Stress)},
@@ -34,7 +26,8 @@ nlohmann::ordered_json SpanCalcJson(const TSpanCalc& span) {
             {"DeflectionDivisor", JsonFloat(span.DeflectionDivisor)},
             {"StabilityUtilisation", JsonFloat(span.StabilityUtilisation)},
             {"DeflectionUtilisation", JsonFloat(span.DeflectionUtilisation)},
-            {"DeflectionLine", FloatArray(span.DeflectionLine)}};
+            {"DeflectionLine", FloatArray(span.DeflectionLine)},
+            {"DeflectionLineMin", FloatArray(span.DeflectionLineMin)}};
 }
 
 nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
@@ -61,8 +54,8 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
 // Length, Stress, Utilisation and Passed are null where the support was not checked: no length
 // given, or no seat needed.
 nlohmann::ordered_json BearingJson(const TBearingCalc& bearing, float strength) {
-    const bool checked = bearing.Verdict == TBearingVerdict::Passed ||
-                         bearing.Verdict == TBearingVerdict::Failed;
+    const bool checked =
+        bearing.Verdict == TBearingVerdict::Passed || bearing.Verdict == TBearingVerdict::Failed;
     nlohmann::ordered_json json = {{"X", bearing.X}, {"R", JsonFloat(bearing.Reaction)}};
     json["Length"] = bearing.Length ? nlohmann::ordered_json(*bearing.Length) : nullptr;
     json["Stress"] = checked ? nlohmann::ordered_json(JsonFloat(bearing.Stress)) : nullptr;
@@ -70,8 +63,8 @@ nlohmann::ordered_json BearingJson(const TBearingCalc& bearing, float strength) 
     json["Required"] = JsonFloat(bearing.Required);
     json["Utilisation"] =
         checked ? nlohmann::ordered_json(JsonFloat(bearing.Utilisation)) : nullptr;
-    json["Passed"] = checked ? nlohmann::ordered_json(bearing.Verdict == TBearingVerdict::Passed)
-                             : nullptr;
+    json["Passed"] =
+        checked ? nlohmann::ordered_json(bearing.Verdict == TBearingVerdict::Passed) : nullptr;
     return json;
 }
 
