@@ -2,6 +2,7 @@
 #include "design/DeflectionCheck.h"
 
 #include "design/Utilisation.h"
+#include "statics/DeflectionEnvelope.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
@@ -70,27 +71,32 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     run.Mode = TDeflectionMode::Design;
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
-    std::vector<std::vector<float>> lines = BendingDeflectionLines(beam, loads, run);
-    // With the arrangements of temporary loads every span shows the line of its own worst
-    // arrangement, the one its deflection check takes.
-    if (UsesArrangements(beam)) {
-        const TArrangement full = FullArrangement(beam);
-        for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
-            const TArrangement& worst = calc.SpanCalcs[i].DeflectionArrangement;
-            if (!worst.Loaded.empty() && !(worst == full)) {
-                lines[i] = std::move(BendingDeflectionLines(beam, loads, run, &worst)[i]);
-            }
-        }
+    // With the arrangements of temporary loads the beam shows the envelope of all of them: the
+    // lowest line is drawn and read as the deflection, the highest beside it.
+    const bool arranged = UsesArrangements(beam);
+    TDeflectionEnvelope envelope;
+    if (arranged) {
+        envelope = BendingDeflectionEnvelope(beam, loads, run);
+    } else {
+        envelope.Lowest = BendingDeflectionLines(beam, loads, run);
     }
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
-        std::vector<float> line = std::move(lines[i]);
         const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
         const float factor = ShearCorrectionFactor(calc.HeightCm, l);
         // Upward V becomes a downward deflection, as the checks and the drawing read it.
-        for (float& value : line) {
-            value = -(factor * value);
-        }
-        calc.SpanCalcs[i].DeflectionLine = std::move(line);
+        const auto downward = [factor](std::vector<float> line) {
+            for (float& value : line) {
+                value = -(factor * value);
+            }
+            return line;
+        };
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        spanCalc.DeflectionLine = i < envelope.Lowest.size()
+                                      ? downward(std::move(envelope.Lowest[i]))
+                                      : std::vector<float>{};
+        spanCalc.DeflectionLineMin = arranged && i < envelope.Highest.size()
+                                         ? downward(std::move(envelope.Highest[i]))
+                                         : std::vector<float>{};
     }
 }
 

@@ -22,7 +22,8 @@ void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam);
 // [1 + 19.2 (h / l)^2] / k, the factor of the shear correction (h and l in cm).
 float ShearCorrectionFactor(float heightCm, float spanCm);
 // DeflectionLine of every span: the bending line of the statics in mm, turned downward positive
-// and multiplied by its span's shear correction factor, as the check treats the span's U0.
+// and multiplied by its span's shear correction factor, as the check treats the span's U0; with
+// the arrangements of temporary loads the two edges of their envelope (DeflectionLineMin).
 void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads loads);
 
 } // namespace balka

@@ -1,7 +1,8 @@
 // The deflected shape is drawn as a 2-pixel curve through the samples of every span (and through
 // the point where the check found the span's largest deflection), not hatched like the force
-// diagrams: it is a shape to look at, not an area. The written value of a span is the check's U
-// where the check found it, so it reads the same as the span's result line.
+// diagrams: it is a shape to look at, not an area. With the arrangements of temporary loads both
+// edges of the envelope are drawn. The written value of a span is the check's U where the check
+// found it, so it reads the same as the span's result line.
 #include "graphics/DeflectionDiagram.h"
 
 #include "graphics/DrawnSpans.h"
@@ -32,15 +33,20 @@ struct CurvePoint {
     float Value = 0; // mm, downward positive
 };
 
+bool HasUpperEdge(const TSpanCalc& spanCalc) {
+    return !spanCalc.DeflectionLineMin.empty() &&
+           spanCalc.DeflectionLineMin.size() == spanCalc.DeflectionLine.size();
+}
+
 // The check's point of the span: where its largest deflection lies and the value with the sign
-// of the shape there; none when the check found no deflection.
+// of the shape there (of the envelope's edge that lies farther from the axis); none when the
+// check found no deflection.
 std::optional<CurvePoint> CheckPoint(const TSpan& span, const TSpanCalc& spanCalc) {
     const std::vector<float>& line = spanCalc.DeflectionLine;
     if (!Shown(spanCalc.Deflection) || span.SlopeLength <= 0) {
         return std::nullopt;
     }
-    const float h = std::clamp(spanCalc.MaxDeflectionX * 1000.0f *
-                                   static_cast<float>(span.Length) /
+    const float h = std::clamp(spanCalc.MaxDeflectionX * 1000.0f * static_cast<float>(span.Length) /
                                    static_cast<float>(span.SlopeLength),
                                0.0f, static_cast<float>(span.Length));
     // The nearest sample tells the side the span bends to there.
@@ -51,12 +57,17 @@ std::optional<CurvePoint> CheckPoint(const TSpan& span, const TSpanCalc& spanCal
             nearest = k;
         }
     }
-    const float sign = line[nearest] < 0 ? -1.0f : 1.0f;
+    float there = line[nearest];
+    if (HasUpperEdge(spanCalc) &&
+        std::fabs(spanCalc.DeflectionLineMin[nearest]) > std::fabs(there)) {
+        there = spanCalc.DeflectionLineMin[nearest];
+    }
+    const float sign = there < 0 ? -1.0f : 1.0f;
     return CurvePoint{h, sign * std::fabs(spanCalc.Deflection)};
 }
 
-// The span's curve: its samples, with the check's point put in its place.
-std::vector<CurvePoint> SpanCurve(const TSpan& span, const TSpanCalc& spanCalc,
+// The curve of one line of the span: its samples, with the check's point put in its place.
+std::vector<CurvePoint> SpanCurve(const TSpan& span, const std::vector<float>& line,
                                   const std::optional<CurvePoint>& check) {
     std::vector<CurvePoint> curve;
     bool placed = !check.has_value();
@@ -66,7 +77,7 @@ std::vector<CurvePoint> SpanCurve(const TSpan& span, const TSpanCalc& spanCalc,
             curve.push_back(*check);
             placed = true;
         }
-        curve.push_back({h, spanCalc.DeflectionLine[k]});
+        curve.push_back({h, line[k]});
     }
     return curve;
 }
@@ -80,6 +91,15 @@ CurvePoint Peak(const std::vector<CurvePoint>& curve, const std::optional<CurveP
         }
     }
     return peak;
+}
+
+template <class ToX, class ToY>
+void DrawCurve(Canvas& target, const std::vector<CurvePoint>& curve, const ToX& x, const ToY& y,
+               Rgb color) {
+    for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
+        target.Line({x(curve[k].H), y(curve[k].Value)}, {x(curve[k + 1].H), y(curve[k + 1].Value)},
+                    color, 2);
+    }
 }
 
 void DashedLine(Canvas& target, int32_t from, int32_t to, int32_t y, Rgb color) {
@@ -122,6 +142,9 @@ void DrawDeflectionDiagram(const TBeam& beam, const TBeamCalc& calc, const Drawi
         for (const float value : spanCalc.DeflectionLine) {
             RaiseMaximum(maxAbs, std::fabs(value));
         }
+        for (const float value : spanCalc.DeflectionLineMin) {
+            RaiseMaximum(maxAbs, std::fabs(value));
+        }
     }
     if (!Shown(maxAbs) || !std::isfinite(maxAbs)) {
         return;
@@ -136,10 +159,16 @@ void DrawDeflectionDiagram(const TBeam& beam, const TBeamCalc& calc, const Drawi
         const TSpanCalc& spanCalc = calc.SpanCalcs[i];
         const auto x = [&](float h) { return BeamPixelX(style, static_cast<float>(c) + h); };
         const std::optional<CurvePoint> check = CheckPoint(span, spanCalc);
-        const std::vector<CurvePoint> curve = SpanCurve(span, spanCalc, check);
-        for (std::size_t k = 0; k + 1 < curve.size(); ++k) {
-            target.Line({x(curve[k].H), y(curve[k].Value)},
-                        {x(curve[k + 1].H), y(curve[k + 1].Value)}, style.DeflectionColor, 2);
+        // The check's point lies on the lower edge when it sags, on the upper one when it lifts.
+        const bool lifts = HasUpperEdge(spanCalc) && check && check->Value < 0;
+        std::vector<CurvePoint> curve =
+            SpanCurve(span, spanCalc.DeflectionLine, lifts ? std::nullopt : check);
+        DrawCurve(target, curve, x, y, style.DeflectionColor);
+        if (HasUpperEdge(spanCalc)) {
+            const std::vector<CurvePoint> upper =
+                SpanCurve(span, spanCalc.DeflectionLineMin, lifts ? check : std::nullopt);
+            DrawCurve(target, upper, x, y, style.DeflectionColor);
+            curve.insert(curve.end(), upper.begin(), upper.end());
         }
         const CurvePoint peak = Peak(curve, check);
         const float side = peak.Value < 0 ? -1.0f : 1.0f;

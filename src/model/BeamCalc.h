@@ -40,8 +40,11 @@ struct TSpanCalc {
     float DeflectionUtilisation = 0;
     // The deflected shape for the section under design: mm, downward positive, with the shear
     // correction of the check, one value per sample of the span (its SampleX); empty until a
-    // design calculation computes it.
+    // design calculation computes it. With the arrangements of temporary loads it is the
+    // envelope's lower edge (the largest downward value at each sample over every arrangement)
+    // and DeflectionLineMin its upper edge; DeflectionLineMin stays empty without them.
     std::vector<float> DeflectionLine;
+    std::vector<float> DeflectionLineMin;
 };
 
 // How the bearing at one support came out.

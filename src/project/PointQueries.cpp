@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace balka {
 namespace {
@@ -33,8 +34,7 @@ TPointQueries QueryPoints(const std::vector<std::string>& texts, const TBeam& be
     for (const std::string& text : texts) {
         const std::optional<double> metres = ParseMetres(text);
         if (!metres) {
-            queries.Refusals.push_back("Значение \"" + text +
-                                       "\" после --at не является числом.");
+            queries.Refusals.push_back("Значение \"" + text + "\" после --at не является числом.");
             continue;
         }
         const double mm = std::round(*metres * 1000000.0) / 1000.0;
@@ -68,13 +68,24 @@ std::string PointsSummary(const std::vector<TPointValues>& values) {
 nlohmann::ordered_json PointsToJson(const std::vector<TPointValues>& values) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const TPointValues& point : values) {
-        array.push_back({{"X", JsonFloat(point.X)},
-                         {"M", JsonFloat(point.M)},
-                         {"Q", JsonFloat(point.QLeft)},
-                         {"QRight", JsonFloat(point.QRight)},
-                         {"Deflection", point.Deflection
-                                            ? nlohmann::ordered_json(JsonFloat(*point.Deflection))
-                                            : nlohmann::ordered_json(nullptr)}});
+        nlohmann::ordered_json item = {
+            {"X", JsonFloat(point.X)},
+            {"M", JsonFloat(point.M)},
+            {"Q", JsonFloat(point.QLeft)},
+            {"QRight", JsonFloat(point.QRight)},
+            {"Deflection", point.Deflection ? nlohmann::ordered_json(JsonFloat(*point.Deflection))
+                                            : nlohmann::ordered_json(nullptr)}};
+        const auto range = [&item](const char* max, const char* min,
+                                   const std::optional<TValueRange>& r) {
+            if (r) {
+                item[max] = JsonFloat(r->Max);
+                item[min] = JsonFloat(r->Min);
+            }
+        };
+        range("MMax", "MMin", point.MRange);
+        range("QMax", "QMin", point.QRange);
+        range("DeflectionMax", "DeflectionMin", point.DeflectionRange);
+        array.push_back(std::move(item));
     }
     return array;
 }

@@ -27,7 +27,9 @@ TPointQueries QueryPoints(const std::vector<std::string>& texts, const TBeam& be
 // "В точке x = 2,5 м: M = 1234 кг*м, Q = 500 кг, U = 3,2 мм", one line per point.
 std::string PointsSummary(const std::vector<TPointValues>& values);
 
-// [{"X": m, "M": kg*m, "Q": kg (left of the point), "QRight": kg, "Deflection": mm or null}].
+// [{"X": m, "M": kg*m, "Q": kg (left of the point), "QRight": kg, "Deflection": mm or null}],
+// with the arrangements of temporary loads also "MMax", "MMin", "QMax", "QMin" and, after a
+// design calculation, "DeflectionMax" and "DeflectionMin" (the envelopes at the point).
 nlohmann::ordered_json PointsToJson(const std::vector<TPointValues>& values);
 
 } // namespace balka

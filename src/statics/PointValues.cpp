@@ -27,11 +27,23 @@ struct SpanShear {
                                                                                  : Span.QLeft[k];
     }
     float Right(std::size_t k) const {
-        return (FreeLeft && k == 0) || (FreeRight && k + 1 == Span.QRight.size())
-                   ? 0.0f
-                   : Span.QRight[k];
+        return (FreeLeft && k == 0) || (FreeRight && k + 1 == Span.QRight.size()) ? 0.0f
+                                                                                  : Span.QRight[k];
     }
 };
+
+bool HasEnvelope(const TSpan& span) {
+    const TSpanEnvelope& e = span.Envelope;
+    const std::size_t n = span.SampleX.size();
+    return e.MMax.size() == n && e.MMin.size() == n && e.QMax.size() == n && e.QMin.size() == n;
+}
+
+float Between(const std::vector<float>& values, std::size_t k, float t) {
+    if (t == 0 || k + 1 >= values.size()) {
+        return values[k];
+    }
+    return values[k] + (values[k + 1] - values[k]) * t;
+}
 
 std::optional<float> LineValue(const TBeamCalc* calc, std::size_t span, const TSpan& beamSpan,
                                std::size_t k, float t) {
@@ -42,10 +54,27 @@ std::optional<float> LineValue(const TBeamCalc* calc, std::size_t span, const TS
     if (line.size() != beamSpan.SampleX.size()) {
         return std::nullopt;
     }
-    if (t == 0 || k + 1 >= line.size()) {
-        return line[k];
+    return Between(line, k, t);
+}
+
+// The envelopes at sample k, or t of the way to the next sample.
+void ReadEnvelopes(TPointValues& values, const TBeamCalc* calc, std::size_t span,
+                   const TSpan& beamSpan, std::size_t k, float t) {
+    if (!HasEnvelope(beamSpan)) {
+        return;
     }
-    return line[k] + (line[k + 1] - line[k]) * t;
+    const TSpanEnvelope& e = beamSpan.Envelope;
+    values.MRange = TValueRange{Between(e.MMax, k, t), Between(e.MMin, k, t)};
+    values.QRange = TValueRange{Between(e.QMax, k, t), Between(e.QMin, k, t)};
+    if (calc == nullptr || span >= calc->SpanCalcs.size()) {
+        return;
+    }
+    const TSpanCalc& spanCalc = calc->SpanCalcs[span];
+    const std::size_t n = beamSpan.SampleX.size();
+    if (spanCalc.DeflectionLine.size() == n && spanCalc.DeflectionLineMin.size() == n) {
+        values.DeflectionRange = TValueRange{Between(spanCalc.DeflectionLine, k, t),
+                                             Between(spanCalc.DeflectionLineMin, k, t)};
+    }
 }
 
 // Values within the comparison tolerance of zero read as zero, not as rounding noise.
@@ -73,9 +102,10 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
     const float local = std::min(h - static_cast<float>(start), static_cast<float>(span.Length));
     const std::vector<int32_t>& xs = span.SampleX;
     // The last sample at or before the point.
-    const auto after = std::upper_bound(xs.begin(), xs.end(), local,
-                                        [](float v, int32_t x) { return v < static_cast<float>(x); });
-    const std::size_t k = after == xs.begin() ? 0 : static_cast<std::size_t>(after - xs.begin()) - 1;
+    const auto after = std::upper_bound(
+        xs.begin(), xs.end(), local, [](float v, int32_t x) { return v < static_cast<float>(x); });
+    const std::size_t k =
+        after == xs.begin() ? 0 : static_cast<std::size_t>(after - xs.begin()) - 1;
 
     TPointValues values;
     values.X = h * 0.001f;
@@ -88,6 +118,7 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
             values.QRight = i + 1 < n ? beam.Spans[i + 1].QRight.front() : values.QLeft;
         }
         values.Deflection = LineValue(calc, i, span, k, 0);
+        ReadEnvelopes(values, calc, i, span, k, 0);
         return values;
     }
     const float cosine = SlopeCosine(beam.SlopeAngle);
@@ -100,17 +131,33 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
     values.QRight = values.QLeft;
     values.M = span.M[k] + (span.M[k + 1] - span.M[k]) * t + (qa - qb) * d * t * (1 - t) / 2;
     values.Deflection = LineValue(calc, i, span, k, t);
+    ReadEnvelopes(values, calc, i, span, k, t);
     return values;
 }
 
 std::vector<std::string> PointValueLines(const TPointValues& values) {
     std::vector<std::string> lines;
     lines.push_back("x = " + Shown(values.X) + " м");
-    lines.push_back("M = " + Shown(values.M) + " кг*м");
-    const std::string left = Shown(values.QLeft);
-    const std::string right = Shown(values.QRight);
-    lines.push_back("Q = " + left + (right == left ? "" : " / " + right) + " кг");
-    if (values.Deflection) {
+    const auto range = [&lines](const std::string& name, const TValueRange& r,
+                                const std::string& unit) {
+        lines.push_back(name + "max = " + Shown(r.Max) + " " + unit);
+        lines.push_back(name + "min = " + Shown(r.Min) + " " + unit);
+    };
+    if (values.MRange) {
+        range("M", *values.MRange, "кг*м");
+    } else {
+        lines.push_back("M = " + Shown(values.M) + " кг*м");
+    }
+    if (values.QRange) {
+        range("Q", *values.QRange, "кг");
+    } else {
+        const std::string left = Shown(values.QLeft);
+        const std::string right = Shown(values.QRight);
+        lines.push_back("Q = " + left + (right == left ? "" : " / " + right) + " кг");
+    }
+    if (values.DeflectionRange) {
+        range("U", *values.DeflectionRange, "мм");
+    } else if (values.Deflection) {
         lines.push_back("U = " + Shown(*values.Deflection) + " мм");
     }
     return lines;

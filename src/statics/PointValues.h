@@ -16,12 +16,23 @@
 
 namespace balka {
 
+// The largest and the smallest value over the arrangements of temporary loads.
+struct TValueRange {
+    float Max = 0;
+    float Min = 0;
+};
+
 struct TPointValues {
     float X = 0;      // m from the beam's left end, horizontal
     float M = 0;      // kg*m, sagging positive
     float QLeft = 0;  // kg, just left of the point
     float QRight = 0; // kg, just right of the point (differs at a point load or a support)
     std::optional<float> Deflection; // mm, downward positive, when a calculation has one
+    // With the arrangements of temporary loads, their envelopes at the point: between samples
+    // each edge is linear, as the envelope diagrams draw it. None without them.
+    std::optional<TValueRange> MRange;
+    std::optional<TValueRange> QRange;
+    std::optional<TValueRange> DeflectionRange;
 };
 
 // None when the beam has no statics or h lies outside [0, TotalLength]. calc may be null; its
@@ -29,7 +40,8 @@ struct TPointValues {
 std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, float h);
 
 // The read-out's lines: "x = 2,5 м", "M = 1234 кг*м", "Q = 500 кг" (or "Q = 500 / -500 кг"
-// where the shear jumps), and "U = 3,2 мм" when the deflection is known.
+// where the shear jumps), and "U = 3,2 мм" when the deflection is known. With the envelopes
+// each value gives two lines instead, "Mmax = ..." and "Mmin = ...", and so on.
 std::vector<std::string> PointValueLines(const TPointValues& values);
 
 } // namespace balka

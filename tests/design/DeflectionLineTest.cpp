@@ -71,8 +71,8 @@ TEST_F(DeflectionLineTest, SimplySupportedUniformLoadAtMidSpan) {
     EXPECT_TRUE(std::all_of(line.begin() + 1, line.end() - 1, [](float v) { return v > 0; }));
     EXPECT_LE(*std::max_element(line.begin(), line.end()), midSpan * (1 + 1e-5));
     // At a quarter: w x (L^3 - 2 L x^2 + x^3) / 24 E I with x = 1.5 m.
-    const double quarter = ShearFactor(6000) * 1e6 * 100 * 1.5 * (216 - 2 * 6 * 2.25 + 3.375) /
-                           (24 * EI);
+    const double quarter =
+        ShearFactor(6000) * 1e6 * 100 * 1.5 * (216 - 2 * 6 * 2.25 + 3.375) / (24 * EI);
     ExpectClose(line[SampleIndex(beam.Spans[0], 1500)], quarter);
 }
 
@@ -118,15 +118,39 @@ TEST_F(DeflectionLineTest, OverhangsMeetTheirCheckAndTheirSupports) {
     EXPECT_NEAR(middle.front(), 0, 1e-4);
     EXPECT_NEAR(middle.back(), 0, 1e-4);
     // The middle span's largest value is the check's.
-    const float largest = *std::max_element(middle.begin(), middle.end(), [](float a, float b) {
-        return std::fabs(a) < std::fabs(b);
-    });
+    const float largest = *std::max_element(
+        middle.begin(), middle.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); });
     EXPECT_NEAR(std::fabs(largest), calc.SpanCalcs[1].Deflection,
                 2e-3 * calc.SpanCalcs[1].Deflection);
 }
 
 // A brute-force check of the shape between supports: its second difference over 50 mm is the
 // moment of the deflection loads over E I (times the span's shear factor).
+// Two equal spans under a temporary w with the arrangements on: the lower edge at the first
+// span's middle is its own load alone, (5/384 - 1/256) wL4/EI, the upper edge the other span's
+// alone, -1/256 wL4/EI; both with the shear correction. Without the choice: 1/192 wL4/EI.
+TEST_F(DeflectionLineTest, WithTheArrangementsTheLineIsTheEnvelope) {
+    const double w = 100;
+    TBeam beam = MakeBeam({6000, 6000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {static_cast<float>(w)});
+    AddSpanLoad(beam, 1, {static_cast<float>(w)});
+    for (TSpan& span : beam.Spans) {
+        span.Loads.back().Permanent = false;
+    }
+    beam.Patterning = true;
+    TBeamCalc calc = Check(beam);
+    const std::size_t middle = SampleIndex(beam.Spans[0], 3000);
+    const double wL4 = ShearFactor(6000) * 1e6 * w * 1296 / EI;
+    ASSERT_EQ(calc.SpanCalcs[0].DeflectionLineMin.size(), calc.SpanCalcs[0].DeflectionLine.size());
+    ExpectClose(calc.SpanCalcs[0].DeflectionLine[middle], (5.0 / 384 - 1.0 / 256) * wL4);
+    ExpectClose(calc.SpanCalcs[0].DeflectionLineMin[middle], -wL4 / 256);
+
+    beam.Patterning = false;
+    calc = Check(beam);
+    EXPECT_TRUE(calc.SpanCalcs[0].DeflectionLineMin.empty());
+    ExpectClose(calc.SpanCalcs[0].DeflectionLine[middle], wL4 / 192);
+}
+
 TEST_F(DeflectionLineTest, CurvatureIsTheMomentOverTheStiffness) {
     TBeam beam = MakeBeam({4000, 4000}, SupportHinge, SupportHinge);
     AddSpanLoad(beam, 0, {100});

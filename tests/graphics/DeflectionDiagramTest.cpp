@@ -81,6 +81,43 @@ TEST_F(DeflectionDiagramTest, DrawsTheShapeItsLargestValueAndTheLimit) {
     EXPECT_GT(dashes, 10);
 }
 
+// Two spans under a temporary load with the arrangements on: the lower edge sags in both spans,
+// the upper one rises, and both are drawn.
+TEST_F(DeflectionDiagramTest, WithTheArrangementsBothEdgesOfTheEnvelopeAreDrawn) {
+    beam = statics_test::MakeBeam({6000, 6000}, SupportHinge, SupportHinge);
+    statics_test::AddBeamLoad(beam, {100});
+    for (TSpan& span : beam.Spans) {
+        span.Loads.back().Permanent = false;
+    }
+    beam.Patterning = true;
+    RunStatics(beam);
+    ResetSpanResults(calc, beam);
+    RunDeflectionCheck(calc, beam, TDesignInput{});
+    ASSERT_EQ(calc.SpanCalcs[0].DeflectionLineMin.size(), calc.SpanCalcs[0].DeflectionLine.size());
+    const float up = *std::min_element(calc.SpanCalcs[0].DeflectionLineMin.begin(),
+                                       calc.SpanCalcs[0].DeflectionLineMin.end());
+    ASSERT_LT(up, 0);
+
+    RecordingCanvas drawn{600, 750};
+    DrawScheme(beam, style, drawn);
+    DrawDiagrams(beam, calc, style, drawn);
+    const DiagramBand band = DeflectionBand(style, 750);
+    int below = 0;
+    int above = 0;
+    for (const testing::RecordedLine& line : drawn.Lines) {
+        if (line.Color == style.DeflectionColor && line.PenWidth == 2) {
+            below += line.From.Y > band.ZeroY + 1 ? 1 : 0;
+            above += line.From.Y < band.ZeroY - 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(below, 20);
+    EXPECT_GT(above, 20);
+    // The written value of each span is its check's, on the side it sags.
+    EXPECT_TRUE(std::any_of(drawn.Texts.begin(), drawn.Texts.end(), [&](const auto& t) {
+        return t.Text == FormatCompact(calc.SpanCalcs[0].Deflection);
+    }));
+}
+
 TEST_F(DeflectionDiagramTest, NoThirdBandWithoutAShapeOfTheseSpans) {
     calc.SpanCalcs[0].DeflectionLine.pop_back();
     EXPECT_FALSE(HasDeflectionLine(beam, calc));

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -551,9 +552,11 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
 
     const nlohmann::json& spans = design.at("SpanCalcs");
     ASSERT_EQ(spans.size(), 2u);
-    EXPECT_EQ(spans[0].size(), 17u);
-    // One value of the deflected shape per sample of the span's statics.
+    EXPECT_EQ(spans[0].size(), 18u);
+    // One value of the deflected shape per sample of the span's statics; no upper edge without
+    // the arrangements.
     EXPECT_EQ(spans[0].at("DeflectionLine").size(), json.at("spans")[0].at("SampleX").size());
+    EXPECT_TRUE(spans[0].at("DeflectionLineMin").empty());
     // The file names no deflection limit, so it reads as the file's default L/120: 50 mm of 6 m.
     EXPECT_EQ(spans[0].at("DeflectionDivisor").get<float>(), 120.0f);
     EXPECT_FLOAT_EQ(spans[0].at("DeflectionLimit").get<float>(), 50.0f);
@@ -990,6 +993,38 @@ TEST_F(CommandLineTest, AtPrintsTheValuesAtALoad) {
     EXPECT_NE(text.Out.find("В точке x = 2 м: M = 1000 кг*м, Q = 500 / -500 кг, U = "),
               std::string::npos)
         << text.Out;
+}
+
+// With the arrangements on, a point gives the envelopes there as well: the statics' own at a
+// sample, and the deflected shape's two edges after the design calculation.
+TEST_F(CommandLineTest, AtGivesTheEnvelopesWithTheArrangements) {
+    std::string text = kTwoSpans + kPassingSection + "Невыгодное загружение=1\r\n";
+    const std::string key = "Длина= \r\n[Отверстия]";
+    text.replace(text.find(key), key.size(), "Длина= \r\nПостоянная=0\r\n[Отверстия]");
+    const std::string path = WriteText("Временная.lvl", text);
+
+    const CalcRun json = Calc({"--calc", path, "--json", "--at", "2.5"});
+    ASSERT_NE(json.Status, 2) << json.Err;
+    const nlohmann::json parsed = nlohmann::json::parse(json.Out);
+    const nlohmann::json& span = parsed.at("spans").at(0);
+    const nlohmann::json& samples = span.at("SampleX");
+    const auto k = static_cast<size_t>(
+        std::find(samples.begin(), samples.end(), 2500) - samples.begin());
+    ASSERT_LT(k, samples.size());
+    const nlohmann::json& at = parsed.at("At").at(0);
+    EXPECT_EQ(at.at("MMax"), span.at("Envelope").at("MMax").at(k));
+    EXPECT_EQ(at.at("MMin"), span.at("Envelope").at("MMin").at(k));
+    EXPECT_EQ(at.at("QMax"), span.at("Envelope").at("QMax").at(k));
+    EXPECT_EQ(at.at("QMin"), span.at("Envelope").at("QMin").at(k));
+    EXPECT_GT(at.at("MMax").get<double>(), at.at("M").get<double>());
+    const nlohmann::json& spanCalc = parsed.at("design").at("SpanCalcs").at(0);
+    EXPECT_EQ(at.at("DeflectionMax"), spanCalc.at("DeflectionLine").at(k));
+    EXPECT_EQ(at.at("DeflectionMin"), spanCalc.at("DeflectionLineMin").at(k));
+    EXPECT_LT(at.at("DeflectionMin").get<double>(), 0);
+
+    const CalcRun lines = Calc({"--calc", path, "--at", "2,5"});
+    EXPECT_NE(lines.Out.find("В точке x = 2,5 м: Mmax = "), std::string::npos) << lines.Out;
+    EXPECT_NE(lines.Out.find(", Umin = -"), std::string::npos) << lines.Out;
 }
 
 TEST_F(CommandLineTest, AtRefusesAPointOffTheBeamOrNotANumber) {

@@ -3,6 +3,7 @@
 // support, a free end without shear, and the deflection line interpolated between its samples.
 #include "statics/PointValues.h"
 
+#include "model/Numbers.h"
 #include "statics/Statics.h"
 
 #include "StaticsTestBeam.h"
@@ -113,6 +114,66 @@ TEST_F(PointValuesTest, TheDeflectionIsReadOffItsLine) {
     // A line that does not match the samples is no line of this beam.
     calc.SpanCalcs[0].DeflectionLine.pop_back();
     EXPECT_FALSE(At(beam, 110, &calc).Deflection.has_value());
+}
+
+// Two equal spans under a temporary w: the envelope at a sample is the statics' own envelope,
+// linear between samples, and the lines name both edges.
+TEST_F(PointValuesTest, WithTheArrangementsTheEnvelopesAreRead) {
+    TBeam beam = MakeBeam({6000, 6000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    AddSpanLoad(beam, 1, {100});
+    for (TSpan& span : beam.Spans) {
+        span.Loads.back().Permanent = false;
+    }
+    beam.Patterning = true;
+    RunStatics(beam);
+    const TSpan& span = beam.Spans[0];
+    const TSpanEnvelope& e = span.Envelope;
+    const std::size_t k = SampleIndex(span, 2500);
+    TBeamCalc calc;
+    calc.SpanCalcs.resize(2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (std::size_t j = 0; j < beam.Spans[i].SampleX.size(); ++j) {
+            calc.SpanCalcs[i].DeflectionLine.push_back(static_cast<float>(j));
+            calc.SpanCalcs[i].DeflectionLineMin.push_back(-static_cast<float>(j));
+        }
+    }
+
+    const TPointValues atSample = At(beam, 2500, &calc);
+    ASSERT_TRUE(atSample.MRange && atSample.QRange && atSample.DeflectionRange);
+    EXPECT_EQ(atSample.MRange->Max, e.MMax[k]);
+    EXPECT_EQ(atSample.MRange->Min, e.MMin[k]);
+    EXPECT_EQ(atSample.QRange->Max, e.QMax[k]);
+    EXPECT_EQ(atSample.QRange->Min, e.QMin[k]);
+    // One span loaded: 0,0957 wL2 at most, more than the 9/128 wL2 of both loaded.
+    EXPECT_GT(atSample.MRange->Max, atSample.M);
+    EXPECT_EQ(atSample.DeflectionRange->Max, static_cast<float>(k));
+    EXPECT_EQ(atSample.DeflectionRange->Min, -static_cast<float>(k));
+
+    const int32_t next = span.SampleX[k + 1];
+    const float h = (2500.0f + static_cast<float>(next)) / 2;
+    const TPointValues between = At(beam, h, &calc);
+    ASSERT_TRUE(between.MRange.has_value());
+    EXPECT_FLOAT_EQ(between.MRange->Max, (e.MMax[k] + e.MMax[k + 1]) / 2);
+    EXPECT_FLOAT_EQ(between.QRange->Min, (e.QMin[k] + e.QMin[k + 1]) / 2);
+    EXPECT_FLOAT_EQ(between.DeflectionRange->Max, static_cast<float>(k) + 0.5f);
+
+    const std::vector<std::string> lines = PointValueLines(atSample);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "x = 2,5 м");
+    EXPECT_EQ(lines[1], "Mmax = " + FormatCompact(e.MMax[k]) + " кг*м");
+    EXPECT_EQ(lines[2], "Mmin = " + FormatCompact(e.MMin[k]) + " кг*м");
+    EXPECT_EQ(lines[3].rfind("Qmax = ", 0), 0u);
+    EXPECT_EQ(lines[4].rfind("Qmin = ", 0), 0u);
+    EXPECT_EQ(lines[5], "Umax = " + FormatCompact(static_cast<float>(k)) + " мм");
+    EXPECT_EQ(lines[6], "Umin = " + FormatCompact(-static_cast<float>(k)) + " мм");
+
+    // Without the choice the envelopes are gone and the lines are the single values.
+    beam.Patterning = false;
+    RunStatics(beam);
+    const TPointValues plain = At(beam, 2500, &calc);
+    EXPECT_FALSE(plain.MRange || plain.QRange || plain.DeflectionRange);
+    EXPECT_EQ(PointValueLines(plain)[1].rfind("M = ", 0), 0u);
 }
 
 TEST_F(PointValuesTest, NothingOffTheBeamOrWithoutStatics) {
