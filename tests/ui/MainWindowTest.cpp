@@ -147,7 +147,7 @@ class MainWindowTest : public QObject {
         window.resize(594, 497);
         window.show();
         RecordingMessageSink messages;
-        Workspace ws(window, messages);
+        Workspace ws(window, messages, BuildTreeFolders(program_.Path()));
         window.AttachWorkspace(ws);
         AppendSpan(ws, "6");
         ws.Beam.LoadCount = 1;
@@ -170,7 +170,7 @@ class MainWindowTest : public QObject {
     void newProjectEmptiesTheTablesAndTheCaption() {
         MainWindow window;
         RecordingMessageSink messages;
-        Workspace ws(window, messages);
+        Workspace ws(window, messages, BuildTreeFolders(program_.Path()));
         window.AttachWorkspace(ws);
         AppendSpan(ws, "4");
         ws.Beam.FilePath = "/tmp/проект.lvl";
@@ -190,7 +190,7 @@ class MainWindowTest : public QObject {
         MainWindow window;
         window.show();
         RecordingMessageSink messages;
-        Workspace ws(window, messages);
+        Workspace ws(window, messages, BuildTreeFolders(program_.Path()));
         window.AttachWorkspace(ws);
         ws.Beam.Calculated = true;
         std::string html =
@@ -216,7 +216,7 @@ class MainWindowTest : public QObject {
         MainWindow window;
         window.show();
         RecordingMessageSink messages;
-        Workspace ws(window, messages);
+        Workspace ws(window, messages, BuildTreeFolders(program_.Path()));
         window.AttachWorkspace(ws);
         const auto showReport = [&] {
             ws.Beam.Calculated = true;
@@ -252,7 +252,7 @@ class MainWindowTest : public QObject {
         window.resize(594, 497);
         window.show();
         RecordingMessageSink messages;
-        Workspace ws(window, messages);
+        Workspace ws(window, messages, BuildTreeFolders(program_.Path()));
         window.AttachWorkspace(ws);
         AppendSpan(ws, "4");
         ws.Geometry.LeftSupportIndex = 2;
@@ -382,6 +382,11 @@ class MainWindowTest : public QObject {
                      "Печать невозможна: в системе не установлен ни один принтер. Отчет можно "
                      "сохранить командой «Экспорт в PDF» и напечатать этот файл."});
     }
+
+  private:
+    // The program's folder of the workspaces above: their reports are written there, never in
+    // the working folder.
+    TempFolder program_;
 };
 
 QTEST_MAIN(MainWindowTest)
