@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+
 namespace balka {
 
 class DeleteSelectedRowTest : public QObject {
@@ -53,6 +55,24 @@ class DeleteSelectedRowTest : public QObject {
         QFAIL("no such button");
     }
 
+    // Ctrl+click deselects the row: "Удалить" deletes nothing; a click selects it again and
+    // "Удалить" deletes it.
+    static void DeletesOnlyTheSelectedRow(QWidget& window, int column,
+                                          const std::function<int32_t()>& count) {
+        auto* grid = window.findChild<QTableWidget*>("Grid");
+        Click(grid, 0, column);
+        QCOMPARE(grid->selectedItems().size(), 1);
+        const int32_t before = count();
+        CtrlClick(grid, 0, column);
+        QVERIFY(grid->selectedItems().isEmpty());
+        ClickButton(window, "bDelete");
+        QCOMPARE(count(), before);
+
+        Click(grid, 0, column);
+        ClickButton(window, "bDelete");
+        QCOMPARE(count(), before - 1);
+    }
+
     void AddSpan(Workspace& workspace, const char* length) {
         workspace.Geometry.SpanLengthText = length;
         workspace.Geometry.bAddClick();
@@ -69,17 +89,9 @@ class DeleteSelectedRowTest : public QObject {
         GeometryWindow window(workspace);
         window.show();
         AddSpan(workspace, "4");
-        auto* grid = window.findChild<QTableWidget*>("Grid");
-        QCOMPARE(grid->selectedItems().size(), 1);
-
-        CtrlClick(grid, 0, 1);
-        QVERIFY(grid->selectedItems().isEmpty());
-        ClickButton(window, "bDelete");
-        QCOMPARE(workspace.Beam.SpanCount, 1);
-
-        Click(grid, 0, 1);
-        ClickButton(window, "bDelete");
-        QCOMPARE(workspace.Beam.SpanCount, 0);
+        // The span just added is the selected row.
+        QCOMPARE(window.findChild<QTableWidget*>("Grid")->selectedItems().size(), 1);
+        DeletesOnlyTheSelectedRow(window, 1, [&] { return workspace.Beam.SpanCount; });
     }
 
     void loadsDeletesNoDeselectedLoad() {
@@ -92,18 +104,7 @@ class DeleteSelectedRowTest : public QObject {
         loads.YfText = "1,2";
         loads.KdText = "1";
         loads.bAddClick();
-        auto* grid = window.findChild<QTableWidget*>("Grid");
-        Click(grid, 0, 3);
-        QCOMPARE(grid->selectedItems().size(), 1);
-
-        CtrlClick(grid, 0, 3);
-        QVERIFY(grid->selectedItems().isEmpty());
-        ClickButton(window, "bDelete");
-        QCOMPARE(workspace.Beam.LoadCount, 1);
-
-        Click(grid, 0, 3);
-        ClickButton(window, "bDelete");
-        QCOMPARE(workspace.Beam.LoadCount, 0);
+        DeletesOnlyTheSelectedRow(window, 3, [&] { return workspace.Beam.LoadCount; });
     }
 
     void holesDeletesNoDeselectedHole() {
@@ -118,17 +119,7 @@ class DeleteSelectedRowTest : public QObject {
         holes.YText = "0";
         holes.bAddClick();
         QCOMPARE(workspace.Beam.HoleCount, 1);
-        auto* grid = window.findChild<QTableWidget*>("Grid");
-        Click(grid, 0, 2);
-
-        CtrlClick(grid, 0, 2);
-        QVERIFY(grid->selectedItems().isEmpty());
-        ClickButton(window, "bDelete");
-        QCOMPARE(workspace.Beam.HoleCount, 1);
-
-        Click(grid, 0, 2);
-        ClickButton(window, "bDelete");
-        QCOMPARE(workspace.Beam.HoleCount, 0);
+        DeletesOnlyTheSelectedRow(window, 2, [&] { return workspace.Beam.HoleCount; });
     }
 
     void catalogueAsksAndDeletesOnlyTheSelectedSize() {
