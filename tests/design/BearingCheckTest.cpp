@@ -103,25 +103,8 @@ TEST(RequiredLengthTest, RoundsUpToWholeMillimetresButNotTheNoiseOfAWholeOne) {
     EXPECT_EQ(RequiredLengthMm(0), 0);
 }
 
-class BearingDesignTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        SetDecimalSeparator(',');
-        // A 4 m simply supported span under 100 kg/m (design 120 kg/m), all of it long-term:
-        // R = 240 kg at each end, mд,1 = 0.8.
-        beam = test::BeamOfSpans({4000});
-        beam.Spans[0].Loads.push_back(test::DistributedLoad(100, 4000, 1.2f, 1));
-        beam.LoadCount = 1;
-        beam.SchemeReady = true;
-        input.Width = 100;
-        input.Height = 400;
-        input.Material = TMaterialValues{30, 3, 14000, 4.9f};
-    }
-
-    TBeam beam;
-    TBeamCalc calc;
-    TDesignInput input;
-};
+// R = 240 kg at each end of the hand span, mд,1 = 0.8.
+using BearingDesignTest = test::HandSpanTest;
 
 TEST_F(BearingDesignTest, CalculationChecksEverySupportAndWritesItsLines) {
     // Support 1 on a 5 mm seat: sigma = 0.1 * 240 / (10 * 0.5) = 4.8 > Rсм = 4.9 * 0.8 = 3.92,

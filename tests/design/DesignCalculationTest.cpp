@@ -15,24 +15,8 @@ namespace {
 
 using test::ExpectClose;
 
-class DesignCalculationTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        SetDecimalSeparator(',');
-        // A 4 m simply supported span under 100 kg/m (design 120 kg/m), all of it long-term.
-        beam = test::BeamOfSpans({4000});
-        beam.Spans[0].Loads.push_back(test::DistributedLoad(100, 4000, 1.2f, 1));
-        beam.LoadCount = 1;
-        beam.SchemeReady = true;
-        input.Width = 100;
-        input.Height = 400;
-        input.Material = TMaterialValues{30, 3, 14000, 4.9f};
-    }
-
-    TBeam beam;
-    TBeamCalc calc;
-    TDesignInput input;
-};
+// R = 240 kg at each end of the hand span.
+using DesignCalculationTest = test::HandSpanTest;
 
 TEST_F(DesignCalculationTest, SimplySupportedSpanByHand) {
     RunStatics(beam);

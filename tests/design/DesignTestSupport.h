@@ -3,6 +3,8 @@
 
 #include "design/DesignRecords.h"
 #include "model/Beam.h"
+#include "model/BeamCalc.h"
+#include "model/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,5 +59,25 @@ inline TBeam BeamOfSpans(std::initializer_list<int32_t> lengths) {
     beam.SpanCount = static_cast<int32_t>(beam.Spans.size());
     return beam;
 }
+
+// A 4 m simply supported span under 100 kg/m (design 120 kg/m), all of it long-term, and a
+// section of 100 x 400 mm of a material with Rи 30, Rск 3, E 14000 and Rсм90 4,9 MPa.
+class HandSpanTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetDecimalSeparator(',');
+        beam = BeamOfSpans({4000});
+        beam.Spans[0].Loads.push_back(DistributedLoad(100, 4000, 1.2f, 1));
+        beam.LoadCount = 1;
+        beam.SchemeReady = true;
+        input.Width = 100;
+        input.Height = 400;
+        input.Material = TMaterialValues{30, 3, 14000, 4.9f};
+    }
+
+    TBeam beam;
+    TBeamCalc calc;
+    TDesignInput input;
+};
 
 } // namespace balka::test
