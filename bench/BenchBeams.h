@@ -73,6 +73,19 @@ struct LongBeamBench {
     Workspace Ws{View, Sink};
 };
 
+// The long beam with every load temporary and their arrangements taken: envelopes everywhere.
+struct ArrangedLongBeamBench {
+    ArrangedLongBeamBench() {
+        SetDecimalSeparator(',');
+        Ws.Design.Settings.Patterning = true;
+        BuildLongBeamTemporary(Ws);
+        Ws.Recalculate();
+    }
+    SilentMainView View;
+    NullSink Sink;
+    Workspace Ws{View, Sink};
+};
+
 inline void BuildTypicalBeam(Workspace& ws) {
     AppendTableRow(ws.Geometry.Grid, ws.Beam.SpanCount, {"4,5"});
     AppendTableRow(ws.Geometry.Grid, ws.Beam.SpanCount, {"4,5"});

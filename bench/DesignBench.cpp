@@ -1,5 +1,5 @@
-// Design timings on the long 30-span beam: one calculation of a section, and one selection
-// over a catalogue of 40 widths by 40 heights, every size available (1600 candidates).
+// Design timings on the long 30-span beam: one calculation of a section (also with the
+// arrangements of temporary loads), and one selection over a catalogue of 40 widths by 40 heights, every size available (1600 candidates).
 #include "BenchBeams.h"
 #include "design/DesignCalculation.h"
 #include "design/SectionSelection.h"
@@ -43,6 +43,19 @@ void BM_DesignCalculationLongBeam(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DesignCalculationLongBeam)->Unit(benchmark::kMicrosecond);
+
+// The same with the arrangements taken: the deflected shape becomes their envelope, one more
+// deflection line per span.
+void BM_DesignCalculationLongBeamArranged(benchmark::State& state) {
+    bench::ArrangedLongBeamBench fixture;
+    Workspace& ws = fixture.Ws;
+    const TDesignInput input = LongBeamInput();
+    for (auto _ : state) {
+        const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
+        benchmark::DoNotOptimize(outcome.Lines.data());
+    }
+}
+BENCHMARK(BM_DesignCalculationLongBeamArranged)->Unit(benchmark::kMicrosecond);
 
 void BM_Selection40x40LongBeam(benchmark::State& state) {
     LongBeamBench fixture;

@@ -1,7 +1,8 @@
 // Drawing timings on the long 30-span beam: the scheme and both diagrams as the main window
 // draws them (on the toolkit's off-screen raster, and on a canvas that only records the calls,
 // which is the drawing code's own share), the same with the deflection diagram as a third after
-// a calculation (it may cost at most 1.5 times the drawing of two), and the report picture with
+// a calculation (it may cost at most 1.5 times the drawing of two), the three as envelopes of
+// the arrangements of temporary loads, and the report picture with
 // its JPEG encoding.
 #include "BenchBeams.h"
 #include "design/DesignCalculation.h"
@@ -79,6 +80,24 @@ void BM_DrawLongBeamThreeDiagramsQtCanvas(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawLongBeamThreeDiagramsQtCanvas)->Unit(benchmark::kMicrosecond);
+
+// The same with every load temporary and the arrangements taken: all three diagrams are
+// envelopes, the deflected shape two curves.
+void BM_DrawLongBeamEnvelopesQtCanvas(benchmark::State& state) {
+    ArrangedLongBeamBench fixture;
+    Workspace& ws = fixture.Ws;
+    CalculateLongBeam(ws);
+    DrawingStyle style;
+    SetScreenColors(style, {240, 240, 240});
+    QtCanvas picture(kScreenWidth, kScreenHeight);
+    for (auto _ : state) {
+        if (DrawScheme(ws.Beam, style, picture) == SchemeResult::Continue) {
+            DrawDiagrams(ws.Beam, ws.BeamCalc, style, picture);
+        }
+        benchmark::DoNotOptimize(picture.Pixel({1, 1}));
+    }
+}
+BENCHMARK(BM_DrawLongBeamEnvelopesQtCanvas)->Unit(benchmark::kMicrosecond);
 
 // What the design calculation adds for its report: the picture drawn in the report colours and
 // encoded as JPEG (the file write itself left out).

@@ -1,36 +1,52 @@
-// Each span's temporary part is its arrangement's line less the permanent line, sample by
-// sample; a span whose line cannot be drawn stays empty in both edges.
+// Each span's temporary part is the line of its temporary loads alone. The copies that compute
+// the lines hold only the loads that act: a load left out adds nothing to any line, and the
+// long beams' whole-beam loads on every span would otherwise be summed at every sample of
+// every copy.
 #include "statics/DeflectionEnvelope.h"
 
 #include "statics/DeflectionLine.h"
 #include "statics/LoadArrangements.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace balka {
+namespace {
+
+template <class Keep> TBeam WithLoads(const TBeam& beam, Keep keep) {
+    TBeam part = beam;
+    part.TemporaryResponses.clear();
+    for (std::size_t i = 0; i < part.Spans.size(); ++i) {
+        std::vector<TLoad>& loads = part.Spans[i].Loads;
+        loads.erase(std::remove_if(loads.begin(), loads.end(),
+                                   [&](const TLoad& load) { return !keep(i, load); }),
+                    loads.end());
+    }
+    return part;
+}
+
+} // namespace
 
 TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoads loads,
                                               const TDeflectionRun& run) {
-    const TArrangement full = FullArrangement(beam);
-    TArrangement none = full;
-    none.Loaded.assign(full.Loaded.size(), false);
-    const std::vector<std::vector<float>> permanent =
-        BendingDeflectionLines(beam, loads, run, &none);
+    const std::vector<std::vector<float>> permanent = BendingDeflectionLines(
+        WithLoads(beam, [](std::size_t, const TLoad& load) { return load.Permanent; }), loads, run);
     TDeflectionEnvelope envelope{permanent, permanent};
+    const TArrangement full = FullArrangement(beam);
     for (std::size_t j = 0; j < full.Loaded.size(); ++j) {
         if (!full.Loaded[j]) {
             continue;
         }
-        TArrangement alone = none;
-        alone.Loaded[j] = true;
-        const std::vector<std::vector<float>> lines =
-            BendingDeflectionLines(beam, loads, run, &alone);
+        const std::vector<std::vector<float>> lines = BendingDeflectionLines(
+            WithLoads(beam,
+                      [j](std::size_t i, const TLoad& load) { return i == j && !load.Permanent; }),
+            loads, run);
         for (std::size_t i = 0; i < lines.size() && i < permanent.size(); ++i) {
             if (lines[i].size() != permanent[i].size()) {
                 continue;
             }
             for (std::size_t k = 0; k < lines[i].size(); ++k) {
-                const float part = lines[i][k] - permanent[i][k];
+                const float part = lines[i][k];
                 (part < 0 ? envelope.Lowest : envelope.Highest)[i][k] += part;
             }
         }

@@ -1,7 +1,8 @@
 // The deflected shape over every arrangement of temporary loads: at each sample the permanent
 // loads' line plus, from each span whose temporary loads are taken, the part of its own line
 // that lowers the beam (Lowest) or raises it (Highest). The lines superpose, so these are the
-// extremes over all arrangements, with one re-run of the statics per loaded span.
+// extremes over all arrangements, with one line of the whole beam per span that carries
+// temporary loads, computed from those loads alone.
 #pragma once
 
 #include "model/Beam.h"
