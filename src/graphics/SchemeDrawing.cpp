@@ -166,6 +166,9 @@ void DrawLoads(TBeam& beam, const DrawingStyle& style, Canvas& target) {
     }
 
     int32_t spanStart = 0;
+    // Where the last trapezoid drawn ends, and its end text.
+    int32_t joinX = -1;
+    std::string joinText;
     for (TSpan& span : spans) {
         std::vector<TLoad>& loads = span.Loads;
         for (size_t j = 0; j < loads.size(); ++j) {
@@ -192,14 +195,19 @@ void DrawLoads(TBeam& beam, const DrawingStyle& style, Canvas& target) {
                 DrawDistributedLoad(target, style, at(load.Start), at(load.Start + load.Length),
                                     label, levels.PartSpan);
             } else if (load.Type == LoadTrapezoid) {
-                DrawTrapezoidLoad(target, style,
-                                  {.X1 = at(load.Start),
+                const int32_t x1 = at(load.Start);
+                TrapezoidBand band{.X1 = x1,
                                    .X2 = at(load.Start + load.Length),
                                    .Start = load.DesignValue,
                                    .End = load.DesignEndValue,
                                    .StartText = FormatCompact(load.DesignValue),
                                    .EndText = FormatCompact(load.DesignEndValue),
-                                   .Y = levels.Trapezoid});
+                                   .Y = levels.Trapezoid,
+                                   .JoinedText = x1 == joinX ? std::optional<std::string>(joinText)
+                                                             : std::nullopt};
+                DrawTrapezoidLoad(target, style, band);
+                joinX = band.X2;
+                joinText = band.EndText;
             } else {
                 DrawPointLoad(target, style, at(load.Start), style.LoadBaseY, label,
                               levels.BarLength);

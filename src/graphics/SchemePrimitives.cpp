@@ -76,9 +76,14 @@ void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const Trapezoi
     const TextExtent first = target.MeasureText(band.StartText);
     const TextExtent second = target.MeasureText(band.EndText);
     const int32_t textY = y - 20 - 9 - first.Height / 2 - 1;
-    target.Text({band.X1, textY}, band.StartText, BlackColor, style.BackColor);
+    const bool startShown = band.JoinedText != band.StartText;
+    const int32_t firstX = band.X1 + (band.JoinedText ? 4 : 0);
+    if (startShown) {
+        target.Text({firstX, textY}, band.StartText, BlackColor, style.BackColor);
+    }
     // A short load keeps the two texts apart: the second follows the first.
-    const int32_t secondX = std::max(band.X2 + 1 - second.Width, band.X1 + first.Width + 4);
+    const int32_t secondX =
+        std::max(band.X2 + 1 - second.Width, firstX + (startShown ? first.Width + 4 : 0));
     target.Text({secondX, textY}, band.EndText, BlackColor, style.BackColor);
 }
 

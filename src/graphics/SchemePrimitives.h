@@ -7,6 +7,7 @@
 #include "graphics/DrawingStyle.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace balka {
@@ -48,6 +49,9 @@ struct TrapezoidBand {
     std::string StartText;
     std::string EndText;
     int32_t Y = 0;
+    // The end text of the trapezoid drawn before it when that one ends where this one starts:
+    // an equal start text is not written twice, another one keeps a gap from it.
+    std::optional<std::string> JoinedText;
 };
 void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const TrapezoidBand& band);
 

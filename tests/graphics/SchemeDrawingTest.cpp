@@ -366,5 +366,28 @@ TEST_F(SchemeDrawingTest, DrawsATrapezoidWithItsTwoValuesAboveThePartLoads) {
     EXPECT_EQ(stack.BarLengths, (std::vector<int32_t>{33 + 20 + 40}));
 }
 
+// Two triangles meeting at a ridge write its value once; a trapezoid starting where another
+// ends with another value keeps its text apart from the other's end text.
+TEST_F(SchemeDrawingTest, TrapezoidsThatMeetWriteTheirJointOnce) {
+    TBeam beam = MakeBeam({3000, 3000}, SupportHinge, SupportHinge);
+    AddTrapezoidLoad(beam, 0, {0}, 900, 0, 1500);
+    AddTrapezoidLoad(beam, 0, {900}, 0, 1500, 1500);
+    AddTrapezoidLoad(beam, 1, {500}, 200, 0, 3000);
+    RecordingCanvas canvas(594, 449);
+
+    DrawScheme(beam, style, canvas);
+
+    // Without a part load the trapezoids lie on 79, their texts on 79 - 20 - 9 - 6 - 1.
+    EXPECT_EQ(canvas.TextsAtRow(43), (std::vector<std::string>{"0", "900", "0", "500", "200"}));
+    const auto at = [&](const std::string& text) {
+        return std::find_if(canvas.Texts.begin(), canvas.Texts.end(),
+                            [&](const testing::RecordedText& t) { return t.Text == text; });
+    };
+    // The "0" at the first span's end stands right-aligned before the support; "500" after it.
+    const int32_t support = BeamPixelX(style, 3000);
+    ASSERT_NE(at("500"), canvas.Texts.end());
+    EXPECT_EQ(at("500")->At.X, support + 4);
+}
+
 } // namespace
 } // namespace balka
