@@ -64,9 +64,10 @@ void CalculateLongBeam(Workspace& ws) {
     RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
 }
 
-// The long beam after a calculation: the main window then draws three diagrams.
-void BM_DrawLongBeamThreeDiagramsQtCanvas(benchmark::State& state) {
-    LongBeamBench fixture;
+// The long beam of the fixture after a calculation: the main window then draws three diagrams,
+// with the arrangements of temporary loads three envelopes.
+template <class Fixture> void DrawCalculatedLongBeam(benchmark::State& state) {
+    Fixture fixture;
     Workspace& ws = fixture.Ws;
     CalculateLongBeam(ws);
     DrawingStyle style;
@@ -79,23 +80,15 @@ void BM_DrawLongBeamThreeDiagramsQtCanvas(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.Pixel({1, 1}));
     }
 }
+
+void BM_DrawLongBeamThreeDiagramsQtCanvas(benchmark::State& state) {
+    DrawCalculatedLongBeam<LongBeamBench>(state);
+}
 BENCHMARK(BM_DrawLongBeamThreeDiagramsQtCanvas)->Unit(benchmark::kMicrosecond);
 
-// The same with every load temporary and the arrangements taken: all three diagrams are
-// envelopes, the deflected shape two curves.
+// Every load temporary and the arrangements taken.
 void BM_DrawLongBeamEnvelopesQtCanvas(benchmark::State& state) {
-    ArrangedLongBeamBench fixture;
-    Workspace& ws = fixture.Ws;
-    CalculateLongBeam(ws);
-    DrawingStyle style;
-    SetScreenColors(style, {240, 240, 240});
-    QtCanvas picture(kScreenWidth, kScreenHeight);
-    for (auto _ : state) {
-        if (DrawScheme(ws.Beam, style, picture) == SchemeResult::Continue) {
-            DrawDiagrams(ws.Beam, ws.BeamCalc, style, picture);
-        }
-        benchmark::DoNotOptimize(picture.Pixel({1, 1}));
-    }
+    DrawCalculatedLongBeam<ArrangedLongBeamBench>(state);
 }
 BENCHMARK(BM_DrawLongBeamEnvelopesQtCanvas)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 // with one reason and exit status 2.
 #include "project/CommandLine.h"
 
+#include "CommandLineRun.h"
+
 #include "graphics/RecordingCanvas.h"
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
@@ -35,9 +37,9 @@ const std::string kDesign =
 // `spans` spans of `length` metres on hinges, `declared` of them in the count, under 100 kg/m
 // (Yf 1,2) over the whole beam.
 std::string Beam(int spans, const std::string& length = "6", int declared = -1) {
-    std::string text = "[Геометрия]\r\nКоличество пролетов=" +
-                       std::to_string(declared < 0 ? spans : declared) +
-                       "\r\nУгол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n";
+    std::string text =
+        "[Геометрия]\r\nКоличество пролетов=" + std::to_string(declared < 0 ? spans : declared) +
+        "\r\nУгол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n";
     for (int i = 1; i <= spans; ++i) {
         text += "[Пролет " + std::to_string(i) + "]\r\nДлина=" + length + "\r\n";
     }
@@ -47,12 +49,6 @@ std::string Beam(int spans, const std::string& length = "6", int declared = -1) 
            "Привязка= \r\nДлина= \r\n[Отверстия]\r\nКоличество отверстий=0\r\n" +
            kDesign;
 }
-
-struct CalcRun {
-    int Status = 0;
-    std::string Out;
-    std::string Err;
-};
 
 class CommandLineOddInputTest : public ::testing::Test {
   protected:
@@ -74,13 +70,7 @@ class CommandLineOddInputTest : public ::testing::Test {
         setup.Pictures.WriteReportPdf = [](const fs::path&, const fs::path& pdf) {
             WriteFileReplacing(pdf, "%PDF-1.4");
         };
-        std::ostringstream out;
-        std::ostringstream err;
-        CalcRun run;
-        run.Status = RunCommandLine(args, out, err, setup);
-        run.Out = out.str();
-        run.Err = err.str();
-        return run;
+        return RunCalc(args, setup);
     }
 
     // A program folder of the test's own with the repository's reference files, one of which
@@ -139,21 +129,22 @@ TEST_P(CommandLineCountTest, IsRefusedNamingSectionAndKey) {
     const CalcRun run = Calc({"--calc", path});
     EXPECT_EQ(run.Status, kCommandLineFailed);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "Файл \"" + path + "\" поврежден: раздел [Геометрия], ключ \"Количество "
-                                          "пролетов\": " +
+    EXPECT_EQ(run.Err, "Файл \"" + path +
+                           "\" поврежден: раздел [Геометрия], ключ \"Количество "
+                           "пролетов\": " +
                            GetParam().Reason + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, CommandLineCountTest,
-    ::testing::Values(
-        CountCase{"MinusOne", "Количество пролетов=-1", "количество пролетов -1 меньше допустимого (0)."},
-        CountCase{"BeyondInt32", "Количество пролетов=2147483648",
-                  "значение \"2147483648\" не является целым числом от 0 до 100."},
-        CountCase{"NotANumber", "Количество пролетов=nan",
-                  "значение \"nan\" не является целым числом от 0 до 100."},
-        CountCase{"Billion", "Количество пролетов=1000000000",
-                  "количество пролетов 1000000000 больше допустимого (100)."}),
+    ::testing::Values(CountCase{"MinusOne", "Количество пролетов=-1",
+                                "количество пролетов -1 меньше допустимого (0)."},
+                      CountCase{"BeyondInt32", "Количество пролетов=2147483648",
+                                "значение \"2147483648\" не является целым числом от 0 до 100."},
+                      CountCase{"NotANumber", "Количество пролетов=nan",
+                                "значение \"nan\" не является целым числом от 0 до 100."},
+                      CountCase{"Billion", "Количество пролетов=1000000000",
+                                "количество пролетов 1000000000 больше допустимого (100)."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The window opens such a file with one warning; a batch says the same and calculates nothing.
@@ -161,9 +152,9 @@ TEST_F(CommandLineOddInputTest, ACountBeyondTheSectionsStopsTheBatch) {
     const CalcRun run = Calc({"--calc", Write("три.lvl", Beam(2, "6", 3))});
     EXPECT_EQ(run.Status, kCommandLineFailed);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err.rfind("В файле три.lvl не хватает данных полного проекта: раздел [Пролет 3]",
-                            0),
-              0u)
+    EXPECT_EQ(
+        run.Err.rfind("В файле три.lvl не хватает данных полного проекта: раздел [Пролет 3]", 0),
+        0u)
         << run.Err;
     EXPECT_NE(run.Err.find("Расчет не выполнен"), std::string::npos) << run.Err;
 }
@@ -183,7 +174,8 @@ TEST_F(CommandLineOddInputTest, APdfIntoAFifoIsRefusedAndTheFifoStays) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     const CalcRun run = Calc({"--calc", Write("две.lvl", Beam(2)), "--pdf", fifo.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + fifo.string() + "\": это не обычный файл.\n");
+    EXPECT_EQ(run.Err,
+              "Не удалось записать файл \"" + fifo.string() + "\": это не обычный файл.\n");
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 

@@ -1,5 +1,7 @@
 #include "project/CommandLine.h"
 
+#include "CommandLineRun.h"
+
 #include "graphics/RecordingCanvas.h"
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
@@ -77,12 +79,6 @@ std::string FakePng(const Canvas& picture) {
     return "\x89PNG " + std::to_string(picture.Width()) + "x" + std::to_string(picture.Height());
 }
 
-struct CalcRun {
-    int Status = 0;
-    std::string Out;
-    std::string Err;
-};
-
 class CommandLineTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator(','); }
@@ -107,13 +103,7 @@ class CommandLineTest : public ::testing::Test {
         };
         setup.Pictures.EncodePng = FakePng;
         setup.Pictures.WriteReportPdf = writePdf_;
-        std::ostringstream out;
-        std::ostringstream err;
-        CalcRun run;
-        run.Status = RunCommandLine(args, out, err, setup);
-        run.Out = out.str();
-        run.Err = err.str();
-        return run;
+        return RunCalc(args, setup);
     }
 
     TempFolder folder_;
@@ -1008,8 +998,8 @@ TEST_F(CommandLineTest, AtGivesTheEnvelopesWithTheArrangements) {
     const nlohmann::json parsed = nlohmann::json::parse(json.Out);
     const nlohmann::json& span = parsed.at("spans").at(0);
     const nlohmann::json& samples = span.at("SampleX");
-    const auto k = static_cast<size_t>(
-        std::find(samples.begin(), samples.end(), 2500) - samples.begin());
+    const auto k =
+        static_cast<size_t>(std::find(samples.begin(), samples.end(), 2500) - samples.begin());
     ASSERT_LT(k, samples.size());
     const nlohmann::json& at = parsed.at("At").at(0);
     EXPECT_EQ(at.at("MMax"), span.at("Envelope").at("MMax").at(k));
