@@ -1,5 +1,5 @@
 // Read-out arithmetic in 32-bit floats. A free end carries no shear, whatever rounding left in
-// the series, as the shear diagram draws it.
+// the series, as the shear diagram and its envelope draw it.
 #include "statics/PointValues.h"
 
 #include "model/Numbers.h"
@@ -119,6 +119,16 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
         }
         values.Deflection = LineValue(calc, i, span, k, 0);
         ReadEnvelopes(values, calc, i, span, k, 0);
+        if (values.QRange && k + 1 == xs.size() && i + 1 < n && HasEnvelope(beam.Spans[i + 1])) {
+            // At a support between spans the shear envelope takes both sides, as Q does.
+            const TSpanEnvelope& next = beam.Spans[i + 1].Envelope;
+            values.QRange->Max = std::max(values.QRange->Max, next.QMax.front());
+            values.QRange->Min = std::min(values.QRange->Min, next.QMin.front());
+        }
+        if (values.QRange &&
+            ((shear.FreeLeft && k == 0) || (shear.FreeRight && k + 1 == xs.size()))) {
+            values.QRange = TValueRange{};
+        }
         return values;
     }
     const float cosine = SlopeCosine(beam.SlopeAngle);

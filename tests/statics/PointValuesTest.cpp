@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,17 @@ TEST_F(PointValuesTest, AFreeEndCarriesNoShear) {
     const TPointValues inside = At(beam, 25);
     ExpectClose(inside.M, -100 * 0.025 * 0.025 / 2);
     ExpectClose(inside.QLeft, -100 * 0.025);
+
+    // So does its envelope, with the loads temporary and their arrangements taken.
+    for (TSpan& span : beam.Spans) {
+        span.Loads.back().Permanent = false;
+    }
+    beam.Patterning = true;
+    RunStatics(beam);
+    const TPointValues arranged = At(beam, 0);
+    ASSERT_TRUE(arranged.QRange.has_value());
+    EXPECT_EQ(arranged.QRange->Max, 0.0f);
+    EXPECT_EQ(arranged.QRange->Min, 0.0f);
 }
 
 TEST_F(PointValuesTest, TheDeflectionIsReadOffItsLine) {
@@ -167,6 +179,14 @@ TEST_F(PointValuesTest, WithTheArrangementsTheEnvelopesAreRead) {
     EXPECT_EQ(lines[4].rfind("Qmin = ", 0), 0u);
     EXPECT_EQ(lines[5], "Umax = " + FormatCompact(static_cast<float>(k)) + " мм");
     EXPECT_EQ(lines[6], "Umin = " + FormatCompact(-static_cast<float>(k)) + " мм");
+
+    // Over the inner support the shear's envelope takes both sides, as Q does.
+    const TSpanEnvelope& right = beam.Spans[1].Envelope;
+    const TPointValues support = At(beam, 6000, &calc);
+    EXPECT_EQ(support.QRange->Max, std::max(e.QMax.back(), right.QMax.front()));
+    EXPECT_EQ(support.QRange->Min, std::min(e.QMin.back(), right.QMin.front()));
+    EXPECT_GT(support.QRange->Max, 0);
+    EXPECT_LT(support.QRange->Min, 0);
 
     // Without the choice the envelopes are gone and the lines are the single values.
     beam.Patterning = false;
