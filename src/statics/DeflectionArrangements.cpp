@@ -5,6 +5,7 @@
 #include "statics/DeflectionArrangements.h"
 
 #include "statics/CantileverDeflections.h"
+#include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
 #include "statics/SlopeConversion.h"
@@ -19,11 +20,6 @@
 namespace balka {
 namespace {
 
-bool IsBetweenSupports(const TSpan& span) {
-    return span.Type == SpanRestrainedBoth || span.Type == SpanRestrainedHinge ||
-           span.Type == SpanHingeRestrained || span.Type == SpanHingeHinge;
-}
-
 using PointDeflections = std::vector<std::vector<float>>; // per span, per point
 
 // V (E I times the deflection, upward positive) at the points of every span, for the loads the
@@ -32,14 +28,7 @@ PointDeflections DeflectionsAtPoints(TBeam& copy) {
     RerunStaticsForDeflection(copy);
     const std::size_t n = copy.Spans.size();
     const float cosine = SlopeCosine(copy.SlopeAngle);
-    std::vector<float> startSlopes(n, 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (IsBetweenSupports(copy.Spans[i])) {
-            TSpanCalc scratch;
-            ComputeStartSlope(copy.Spans[i], scratch);
-            startSlopes[i] = scratch.StartSlope;
-        }
-    }
+    const std::vector<float> startSlopes = SpanStartSlopes(copy);
     PointDeflections values(n);
     for (std::size_t i = 0; i < n; ++i) {
         const TSpan& span = copy.Spans[i];

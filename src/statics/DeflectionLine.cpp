@@ -99,11 +99,6 @@ float FreeRightAt(const TSpan& span, float theta, float x) {
     return theta * x + held.Moment * x * x / 2 + held.Load * x * x * x / 6 + LoadTermsAt(span, x).G;
 }
 
-bool IsBetweenSupports(const TSpan& span) {
-    return span.Type == SpanRestrainedBoth || span.Type == SpanRestrainedHinge ||
-           span.Type == SpanHingeRestrained || span.Type == SpanHingeHinge;
-}
-
 // E I times the rotation at the right end of a span between supports: the slope of its line at
 // L, from its start slope, end moments, simple reaction and loads.
 float EndSlope(const TSpan& span, float startSlope) {

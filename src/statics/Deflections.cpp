@@ -24,11 +24,6 @@ bool ReadyForDeflections(const TBeam& beam, const TBeamCalc& calc) {
            std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType);
 }
 
-bool IsBetweenSupports(const TSpan& span) {
-    return span.Type == SpanRestrainedBoth || span.Type == SpanRestrainedHinge ||
-           span.Type == SpanHingeRestrained || span.Type == SpanHingeHinge;
-}
-
 void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflectionRun& run) {
     if (!ReadyForDeflections(beam, calc)) {
         return;

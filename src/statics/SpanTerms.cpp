@@ -168,6 +168,11 @@ bool HasSpanType(const TSpan& span) {
     return span.Type >= SpanRestrainedBoth && span.Type <= SpanHingeHinge;
 }
 
+bool IsBetweenSupports(const TSpan& span) {
+    return span.Type == SpanRestrainedBoth || span.Type == SpanRestrainedHinge ||
+           span.Type == SpanHingeRestrained || span.Type == SpanHingeHinge;
+}
+
 void BuildNodes(TBeam& beam) {
     beam.Nodes.clear();
     TNode left;

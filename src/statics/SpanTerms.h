@@ -39,6 +39,8 @@ void ComputeSpanSimpleReactions(TSpan& span);
 
 // True when the span's Type is one of 1 to 6.
 bool HasSpanType(const TSpan& span);
+// True for a span held at both ends (restrained or hinged), not an overhang.
+bool IsBetweenSupports(const TSpan& span);
 
 // Types 1 to 3 are uniformly distributed over their loaded length; type 5 varies linearly over
 // it (each part of the statics gives it its own case first); every other type acts as a point
