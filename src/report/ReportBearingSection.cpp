@@ -9,6 +9,7 @@
 
 namespace balka {
 
+using report::Cell;
 using report::F;
 using report::HtmlShare;
 using report::I;
@@ -21,10 +22,6 @@ const char* const kSigma = R"(&sigma;<font size="1"> см</font>)";
 const char* const kLength = R"(l<font size="1"> оп</font>)";
 const char* const kRequired = R"(l<font size="1"> треб</font>)";
 const char* const kStrength = R"(R<font size="1"> см</font>)";
-
-std::string Cell(const std::string& value) {
-    return "<td>" + value + "</td>";
-}
 
 bool Checked(const TBearingCalc& bearing) {
     return bearing.Verdict == TBearingVerdict::Passed || bearing.Verdict == TBearingVerdict::Failed;

@@ -17,6 +17,7 @@
 
 namespace balka {
 
+using report::Cell;
 using report::F;
 using report::HtmlShare;
 using report::I;
@@ -216,10 +217,6 @@ std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
                 "), необходимая жесткость обеспечена.<br><br>";
     }
     return html;
-}
-
-std::string Cell(const std::string& value) {
-    return "<td>" + value + "</td>";
 }
 
 std::string HoleRow(const TWeak& hole, int32_t number, int32_t span) {

@@ -9,19 +9,12 @@
 
 namespace balka {
 
+using report::Cell;
 using report::EscapeHtml;
 using report::F;
 using report::I;
 using report::TableStart;
 using report::Title;
-
-namespace {
-
-std::string Cell(const std::string& value) {
-    return "<td>" + value + "</td>";
-}
-
-} // namespace
 
 std::string ReactionsSection(const TReportInput& input) {
     const TSupportReactions reactions = ComputeSupportReactions(input.Beam);

@@ -44,6 +44,10 @@ std::string EscapeHtml(std::string_view text) {
     return escaped;
 }
 
+std::string Cell(const std::string& html) {
+    return "<td>" + html + "</td>";
+}
+
 std::string HtmlShare(const std::string& figure) {
     std::string html;
     for (const char c : figure) {

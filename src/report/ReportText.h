@@ -17,6 +17,9 @@ std::string I(int32_t value);
 // "<b><u>" + title + "</u></b><br><br>".
 std::string Title(std::string_view title);
 
+// One table cell around HTML that is already safe (numbers, references).
+std::string Cell(const std::string& html);
+
 // The fragment every table of the report opens with.
 constexpr const char* TableStart = R"(<table border="1" cellspacing="0" cellpadding="3" >)";
 // &, <, >, " and ' as character references; every other character unchanged.
