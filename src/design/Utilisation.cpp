@@ -1,6 +1,7 @@
 // Percent figures in 32-bit floats, rounded to whole percent only when written.
 #include "design/Utilisation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +30,13 @@ std::string FormatUtilisation(float percent, bool failed) {
         return "> 100";
     }
     return std::to_string(static_cast<long long>(rounded));
+}
+
+float UtilisationBarShare(float percent) {
+    if (std::isnan(percent)) {
+        return 0.0f;
+    }
+    return std::isinf(percent) ? 1.0f : std::clamp(percent / 100.0f, 0.0f, 1.0f);
 }
 
 std::optional<TLargestUtilisation> LargestUtilisation(const std::vector<TResultLine>& lines) {

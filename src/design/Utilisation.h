@@ -21,6 +21,10 @@ float UtilisationPercent(float actual, float limit);
 // infinite share, "—" for a NaN.
 std::string FormatUtilisation(float percent, bool failed);
 
+// The part of a bar that shows the share: percent / 100 within 0 and 1 (a bar stops full at
+// the limit), 1 for an infinite share and 0 for a NaN, which has no figure to show.
+float UtilisationBarShare(float percent);
+
 // The largest share among the result lines, with the name of its check; none when no line
 // carries a share. A NaN share counts as the largest, as no verdict can pass on it.
 struct TLargestUtilisation {

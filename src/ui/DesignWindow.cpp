@@ -7,6 +7,7 @@
 #include "ui/GuardedAction.h"
 #include "ui/QtCanvas.h"
 #include "ui/QtMessageSink.h"
+#include "ui/ResultLineColour.h"
 #include "ui/UtilisationColumn.h"
 
 #include <QButtonGroup>
@@ -106,17 +107,6 @@ QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption) {
     layout->addWidget(box, 0, Qt::AlignTop);
     layout->addWidget(WrappedLabel(caption, box->sizeHint().width() + layout->spacing()), 1);
     return row;
-}
-
-QColor ColourOf(TResultStyle style) {
-    switch (style) {
-    case TResultStyle::Failed:
-        return Qt::red;
-    case TResultStyle::Normal:
-        return QColor(0, 128, 0);
-    default:
-        return Qt::black;
-    }
 }
 
 } // namespace
@@ -544,7 +534,7 @@ void DesignWindow::ShowResults() {
     results_->clear();
     for (const TResultLine& line : dialog_.ResultLines) {
         QTextCharFormat format;
-        format.setForeground(ColourOf(line.Style));
+        format.setForeground(ResultLineColour(line.Style));
         const bool heading =
             line.Style == TResultStyle::SpanHeading || line.Style == TResultStyle::HoleHeading;
         format.setFontWeight(heading ? QFont::Bold : QFont::Normal);
@@ -567,7 +557,8 @@ void DesignWindow::KeepOnScreen() {
     }
     const QRect room = shown->availableGeometry();
     const QRect frame = frameGeometry();
-    const int left = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int left =
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
     if (left != frame.left()) {
         move(pos() + QPoint(left - frame.left(), 0));
     }

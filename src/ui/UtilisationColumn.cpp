@@ -1,6 +1,7 @@
 #include "ui/UtilisationColumn.h"
 
 #include "design/Utilisation.h"
+#include "ui/ResultLineColour.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -8,16 +9,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <algorithm>
-#include <cmath>
 
 namespace balka {
 namespace {
-
-// The result lines' own colours in the results box.
-QColor LineColour(const TResultLine& line) {
-    return line.Style == TResultStyle::Failed ? QColor(Qt::red) : QColor(0, 128, 0);
-}
 
 QString Figure(const TResultLine& line) {
     if (!line.Utilisation) {
@@ -33,8 +27,7 @@ QString Figure(const TResultLine& line) {
 UtilisationColumn::UtilisationColumn(QTextEdit* lines, QWidget* parent)
     : QWidget(parent), lines_(lines) {
     setToolTip(QStringLiteral("Использование: доля предельного значения, %"));
-    connect(lines_->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { update(); });
+    connect(lines_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     connect(lines_->document()->documentLayout(), &QAbstractTextDocumentLayout::update, this,
             [this] { update(); });
 }
@@ -77,15 +70,12 @@ void UtilisationColumn::paintEvent(QPaintEvent*) {
         if (top + metrics.height() < 0 || top > height()) {
             continue;
         }
-        const QColor colour = LineColour(line);
+        const QColor colour = ResultLineColour(line.Style);
         painter.setPen(colour);
         painter.drawText(QRect(2, top, width() - 4, metrics.height()), Qt::AlignRight,
                          Figure(line));
-        // The bar fills the column at 100 % and stops there.
-        const float share = std::isfinite(*line.Utilisation)
-                                ? std::clamp(*line.Utilisation / 100.0f, 0.0f, 1.0f)
-                                : (std::isnan(*line.Utilisation) ? 0.0f : 1.0f);
-        const int barWidth = static_cast<int>(share * static_cast<float>(width() - 4));
+        const int barWidth = static_cast<int>(UtilisationBarShare(*line.Utilisation) *
+                                              static_cast<float>(width() - 4));
         painter.fillRect(QRect(2, top + metrics.height(), barWidth, 3), colour);
     }
 }

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "—"}),
     [](const ::testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.Name); });
 
+TEST(UtilisationBarTest, FillsUpToTheLimitAndStopsThere) {
+    EXPECT_FLOAT_EQ(UtilisationBarShare(87.0f), 0.87f);
+    EXPECT_EQ(UtilisationBarShare(0.0f), 0.0f);
+    EXPECT_EQ(UtilisationBarShare(143.6f), 1.0f);
+    EXPECT_EQ(UtilisationBarShare(std::numeric_limits<float>::infinity()), 1.0f);
+    EXPECT_EQ(UtilisationBarShare(std::numeric_limits<float>::quiet_NaN()), 0.0f);
+}
+
 TEST(UtilisationPercentTest, IsActualOverLimit) {
     ExpectClose(UtilisationPercent(240, 6400), 3.75);
     ExpectClose(UtilisationPercent(30, 20), 150);
