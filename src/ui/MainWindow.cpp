@@ -6,6 +6,7 @@
 #include "graphics/ReportPicture.h"
 #include "graphics/SchemeDrawing.h"
 #include "graphics/StartHint.h"
+#include "model/FileAccess.h"
 #include "model/Numbers.h"
 #include "report/ReportDisplay.h"
 #include "report/ReportExportNames.h"
@@ -531,6 +532,8 @@ void MainWindow::ExportReportToPdf() {
             ProposedPdfPath(workspace_->Beam, QDir::homePath().toStdString());
         const QString path = Desktop.AskPdfPath(QString::fromStdString(proposed.string()));
         if (!path.isEmpty()) {
+            // Chosen over the open project, the PDF would replace it: refused with a message.
+            RefuseProjectAsTarget(path.toStdString(), workspace_->Beam.FilePath);
             WriteReportPdf(ReportDocument(), path.toStdString(), PrintPicture());
             statusBar()->showMessage(QStringLiteral("Отчет записан в файл PDF: ") + path,
                                      kNewsTimeoutMs);

@@ -313,10 +313,14 @@ TEST_F(CommandLineTest, AnEmptyFileIsNoProject) {
     const std::string path = WriteText("Пустой.lvl", "");
     const CalcRun run = Calc({"--calc", path, "--json"});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "Файл \"" + path +
-                           "\" не является файлом проекта балки: в нем нет ни одного из разделов "
-                           "[Геометрия], [Нагрузки], [Отверстия], [Расчет].\n");
+    const std::string reason = "Файл \"" + path +
+                               "\" не является файлом проекта балки: в нем нет ни одного из "
+                               "разделов [Геометрия], [Нагрузки], [Отверстия], [Расчет].";
+    EXPECT_EQ(run.Err, reason + "\n");
+    // The JSON line still comes, with the reason.
+    const nlohmann::json json = nlohmann::json::parse(run.Out);
+    EXPECT_TRUE(json.at("beam").is_null());
+    EXPECT_EQ(json.at("message"), reason);
 }
 
 TEST_F(CommandLineTest, APartialFileIsCalculatedWithOneWarning) {
@@ -357,8 +361,11 @@ TEST_F(CommandLineTest, MissingFileFails) {
     const std::string path = (folder_.Path() / "Нет.lvl").string();
     const CalcRun run = Calc({"--calc", path, "--json"});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "Не удалось прочитать файл \"" + path + "\".\n");
+    EXPECT_EQ(run.Out, "{\"file\":\"" + path +
+                           "\",\"beam\":null,\"spans\":[],\"design\":null,\"message\":"
+                           "\"Не удалось прочитать файл \\\"" +
+                           path + "\\\".\"}\n");
 }
 
 TEST_F(CommandLineTest, CellThatDoesNotConvertFails) {
@@ -720,14 +727,15 @@ TEST_F(CommandLinePdfTest, PdfThatCannotBeWrittenFailsWithTheReason) {
     const std::filesystem::path pdf = folder_.Path() / "нет" / "отчет.pdf";
     const CalcRun run = Calc({"--calc", TwoSpans("Две.lvl"), "--pdf", pdf.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() + "\".\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() + "\": нет такой папки.\n");
 }
 
 TEST_F(CommandLineTest, PdfWithoutTheToolkitFailsWithTheReason) {
     const std::filesystem::path pdf = folder_.Path() / "отчет.pdf";
     const CalcRun run = Calc({"--calc", TwoSpans("Две.lvl"), "--pdf", pdf.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() + "\".\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() +
+                           "\": программа запущена без средств печати в PDF.\n");
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
@@ -772,7 +780,7 @@ TEST_F(CommandLineTest, ChartThatCannotBeWrittenFails) {
     const CalcRun run =
         Calc({"--calc", TwoSpans("Две.lvl"), "--select", "--chart", chart.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + chart.string() + "\".\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + chart.string() + "\": нет такой папки.\n");
 }
 
 TEST_F(CommandLineTest, JsonIsOneDocumentOnOneLineWithTheFileName) {

@@ -436,7 +436,7 @@ TEST_F(ProjectCommandsTest, FailedSaveKeepsTheOldFileNameAndCaption) {
         std::filesystem::perm_options::replace);
 
     EXPECT_EXIT(SaveIntoLockedFolder(session, other), ::testing::ExitedWithCode(3),
-                "Не удалось записать файл \"" + other + "\"\\.");
+                "Не удалось записать файл \"" + other + "\": нет прав на запись\\.");
 
     std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);

@@ -486,7 +486,7 @@ TEST_F(ProjectFileTest, AReadOnlyFolderKeepsTheOldFileAndReportsTheError) {
         std::filesystem::perm_options::replace);
 
     EXPECT_EXIT(SaveAsAnotherUser(path, FullProject()), ::testing::ExitedWithCode(3),
-                "Не удалось записать файл \"" + path.string() + "\"\\.");
+                "Не удалось записать файл \"" + path.string() + "\": нет прав на запись\\.");
 
     std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);

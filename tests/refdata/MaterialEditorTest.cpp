@@ -290,7 +290,8 @@ TEST_F(MaterialEditorTest, FailedWriteShowsItsMessageAndKeepsTheAcceptedValue) {
     MaterialEditor editor(unreachable, sink);
     EXPECT_EQ(editor.GridEditCellDone(1, 1, "30"), MaterialEditor::EditResult::Accepted);
     EXPECT_EQ(sink.Messages,
-              Messages{"Не удалось записать файл \"" + unreachable.string() + "\"."});
+              Messages{"Не удалось записать файл \"" + unreachable.string() +
+                       "\": нет такой папки."});
     EXPECT_EQ(editor.Table().Cell(1, 1), "30");
 }
 
