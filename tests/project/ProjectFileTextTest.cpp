@@ -100,8 +100,16 @@ TEST_F(ProjectFileTextTest, TextInEitherEncodingOpens) {
 // turn them off without a word, and the save wrote 0 back.
 TEST_F(ProjectFileTextTest, AnUnreadablePatterningFlagIsListedTakenAsOnAndSavedAsOne) {
     const auto path = folder_.Path() / "Да.lvl";
-    WriteFileReplacing(path, EncodeWindows1251(kElevenLines +
-                                               "[Расчет]\r\nНевыгодное загружение=да\r\n"));
+    const std::string design =
+        "[Расчет]\r\nТип материала=0\r\nКоличество элементов=1\r\nШирина сечения=75\r\n"
+        "Высота сечения=600\r\nКласс ответственности=0\r\nКласс эксплуатации=0\r\n"
+        "Пропитка антипиренами=0\r\nТемпература до 35=1\r\nТемпература от 35 до 50=0\r\n"
+        "Температура от 50=0\r\nТемпература=40\r\nДопустимый прогиб=0\r\nДлительные=0\r\n"
+        "Кратковременные=1\r\nДлина Lp=\r\nМомент на участке Lp=\r\n"
+        "Коэффициент формы эпюры на участке Lp=\r\nПодкрепление растянутой зоны=0\r\n"
+        "Количество точек подкрепления растянутой зоны на участке Lp=\r\n"
+        "Невыгодное загружение=да\r\n";
+    WriteFileReplacing(path, EncodeWindows1251(kElevenLines + design));
     RecordingView view;
     RecordingMessageSink messages;
     Workspace space(view, messages,
@@ -109,10 +117,10 @@ TEST_F(ProjectFileTextTest, AnUnreadablePatterningFlagIsListedTakenAsOnAndSavedA
     space.LoadReferenceData();
     ASSERT_EQ(OpenProject(space, path.string()), OpenResult::Opened);
     EXPECT_TRUE(space.Design.Settings.Patterning);
-    ASSERT_EQ(messages.Messages.size(), 1u);
-    EXPECT_NE(messages.Messages[0].find("; [Расчет] Невыгодное загружение = да"),
-              std::string::npos)
-        << messages.Messages[0];
+    EXPECT_EQ(messages.Messages,
+              std::vector<std::string>{
+                  "В файле Да.lvl не хватает данных полного проекта: [Расчет] Невыгодное "
+                  "загружение = да. Вместо них использованы значения по умолчанию."});
 
     space.Design.Settings.Antipiren = true;
     space.ProjectChanged();
