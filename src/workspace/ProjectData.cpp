@@ -36,7 +36,7 @@ bool SameProject(const ProjectData& a, const ProjectData& b) {
            a.Angle == b.Angle && a.LeftSupportIndex == b.LeftSupportIndex &&
            a.RightSupportIndex == b.RightSupportIndex && a.Design == b.Design &&
            SameRows(a.Spans, b.Spans, a.SpanCount) && SameRows(a.Loads, b.Loads, a.LoadCount) &&
-           SameRows(a.Holes, b.Holes, a.HoleCount);
+           SameRows(a.Holes, b.Holes, a.HoleCount) && a.UnusedFileParts == b.UnusedFileParts;
 }
 
 } // namespace balka

@@ -60,6 +60,7 @@ RecalcOutcome Workspace::NewProject() {
     // other design settings stay as they were.
     Design.Settings.Patterning = true;
     Reactions.ClearBearingLengths();
+    UnusedFileParts = {};
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();
