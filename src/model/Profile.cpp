@@ -159,8 +159,9 @@ Profile Profile::FromFileBytes(const std::string& bytes) {
             continue;
         }
         const size_t equals = line.find('=');
-        const std::string_view key =
-            equals == std::string_view::npos ? std::string_view() : TrimBlanks(line.substr(0, equals));
+        const std::string_view key = equals == std::string_view::npos
+                                         ? std::string_view()
+                                         : TrimBlanks(line.substr(0, equals));
         if (key.empty()) {
             current->Entries.push_back(Entry{"", "", std::string(line)});
         } else {
@@ -275,7 +276,8 @@ void Profile::WriteBool(std::string_view section, std::string_view key, bool val
 
 void Profile::AppendLine(std::string_view section, const ProfileLine& line) {
     const std::string key = WithoutLineBreaks(line.Key);
-    SectionNamed(section).Entries.push_back(Entry{key, FoldCase(key), WithoutLineBreaks(line.Value)});
+    SectionNamed(section).Entries.push_back(
+        Entry{key, FoldCase(key), WithoutLineBreaks(line.Value)});
 }
 
 void Profile::WriteSection(std::string_view section) {

@@ -60,8 +60,7 @@ void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
 }
 
 // "В файле ... нет значения, нужного для расчета: раздел [...], ключ "..."." and the refusal.
-std::string MissingValuesText(const std::string& fileName,
-                              const std::vector<SectionKey>& missing) {
+std::string MissingValuesText(const std::string& fileName, const std::vector<SectionKey>& missing) {
     std::vector<std::string> items;
     for (const SectionKey& key : missing) {
         items.push_back("раздел [" + key.Section + "], ключ \"" + key.Key + "\"");

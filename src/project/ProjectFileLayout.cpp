@@ -87,8 +87,7 @@ ProfileKeySet ProjectKeys(const ProjectData& data) {
 
 std::vector<SectionKey> MissingValues(const Profile& profile, const ProjectData& data) {
     std::vector<SectionKey> missing;
-    const auto check = [&](const std::string& section,
-                           const std::vector<std::string_view>& keys) {
+    const auto check = [&](const std::string& section, const std::vector<std::string_view>& keys) {
         if (!profile.HasSection(section)) {
             return;
         }
@@ -105,8 +104,7 @@ std::vector<SectionKey> MissingValues(const Profile& profile, const ProjectData&
         check(RowSection(kSpansLayout, row), all(kSpansLayout));
     }
     for (int32_t row = 1; row <= data.LoadCount; ++row) {
-        check(RowSection(kLoadsLayout, row),
-              NeededLoadKeys(data.Loads.Cell(kLoadKindColumn, row)));
+        check(RowSection(kLoadsLayout, row), NeededLoadKeys(data.Loads.Cell(kLoadKindColumn, row)));
     }
     for (int32_t row = 1; row <= data.HoleCount; ++row) {
         check(RowSection(kHolesLayout, row), all(kHolesLayout));

@@ -49,7 +49,7 @@ inline constexpr int kLoadEndValueColumn = 9;
 inline constexpr std::string_view kLoadEndValueKey = "Значение в конце";
 // "х" and "у" are Cyrillic letters, as in every file written so far.
 inline constexpr std::array<std::string_view, 4> kHoleKeys = {"Пролет", "Диаметр", "Привязка х",
-                                                       "Привязка у"};
+                                                              "Привязка у"};
 
 // The load row's permanence, written after its seven cells as 1 (permanent) or 0. It is read
 // apart from them: a file without it is complete, and its rows go by their duration factor.
@@ -70,11 +70,11 @@ struct TableLayout {
 };
 
 inline constexpr TableLayout kSpansLayout{kGeometry, kSpanCount, kSpanSection,
-                                   kSpanKeys, "пролетов", kMaxSpanCount};
+                                          kSpanKeys, "пролетов", kMaxSpanCount};
 inline constexpr TableLayout kLoadsLayout{kLoads,    kLoadCount, kLoadSection,
-                                   kLoadKeys, "нагрузок", kMaxLoadCount};
+                                          kLoadKeys, "нагрузок", kMaxLoadCount};
 inline constexpr TableLayout kHolesLayout{kHoles,    kHoleCount,  kHoleSection,
-                                   kHoleKeys, "отверстий", kMaxHoleCount};
+                                          kHoleKeys, "отверстий", kMaxHoleCount};
 
 // The sections of which a project file has at least one.
 inline constexpr std::string_view kProjectSections[] = {kGeometry, kLoads, kHoles, kDesignSection};

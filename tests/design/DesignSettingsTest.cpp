@@ -156,9 +156,8 @@ TEST_P(PatterningKeyTest, ReadsAndListsTheValue) {
     EXPECT_EQ(ReadDesignSettings(profile).Patterning, c.patterning);
     const std::vector<std::string> gaps = DesignSettingsGaps(profile);
     const std::string key = "[Расчет] Невыгодное загружение";
-    const auto listed = std::find_if(gaps.begin(), gaps.end(), [&](const std::string& gap) {
-        return gap.starts_with(key);
-    });
+    const auto listed = std::find_if(gaps.begin(), gaps.end(),
+                                     [&](const std::string& gap) { return gap.starts_with(key); });
     if (c.listed == nullptr) {
         EXPECT_EQ(listed, gaps.end()) << *listed;
     } else {
@@ -169,21 +168,21 @@ TEST_P(PatterningKeyTest, ReadsAndListsTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, PatterningKeyTest,
-    ::testing::Values(
-        PatterningCase{"Missing", "", false, nullptr},
-        PatterningCase{"Off", "Невыгодное загружение=0\r\n", false, nullptr},
-        PatterningCase{"On", "Невыгодное загружение=1\r\n", true, nullptr},
-        PatterningCase{"AnyWholeNumberIsOn", "Невыгодное загружение=2\r\n", true, nullptr},
-        PatterningCase{"Word", "Невыгодное загружение=да\r\n", true,
-                       "[Расчет] Невыгодное загружение = да"},
-        PatterningCase{"English", "Невыгодное загружение=true\r\n", true,
-                       "[Расчет] Невыгодное загружение = true"},
-        PatterningCase{"Empty", "Невыгодное загружение=\r\n", true,
-                       "[Расчет] Невыгодное загружение = "},
-        PatterningCase{"Fraction", "Невыгодное загружение=1,0\r\n", true,
-                       "[Расчет] Невыгодное загружение = 1,0"},
-        PatterningCase{"FractionOfNothing", "Невыгодное загружение=0,0\r\n", true,
-                       "[Расчет] Невыгодное загружение = 0,0"}),
+    ::testing::Values(PatterningCase{"Missing", "", false, nullptr},
+                      PatterningCase{"Off", "Невыгодное загружение=0\r\n", false, nullptr},
+                      PatterningCase{"On", "Невыгодное загружение=1\r\n", true, nullptr},
+                      PatterningCase{"AnyWholeNumberIsOn", "Невыгодное загружение=2\r\n", true,
+                                     nullptr},
+                      PatterningCase{"Word", "Невыгодное загружение=да\r\n", true,
+                                     "[Расчет] Невыгодное загружение = да"},
+                      PatterningCase{"English", "Невыгодное загружение=true\r\n", true,
+                                     "[Расчет] Невыгодное загружение = true"},
+                      PatterningCase{"Empty", "Невыгодное загружение=\r\n", true,
+                                     "[Расчет] Невыгодное загружение = "},
+                      PatterningCase{"Fraction", "Невыгодное загружение=1,0\r\n", true,
+                                     "[Расчет] Невыгодное загружение = 1,0"},
+                      PatterningCase{"FractionOfNothing", "Невыгодное загружение=0,0\r\n", true,
+                                     "[Расчет] Невыгодное загружение = 0,0"}),
     [](const ::testing::TestParamInfo<PatterningCase>& info) { return info.param.name; });
 
 struct ChoiceCase {

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         NonTextCase{"FormFeed", "a\r\n\r\n\x0C", NonTextByte{3, 0x0C}},
         NonTextCase{"LoneCarriageReturns", "a\rb\rc\x01", NonTextByte{3, 0x01}},
         // One damaged byte among four Cyrillic letters of UTF-8 is a UTF-8 file's fault...
-        NonTextCase{"StrayByteInUtf8", kUtf8Word + "\r\n" + kUtf8Word + "\xFF", NonTextByte{2, 0xFF}},
+        NonTextCase{"StrayByteInUtf8", kUtf8Word + "\r\n" + kUtf8Word + "\xFF",
+                    NonTextByte{2, 0xFF}},
         NonTextCase{"CutCharacterAtTheEnd", kUtf8Word + "\r\n\xD0", NonTextByte{2, 0xD0}},
         NonTextCase{"OverlongInUtf8", kUtf8Word + kUtf8Word + "\n\xC0\xAF", NonTextByte{2, 0xC0}},
         // ... while a Windows-1251 text has every letter a byte that breaks UTF-8.

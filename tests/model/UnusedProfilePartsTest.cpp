@@ -32,8 +32,8 @@ TEST(ProfileKeySetTest, NamesMatchWhateverTheirCase) {
 }
 
 TEST(FindUnusedPartsTest, AReadersOwnProfileHasNone) {
-    const UnusedProfileParts unused = FindUnusedParts(Parsed("[A]\r\nk=1\r\n[b]\r\nK=2\r\n"),
-                                                      ReaderKeys());
+    const UnusedProfileParts unused =
+        FindUnusedParts(Parsed("[A]\r\nk=1\r\n[b]\r\nK=2\r\n"), ReaderKeys());
     EXPECT_EQ(unused.Parts, ProfileParts{});
     EXPECT_TRUE(unused.Listed.empty());
 }
@@ -50,16 +50,14 @@ TEST(FindUnusedPartsTest, ListsAndKeepsEveryOtherLineInTheFilesOrder) {
         {"; заметка", "x=1"},
         {ProfileSection{"A",
                         {{"note", " a"}, {"", "текст"}, {"K", "2"}, {"note", "b"}, {"", "=c"}}},
-         ProfileSection{"C", {{"k", "3"}}},
-         ProfileSection{"a", {{"k", "4"}, {"more", "5"}}},
+         ProfileSection{"C", {{"k", "3"}}}, ProfileSection{"a", {{"k", "4"}, {"more", "5"}}},
          ProfileSection{"C", {}}}};
     EXPECT_EQ(unused.Parts, expected);
-    EXPECT_EQ(unused.Listed,
-              (std::vector<std::string>{"строка \"; заметка\" до первого раздела",
-                                        "строка \"x=1\" до первого раздела", "[A] note",
-                                        "[A] строка \"текст\"", "[A] K (повторно)",
-                                        "[A] строка \"=c\"", "раздел [C]",
-                                        "раздел [a] (повторно)"}));
+    EXPECT_EQ(unused.Listed, (std::vector<std::string>{"строка \"; заметка\" до первого раздела",
+                                                       "строка \"x=1\" до первого раздела",
+                                                       "[A] note", "[A] строка \"текст\"",
+                                                       "[A] K (повторно)", "[A] строка \"=c\"",
+                                                       "раздел [C]", "раздел [a] (повторно)"}));
 }
 
 TEST(WriteUnusedPartsTest, WritesEachLineAfterItsSectionsOwnAndNewSectionsLast) {
@@ -81,9 +79,9 @@ TEST(WriteUnusedPartsTest, WritesEachLineAfterItsSectionsOwnAndNewSectionsLast) 
 TEST(WriteUnusedPartsTest, LeavesOutALineOfAKeyTheReaderTakes) {
     Profile profile;
     profile.WriteString("A", "k", "1");
-    const ProfileParts parts{{},
-                             {ProfileSection{"A", {{"K", "old"}, {"note", "n"}}},
-                              ProfileSection{"B", {{"k", "old"}}}}};
+    const ProfileParts parts{
+        {},
+        {ProfileSection{"A", {{"K", "old"}, {"note", "n"}}}, ProfileSection{"B", {{"k", "old"}}}}};
     WriteUnusedParts(profile, parts, ReaderKeys());
     EXPECT_EQ(profile.ToFileBytes(), "[A]\r\nk=1\r\nnote=n\r\n");
 }

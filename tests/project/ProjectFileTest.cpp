@@ -581,11 +581,10 @@ TEST_F(ProjectFileTest, MissingValuesAreTheKeysTheCalculationTakes) {
                                             "Привязка у=0\r\n");
     const ProjectFileContents contents = ReadProjectFile(path);
     EXPECT_TRUE(contents.RowsAbsent);
-    EXPECT_EQ(contents.MissingValues,
-              (std::vector<SectionKey>{{"Пролет 2", "Длина"},
-                                       {"Нагрузка 2", "Привязка"},
-                                       {"Нагрузка 2", "Значение в конце"},
-                                       {"Отверстие 1", "Диаметр"}}));
+    EXPECT_EQ(contents.MissingValues, (std::vector<SectionKey>{{"Пролет 2", "Длина"},
+                                                               {"Нагрузка 2", "Привязка"},
+                                                               {"Нагрузка 2", "Значение в конце"},
+                                                               {"Отверстие 1", "Диаметр"}}));
     // Every one of them is also among the missing, as the window lists them.
     for (const SectionKey& key : contents.MissingValues) {
         const std::string item = "[" + key.Section + "] " + key.Key;
@@ -621,15 +620,13 @@ TEST_F(ProjectFileTest, KeysAndSectionsTheProjectDoesNotReadAreUnused) {
                                           "[Опора 2]\r\nДлина опирания=120\r\n"
                                           "[Опора 3]\r\nДлина опирания=130\r\n");
     const ProjectFileContents contents = ReadProjectFile(path);
-    EXPECT_EQ(contents.Unused,
-              (std::vector<std::string>{"[Нагрузка 1] Значение в конце", "раздел [Опора 0]",
-                                        "раздел [Опора 3]"}));
+    EXPECT_EQ(contents.Unused, (std::vector<std::string>{"[Нагрузка 1] Значение в конце",
+                                                         "раздел [Опора 0]", "раздел [Опора 3]"}));
     EXPECT_EQ(contents.Data.BearingLengths, (std::vector<int32_t>{0, 120}));
-    const ProfileParts expected{
-        {},
-        {ProfileSection{"Нагрузка 1", {{"Значение в конце", "5"}}},
-         ProfileSection{"Опора 0", {{"Длина опирания", "100"}}},
-         ProfileSection{"Опора 3", {{"Длина опирания", "130"}}}}};
+    const ProfileParts expected{{},
+                                {ProfileSection{"Нагрузка 1", {{"Значение в конце", "5"}}},
+                                 ProfileSection{"Опора 0", {{"Длина опирания", "100"}}},
+                                 ProfileSection{"Опора 3", {{"Длина опирания", "130"}}}}};
     EXPECT_EQ(contents.Data.UnusedFileParts, expected);
 
     // Written back after the project's own parts; a project that differs only in them is

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         NonTextCase{"Utf8WithByteOrderMark",
                     "\xEF\xBB\xBF" + kElevenLines + "[Расчет]\r\nТип \xC0материала=0\r\n",
                     "строка 13: байт 0xC0 не является текстом"},
-        NonTextCase{"NulInAValue", kElevenLines + "[Пролет 2]\r\nДлина=4" + std::string(1, '\0') +
-                                       "5\r\n",
+        NonTextCase{"NulInAValue",
+                    kElevenLines + "[Пролет 2]\r\nДлина=4" + std::string(1, '\0') + "5\r\n",
                     "строка 13: байт 0x00 не является текстом"},
         NonTextCase{"NulInWindows1251",
                     EncodeWindows1251(kElevenLines) + std::string("\0", 1) + "\r\n",
