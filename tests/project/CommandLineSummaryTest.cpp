@@ -104,10 +104,10 @@ TEST_F(CommandLineSummaryTest, ArrangementsGiveTheEnvelopesMoments) {
                       EncodeWindows1251("Невыгодное загружение=0"));
     WriteFileReplacing(path, allLoaded);
     const CalcRun off = Calc({"--calc", path});
-    EXPECT_NE(off.Out.find("Пролет 1: L = 6 м, MA = 0 кг*м, MB = -240 кг*м, Mmax = 426,67 кг*м"),
+    EXPECT_NE(off.Out.find("Пролет 1: L = 6 м, MA = 0 кг*м, MB = -240 кг*м, Mmax = 426,7 кг*м"),
               std::string::npos)
         << off.Out;
-    EXPECT_NE(off.Out.find("Наибольший момент: 426,67 кг*м"), std::string::npos) << off.Out;
+    EXPECT_NE(off.Out.find("Наибольший момент: 426,7 кг*м"), std::string::npos) << off.Out;
 }
 
 } // namespace

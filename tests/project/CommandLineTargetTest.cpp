@@ -230,7 +230,7 @@ TEST_F(CommandLineTargetTest, JsonHasALineForEveryProjectTheRefusedToo) {
     const std::string missing = (folder_.Path() / "Нет.lvl").string();
     const std::string empty = Write("Пустой.lvl", "").string();
     std::string broken = kProject;
-    broken.replace(broken.find("Длина=6"), 7, "Длина=6.5");
+    broken.replace(broken.find("Длина=6"), std::string("Длина=6").size(), "Длина=6.5");
     const std::string notConverting = Write("Испорчен.lvl", broken).string();
     const std::string good = Write("Балка.lvl", kProject).string();
 

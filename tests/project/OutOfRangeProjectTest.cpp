@@ -12,6 +12,7 @@
 #include "workspace/Workspace.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>
@@ -196,7 +197,10 @@ TEST_P(OutOfRangeProjectTest, TheCommandLineExitsWithTheReasonAtOnce) {
     const int status = RunCommandLine({"--calc", path, "--json"}, out, err, setup);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
     EXPECT_EQ(status, kCommandLineFailed);
-    EXPECT_EQ(out.str(), "");
+    // The refusal is the project's one JSON line, its reason in "message", as on stderr.
+    const nlohmann::json line = nlohmann::json::parse(out.str());
+    EXPECT_EQ(line["message"], GetParam().Message);
+    EXPECT_TRUE(line["beam"].is_null());
     EXPECT_EQ(err.str(), GetParam().Message + "\n");
     // Refused before anything is sampled or solved: far below a second even on a busy machine.
     EXPECT_LT(seconds.count(), 5.0);
