@@ -138,6 +138,8 @@ void ApplyDeflectionArrangements(const TBeam& beam, TBeamCalc& calc, TDeflection
                 to.MaxDeflectionX = from.MaxDeflectionX;
                 to.BendingDeflection = from.BendingDeflection;
                 to.DeflectionNumerator = from.DeflectionNumerator;
+                to.BendsUpward = from.BendsUpward;
+                to.ShearMoment = from.ShearMoment;
             }
         }
     }

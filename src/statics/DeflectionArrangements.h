@@ -3,7 +3,9 @@
 // point the worst value is the all-loaded one less the contributions that ease it; the point and
 // direction of the largest such value name the span's arrangement, whose exact deflection the
 // usual computation then gives. Points: the samples of a span between supports, the free end of
-// an overhang. A beam of one span has only the all-loaded arrangement to take.
+// an overhang. A beam of one span has only the all-loaded arrangement to take. The search reads
+// the bending deflection alone, the same for every section; an overhang's own shear deflection
+// depends on the section and is added to the arrangement found.
 #pragma once
 
 #include "model/Beam.h"

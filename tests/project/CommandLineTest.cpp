@@ -549,7 +549,10 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
 
     const nlohmann::json& spans = design.at("SpanCalcs");
     ASSERT_EQ(spans.size(), 2u);
-    EXPECT_EQ(spans[0].size(), 18u);
+    EXPECT_EQ(spans[0].size(), 21u);
+    // No free end: no shear deflection of its own.
+    EXPECT_EQ(spans[0].at("ShearDeflection").get<float>(), 0.0f);
+    EXPECT_EQ(spans[0].at("BendsUpward"), false);
     // One value of the deflected shape per sample of the span's statics; no upper edge without
     // the arrangements.
     EXPECT_EQ(spans[0].at("DeflectionLine").size(), json.at("spans")[0].at("SampleX").size());
