@@ -9,7 +9,7 @@ TextTable EmptySpansTable() {
 }
 
 TextTable EmptyLoadsTable() {
-    return TextTable({"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"});
+    return TextTable({"№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"});
 }
 
 // "х" and "у" are Cyrillic letters here, as the holes editor shows them.

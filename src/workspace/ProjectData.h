@@ -21,7 +21,7 @@ constexpr int32_t kNoSupportChosen = -1;
 
 // Empty tables with the editors' headers: one blank data row each.
 TextTable EmptySpansTable(); // "№", "L, м"
-TextTable EmptyLoadsTable(); // "№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"
+TextTable EmptyLoadsTable(); // "№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"
 TextTable EmptyHolesTable(); // "№", "Пр.", "d, мм", "х, м", "у, м"
 
 struct ProjectData {

@@ -496,8 +496,9 @@ TEST_F(CommandLineTest, AFailingBearingFailsTheCalculation) {
         TwoSpans("Опора.lvl", kPassingSection + "[Опора 2]\r\nДлина опирания=20\r\n");
     const CalcRun text = Calc({"--calc", path});
     EXPECT_EQ(text.Status, kCommandLineChecksFailed) << text.Err;
+    // 900 / (15 * 3,733) = 16,07 mm: at least 17.
     EXPECT_NE(text.Out.find("Опора 2: N > Nпред, 900 > 560 [кг], проверка на смятие не "
-                            "выполняется.\n"),
+                            "выполняется, требуется не менее 17 мм.\n"),
               std::string::npos)
         << text.Out;
     EXPECT_NE(text.Out.find("Опора 1: длина опирания не задана, требуется не менее 10 мм.\n"),
@@ -769,11 +770,11 @@ TEST_F(CommandLineTest, WithoutTheReferenceFilesTheDesignCannotRun) {
               std::string::npos)
         << run.Out;
     const std::filesystem::path resource = folder_.Path() / "resource";
-    EXPECT_EQ(run.Err, "Возникли ошибки при загрузке данных из файла ''material.txt''. Файл \"" +
+    EXPECT_EQ(run.Err, "Возникли ошибки при загрузке данных из файла \"material.txt\". Файл \"" +
                            (resource / "material.txt").string() +
                            "\", файл не удалось прочитать.\n"
                            "Произошли ошибки при загрузке сортамента. Проверьте наличие в одной "
-                           "директории с программой файла ''sortament.txt''. Файл \"" +
+                           "директории с программой файла \"sortament.txt\". Файл \"" +
                            (resource / "sortament.txt").string() +
                            "\", файл не удалось прочитать.\n");
 }

@@ -57,6 +57,27 @@ TEST_P(ExamplesTest, OpensAndRecalculates) {
     EXPECT_EQ(view.Caption, "Драволит-Балка - " + GetParam().File);
 }
 
+// Holes go where an engineer drills them: wholly inside the project's own section, their
+// centres in the middle third of its height, clear of the edges that carry the bending stress.
+TEST_P(ExamplesTest, DrillsItsHolesNearMidHeight) {
+    RecordingView view;
+    RecordingMessageSink messages;
+    Workspace space(view, messages);
+    ASSERT_EQ(OpenProject(space, ExamplePath(GetParam().File)), OpenResult::Opened);
+    const int32_t height = TextToInt(space.Design.Settings.Height);
+    int32_t holes = 0;
+    for (const TSpan& span : space.Beam.Spans) {
+        for (const TWeak& hole : span.Weaks) {
+            ++holes;
+            EXPECT_GE(3 * hole.OffsetY, height) << "hole " << holes;
+            EXPECT_LE(3 * hole.OffsetY, 2 * height) << "hole " << holes;
+            EXPECT_GT(2 * hole.OffsetY - hole.Diameter, 0) << "hole " << holes;
+            EXPECT_LT(2 * hole.OffsetY + hole.Diameter, 2 * height) << "hole " << holes;
+        }
+    }
+    EXPECT_EQ(holes, GetParam().Holes);
+}
+
 TEST_P(ExamplesTest, PassesThroughTheCommandLine) {
     std::ostringstream out;
     std::ostringstream err;

@@ -164,11 +164,11 @@ TEST_F(ProjectCommandsTest, SaveAsNamesTheProjectAndSaveWritesUnderThatName) {
     Session session;
     FillFullProject(session.Space);
     session.Space.Recalculate();
-    EXPECT_EQ(session.View.Caption, "Драволит-Балка");
+    EXPECT_EQ(session.View.Caption, "Драволит-Балка*");
 
     EXPECT_EQ(SaveProject(session.Space), SaveResult::NameNeeded);
     EXPECT_TRUE(session.Space.Beam.FilePath.empty());
-    EXPECT_EQ(session.View.Caption, "Драволит-Балка");
+    EXPECT_EQ(session.View.Caption, "Драволит-Балка*");
 
     const std::string path = PathOf("Балка.lvl");
     SaveProjectAs(session.Space, path);

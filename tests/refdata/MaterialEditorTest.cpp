@@ -14,7 +14,7 @@ using refdata_test::RefdataFixture;
 using Messages = std::vector<std::string>;
 
 const std::filesystem::path DataFolder = std::filesystem::path(BALKA_TEST_DATA) / "refdata";
-const std::string LoadFailure = "Возникли ошибки при загрузке данных из файла ''material.txt''.";
+const std::string LoadFailure = "Возникли ошибки при загрузке данных из файла \"material.txt\".";
 // "Своя" in Windows-1251.
 const std::string OwnNameCp1251 = "\xD1\xE2\xEE\xFF";
 
