@@ -33,6 +33,10 @@ void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads);
 void RerunStaticsForDeflection(TBeam& beam);
 void BuildBreakPoints(const TBeam& beam, TBeamCalc& calc);
 // The whole computation of one mode after the loads are prepared.
-void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
+void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
+// Its step for one span between supports, its BreakPoints built: the start slope, every
+// interval's candidates and the refinement; spanIndex names the span in the selection's message.
+void SpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
+                    const TDeflectionRun& run);
 
 } // namespace balka
