@@ -102,8 +102,8 @@ void BM_DesignHundredSpansArrangedFirst(benchmark::State& state) {
     ws.Recalculate();
     for (auto _ : state) {
         ws.Beam.DesignStatics.reset();
-        const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc,
-                                                            HundredSpanInput(400));
+        const TDesignOutcome outcome =
+            RunDesignCalculation(ws.Beam, ws.BeamCalc, HundredSpanInput(400));
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
 }

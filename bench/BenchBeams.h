@@ -87,16 +87,17 @@ inline void BuildHundredSpanBeam(Workspace& ws) {
                 row = {span, "2", f, "1,2", kd, " ", " "};
                 break;
             case 1:
-                row = {span, "3", f, "1,2", kd,
-                       FormatCompact(0.3f + static_cast<float>(i % 5) * 0.4f), "1"};
+                row = {span,  "3", f,
+                       "1,2", kd,  FormatCompact(0.3f + static_cast<float>(i % 5) * 0.4f),
+                       "1"};
                 break;
             case 2:
-                row = {span, "4", std::to_string(300 + i % 9 * 50), "1,2", kd,
-                       FormatCompact(0.5f + static_cast<float>(i % 9) * 0.25f), " "};
+                row = {span,  "4", std::to_string(300 + i % 9 * 50),
+                       "1,2", kd,  FormatCompact(0.5f + static_cast<float>(i % 9) * 0.25f),
+                       " "};
                 break;
             default:
-                row = {span, "5", f, "1,2", kd, "0,2", "2,4", "врем.",
-                       std::to_string(i % 3 * 60)};
+                row = {span, "5", f, "1,2", kd, "0,2", "2,4", "врем.", std::to_string(i % 3 * 60)};
                 break;
             }
         }

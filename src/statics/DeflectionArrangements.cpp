@@ -373,17 +373,17 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
             SpanDeflection(spans[0], static_cast<int>(i), spanCalc, run);
             continue;
         }
-        const bool leftOverhang = i == 0 && beam.LeftSupport == SupportFree &&
-                                  IsBetweenSupports(beam.Spans[1]);
-        const bool rightOverhang = i + 1 == n && beam.RightSupport == SupportFree &&
-                                   IsBetweenSupports(beam.Spans[n - 2]);
+        const bool leftOverhang =
+            i == 0 && beam.LeftSupport == SupportFree && IsBetweenSupports(beam.Spans[1]);
+        const bool rightOverhang =
+            i + 1 == n && beam.RightSupport == SupportFree && IsBetweenSupports(beam.Spans[n - 2]);
         if (!leftOverhang && !rightOverhang) {
             continue;
         }
         // The overhang and the span it hangs from, as a beam of their own.
         TBeam pair;
         pair.Spans = arranged(arrangement, leftOverhang ? std::vector<std::size_t>{0, 1}
-                                                         : std::vector<std::size_t>{n - 2, n - 1});
+                                                        : std::vector<std::size_t>{n - 2, n - 1});
         TBeamCalc pairCalc;
         pairCalc.SpanCalcs.assign(2, TSpanCalc{});
         const std::size_t held = leftOverhang ? 1 : 0;

@@ -20,11 +20,11 @@ void SolveSupportMoments(TBeam& beam);
 // tridiagonal matrix has entries (elsewhere they add and multiply zeros), so a set gives the
 // same end moments to the last bit.
 struct TSupportSystem {
-    std::vector<TNode> Nodes;   // the stiffness coefficients, one node per support point
-    std::vector<float> Factor;  // f of elimination step j, which scales row j + 1
-    std::vector<int> Exponent;  // the power of two row j was divided by; 0 when it was not
-    std::vector<float> Pivot;   // A[j][j] after the elimination
-    std::vector<float> Upper;   // A[j][j + 1] after the elimination
+    std::vector<TNode> Nodes;  // the stiffness coefficients, one node per support point
+    std::vector<float> Factor; // f of elimination step j, which scales row j + 1
+    std::vector<int> Exponent; // the power of two row j was divided by; 0 when it was not
+    std::vector<float> Pivot;  // A[j][j] after the elimination
+    std::vector<float> Upper;  // A[j][j + 1] after the elimination
 };
 
 // The end moments of every span for one set of load moments.

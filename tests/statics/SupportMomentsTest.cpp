@@ -199,15 +199,16 @@ TEST_P(FactoredSystemTest, GivesTheDenseMomentsToTheLastBit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beams, FactoredSystemTest,
-    ::testing::Values(FactoredCase{"OneSpan", 1, 1000, 9000},
-                      FactoredCase{"ThreeSpans", 3, 1000, 9000},
-                      FactoredCase{"SevenSpans", 7, 500, 12000},
-                      FactoredCase{"ThirtySpans", 30, 3000, 6000},
-                      FactoredCase{"HundredSpans", 100, 1000, 20000000},
-                      FactoredCase{"HundredSpansOfMillimetres", 100, 2, 40}),
-    [](const ::testing::TestParamInfo<FactoredCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Beams, FactoredSystemTest,
+                         ::testing::Values(FactoredCase{"OneSpan", 1, 1000, 9000},
+                                           FactoredCase{"ThreeSpans", 3, 1000, 9000},
+                                           FactoredCase{"SevenSpans", 7, 500, 12000},
+                                           FactoredCase{"ThirtySpans", 30, 3000, 6000},
+                                           FactoredCase{"HundredSpans", 100, 1000, 20000000},
+                                           FactoredCase{"HundredSpansOfMillimetres", 100, 2, 40}),
+                         [](const ::testing::TestParamInfo<FactoredCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace balka
