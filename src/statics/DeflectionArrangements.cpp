@@ -167,10 +167,10 @@ struct SpanLines {
 };
 
 // The worst arrangement at the sample where Lowest or Highest is largest in magnitude, from the
-// cases' values there; the first such sample wins a tie.
+// cases' values there; the first such sample wins a tie. Without a sample, the full one.
 template <class CaseValue>
 TArrangement WorstAt(const SpanLines& lines, const std::vector<std::size_t>& samples,
-                     const Cases& cases, std::size_t n, CaseValue value) {
+                     const Cases& cases, const TArrangement& full, CaseValue value) {
     float largest = -1;
     std::size_t at = 0;
     bool downward = true;
@@ -184,8 +184,11 @@ TArrangement WorstAt(const SpanLines& lines, const std::vector<std::size_t>& sam
             downward = down >= up;
         }
     }
+    if (largest < 0) {
+        return full;
+    }
     TArrangement arrangement;
-    arrangement.Loaded.assign(n, false);
+    arrangement.Loaded.assign(full.Loaded.size(), false);
     for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
         const float v = value(c, at);
         arrangement.Loaded[static_cast<std::size_t>(cases.Temporary[c].Span)] =
@@ -246,7 +249,7 @@ SpanLines BetweenSupportsLines(const TBeam& beam, const Cases& cases, std::size_
     for (std::size_t k = 0; k < count; ++k) {
         samples[k] = k;
     }
-    lines.Worst = WorstAt(lines, samples, cases, beam.Spans.size(),
+    lines.Worst = WorstAt(lines, samples, cases, FullArrangement(beam),
                           [&](std::size_t c, std::size_t k) { return caseLines[c].At(xs[k]); });
     return lines;
 }
@@ -269,9 +272,10 @@ SpanLines FreeEndSpanLines(const TBeam& beam, const Cases& cases, std::size_t i)
     }
     // The check takes the free end: the first sample of a left overhang, the last of a right.
     const std::size_t tip = i == 0 ? 0 : result.Lowest.size() - 1;
-    result.Worst = WorstAt(result, {tip}, cases, n, [&lines](std::size_t c, std::size_t k) {
-        return lines[c + 1].size() > k ? lines[c + 1][k] : 0.0f;
-    });
+    result.Worst =
+        WorstAt(result, {tip}, cases, result.Worst, [&lines](std::size_t c, std::size_t k) {
+            return lines[c + 1].size() > k ? lines[c + 1][k] : 0.0f;
+        });
     return result;
 }
 

@@ -126,6 +126,10 @@ void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads) {
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
     RunMode(beam, calc, loads, run);
+    // The design draws the deflected shape next.
+    if (ReadyForDeflections(beam, calc)) {
+        KeepDeflectionLines(beam, loads);
+    }
 }
 
 void ComputeDeflectionNumerators(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,

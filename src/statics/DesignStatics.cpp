@@ -48,18 +48,28 @@ const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads)
     statics.Arranged = UsesArrangements(beam);
     if (statics.Arranged) {
         statics.Arrangements = ComputeDeflectionArrangements(beam);
-    } else {
-        TDeflectionRun numerators;
-        numerators.Mode = TDeflectionMode::Selection;
-        const std::vector<float> slopes = SpanStartSlopes(beam);
-        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
-            statics.Lines.push_back(BendingDeflectionLine(beam, slopes, i, numerators));
-        }
     }
     std::shared_ptr<TDesignStatics> next = Extended(beam);
     next->Deflection = std::move(statics);
     beam.DesignStatics = std::move(next);
     return *beam.DesignStatics->Deflection;
+}
+
+void KeepDeflectionLines(TBeam& beam, TDeflectionLoads loads) {
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    if (kept == nullptr || kept->Arranged || kept->Lines) {
+        return;
+    }
+    TDeflectionRun numerators;
+    numerators.Mode = TDeflectionMode::Selection;
+    const std::vector<float> slopes = SpanStartSlopes(beam);
+    std::vector<std::vector<float>> lines;
+    for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+        lines.push_back(BendingDeflectionLine(beam, slopes, i, numerators));
+    }
+    std::shared_ptr<TDesignStatics> next = Extended(beam);
+    next->Deflection->Lines = std::move(lines);
+    beam.DesignStatics = std::move(next);
 }
 
 } // namespace balka

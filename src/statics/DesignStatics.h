@@ -23,8 +23,9 @@ struct TDeflectionStatics {
     // The beam used the arrangements of temporary loads (UsesArrangements).
     bool Arranged = false;
     // Without the arrangements: every span's all-loaded line, E I times the deflection
-    // (kg*m3, upward positive) at its samples, as BendingDeflectionLine gives it.
-    std::vector<std::vector<float>> Lines;
+    // (kg*m3, upward positive) at its samples, as BendingDeflectionLine gives it; kept once a
+    // design has drawn them (a selection does not).
+    std::optional<std::vector<std::vector<float>>> Lines;
     // With them: the envelope of the lines and every span's worst arrangement.
     TDeflectionArrangements Arrangements;
 };
@@ -38,9 +39,13 @@ struct TDesignStatics {
 const TSupportReactions& DesignReactions(TBeam& beam);
 
 // Unless they are kept for these loads: sets the loads' NormalValue to the deflection loads,
-// re-runs the span terms, support moments and simple reactions with them and computes the lines
-// or the arrangements. The beam's statics must have run (spans typed, nodes built).
+// re-runs the span terms, support moments and simple reactions with them and, with the
+// arrangements, computes them. The beam's statics must have run (spans typed, nodes built).
 const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads);
+
+// The all-loaded lines of the deflection statics kept for these loads, computed when they are
+// not kept yet; nothing with the arrangements, whose envelope is always kept.
+void KeepDeflectionLines(TBeam& beam, TDeflectionLoads loads);
 
 // The deflection statics kept for these loads; null when there are none.
 const TDeflectionStatics* KeptDeflectionStatics(const TBeam& beam, TDeflectionLoads loads);
