@@ -1,12 +1,16 @@
-// Deflection limits and the shear correction in 32-bit floats.
+// Deflection limits and the shear correction in 32-bit floats, each formula in its written
+// order.
 #include "design/DeflectionCheck.h"
 
 #include "design/Utilisation.h"
+#include "statics/CantileverDeflections.h"
 #include "statics/DeflectionEnvelope.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
+#include "statics/SpanTerms.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -18,11 +22,11 @@ constexpr float ShearDeflectionCoefficient = 19.2f;
 // Deflection divisor k of the correction; 1 for laminated veneer lumber.
 constexpr float ShearDeflectionDivisor = 1.0f;
 
-bool HasFreeEnd(const TSpan& span) {
-    return span.Type == 4 || span.Type == 5;
-}
-
 } // namespace
+
+bool HasFreeEnd(const TSpan& span) {
+    return span.Type == SpanOverhangRight || span.Type == SpanOverhangLeft;
+}
 
 void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignInput& input) {
     const float n = static_cast<float>(input.DeflectionDivisor);
@@ -34,6 +38,9 @@ void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignIn
         spanCalc.DeflectionLimit = HasFreeEnd(span) ? 2.0f * length / n : length / n;
         spanCalc.DeflectionDivisor = n;
         spanCalc.BendingDeflection = 0;
+        spanCalc.BendsUpward = false;
+        spanCalc.ShearMoment = 0;
+        spanCalc.ShearDeflection = 0;
     }
 }
 
@@ -53,14 +60,35 @@ float ShearCorrectionFactor(float heightCm, float spanCm) {
     return (1.0f + ShearDeflectionCoefficient * ratio * ratio) / ShearDeflectionDivisor;
 }
 
+float ShearModulus(const TBeamCalc& calc) {
+    return calc.Modulus / 20;
+}
+
+float SectionArea(const TBeamCalc& calc) {
+    return calc.WidthCm * calc.HeightCm;
+}
+
+float ShearStiffness(const TBeamCalc& calc) {
+    return FreeEndShearFactor * ShearModulus(calc) * SectionArea(calc);
+}
+
 void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam) {
     const float h = calc.HeightCm;
+    const float kGA = ShearStiffness(calc);
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
-        const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
-        const float ratio = h / l;
-        spanCalc.Deflection = (1.0f + ShearDeflectionCoefficient * ratio * ratio) *
-                              spanCalc.BendingDeflection / ShearDeflectionDivisor;
+        if (HasFreeEnd(beam.Spans[i])) {
+            spanCalc.ShearDeflection = FreeEndShearDeflection(spanCalc.ShearMoment, kGA);
+            const float U0 =
+                spanCalc.BendsUpward ? -spanCalc.BendingDeflection : spanCalc.BendingDeflection;
+            spanCalc.Deflection = std::fabs(U0 + spanCalc.ShearDeflection);
+        } else {
+            const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
+            const float ratio = h / l;
+            spanCalc.ShearDeflection = 0;
+            spanCalc.Deflection = (1.0f + ShearDeflectionCoefficient * ratio * ratio) *
+                                  spanCalc.BendingDeflection / ShearDeflectionDivisor;
+        }
         spanCalc.DeflectionUtilisation =
             UtilisationPercent(spanCalc.Deflection, spanCalc.DeflectionLimit);
     }
@@ -71,6 +99,7 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     run.Mode = TDeflectionMode::Design;
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
+    run.ShearStiffness = ShearStiffness(calc);
     // With the arrangements of temporary loads the beam shows the envelope of all of them: the
     // lowest line is drawn and read as the deflection, the highest beside it.
     const bool arranged = UsesArrangements(beam);
@@ -82,7 +111,9 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     }
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
         const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
-        const float factor = ShearCorrectionFactor(calc.HeightCm, l);
+        // A free end's line carries its own shear deflection already.
+        const float factor =
+            HasFreeEnd(beam.Spans[i]) ? 1.0f : ShearCorrectionFactor(calc.HeightCm, l);
         // Upward V becomes a downward deflection, as the checks and the drawing read it.
         const auto downward = [factor](std::vector<float> line) {
             for (float& value : line) {

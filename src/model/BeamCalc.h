@@ -26,6 +26,12 @@ struct TSpanCalc {
     float StartSlope = 0;             // E*I times the rotation at the left end
     float MaxDeflectionX = 0;         // m from the span's left end
     float DeflectionNumerator = 0;    // E*I times the deflection, kept by the selection
+    // A span with a free end (an overhang or the single cantilever): whether U0 at its free end
+    // points upward, and M(x) - M(support) there (kg*m, sagging positive), the numerator of its
+    // own shear deflection, both for the deflection loads; false and 0 for the other spans.
+    bool BendsUpward = false;
+    float ShearMoment = 0;
+    float ShearDeflection = 0; // mm, downward positive: ShearMoment / (k G A)
     float PhiM = 0;
     float PhiMTotal = 0;
     float Kpm = 0; // meaningful only when the tensile edge is restrained

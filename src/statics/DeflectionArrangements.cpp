@@ -400,6 +400,8 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
         }
         DeflectionMaximum(spanCalc, run) = DeflectionMaximum(pairCalc.SpanCalcs[tip], run);
         spanCalc.MaxDeflectionX = pairCalc.SpanCalcs[tip].MaxDeflectionX;
+        spanCalc.BendsUpward = pairCalc.SpanCalcs[tip].BendsUpward;
+        spanCalc.ShearMoment = pairCalc.SpanCalcs[tip].ShearMoment;
     }
 }
 

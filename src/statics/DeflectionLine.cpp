@@ -4,6 +4,7 @@
 // the free ends do.
 #include "statics/DeflectionLine.h"
 
+#include "statics/CantileverDeflections.h"
 #include "statics/Deflections.h"
 #include "statics/DesignStatics.h"
 #include "statics/LinearLoad.h"
@@ -156,7 +157,12 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
         } else {
             V = FreeRightAt(span, theta, x);
         }
-        line.push_back(ScaledDeflection(V, run));
+        float value = ScaledDeflection(V, run);
+        if (!IsBetweenSupports(span) && run.ShearStiffness > 0) {
+            // The shear deflection is downward positive; the line is upward positive.
+            value -= FreeEndShearDeflection(FreeEndMomentDrop(span, x), run.ShearStiffness);
+        }
+        line.push_back(value);
     }
     return line;
 }

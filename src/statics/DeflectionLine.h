@@ -3,6 +3,7 @@
 // positive), scaled to mm by the run, at the samples of a span. Between supports it is the
 // span's own line (DeflectionAt); an overhang turns with the rotation of the support it hangs
 // from and bends under its own loads; the single cantilever is held level at its fixed end.
+// With the run's k G A a span with a free end adds its own shear deflection to its line.
 // Positions along the slope stand at the same share of the span as the horizontal samples.
 #pragma once
 

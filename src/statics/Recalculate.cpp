@@ -87,16 +87,26 @@ const char* const kNotFiniteMessage =
     "Расчет невозможен: усилия в балке не удалось вычислить, получены значения, не являющиеся "
     "числами. Проверьте длины пролетов и нагрузки.";
 
+// No spans and no results of earlier spans: nothing is left for the drawing, the read-out or
+// the reactions to show.
+void ForgetSpans(TBeam& beam) {
+    beam.Spans.clear();
+    beam.Nodes.clear();
+    beam.TemporaryResponses.clear();
+    beam.SupportMomentMax.clear();
+    beam.SupportMomentMin.clear();
+    beam.TotalLength = 0;
+    beam.TotalSlopeLength = 0;
+    beam.MaxAbsM = 0;
+    beam.MaxAbsQ = 0;
+}
+
 // After a value that does not convert or lies out of range, or a statics that gave no numbers:
 // no spans that could be taken for this project's, an empty picture, and a status bar that
 // shows only what is known.
 void ShowInputStop(TBeam& beam, const std::string& slopeText, MainView& view,
                    const char* status = kInputErrorStatus) {
-    beam.Spans.clear();
-    beam.TotalLength = 0;
-    beam.TotalSlopeLength = 0;
-    beam.MaxAbsM = 0;
-    beam.MaxAbsQ = 0;
+    ForgetSpans(beam);
     view.ClearDrawing();
     const std::optional<float> angle = TryTextToFloat(slopeText);
     const bool angleKnown = angle && IsWithin(Quantity::SlopeAngle, *angle);
@@ -112,9 +122,10 @@ std::string ProgramCaption(const TBeam& beam, bool modified) {
     std::string caption = kProgramTitle;
     if (!beam.FilePath.empty()) {
         caption += " - " + beam.FileName;
-        if (modified) {
-            caption += "*";
-        }
+    }
+    // A project not yet saved under a name has changes to lose all the same.
+    if (modified) {
+        caption += "*";
     }
     return caption;
 }
@@ -300,9 +311,7 @@ void ShowStatus(const TBeam& beam, MainView& view) {
 }
 
 RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& view) {
-    if (!beam.FilePath.empty()) {
-        view.SetCaption(ProgramCaption(beam, true));
-    }
+    view.SetCaption(ProgramCaption(beam, true));
     // Whatever follows, no earlier result stands: the report goes, and the design and the report
     // refuse until this run has finished.
     view.ShowSchemeView();
@@ -311,8 +320,8 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
     beam.DesignStatics.reset();
     beam.Patterning = inputs.Patterning;
     if (beam.SpanCount == 0) {
+        ForgetSpans(beam);
         view.ClearDrawing();
-        beam.TotalSlopeLength = 0;
     } else {
         try {
             ReadSpans(beam, inputs);

@@ -1,26 +1,21 @@
+// The design dialog's window: its frame, the results and selection panels, the showing of the
+// model's values and the keys of its boxes; the input panels are built in DesignWindowPanels.cpp.
 #include "ui/DesignWindow.h"
 
-#include "graphics/SelectionChart.h"
-#include "graphics/SelectionChartCell.h"
 #include "model/NumericKeyFilter.h"
 #include "ui/ArrangementPanel.h"
+#include "ui/DesignWindowParts.h"
 #include "ui/GuardedAction.h"
-#include "ui/QtCanvas.h"
 #include "ui/QtMessageSink.h"
 #include "ui/ResultLineColour.h"
+#include "ui/SelectionChartView.h"
 #include "ui/UtilisationColumn.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,42 +27,16 @@
 
 namespace balka {
 
+using namespace design_window;
+
 namespace {
 
 constexpr int kDialogHeight = 560;
-constexpr int kMargin = 8;
 constexpr int kPanelsTop = 48;
 constexpr int kButtonsTop = kDialogHeight - 40;
 constexpr int kSidePanelLeft = DesignDialog::InputWidth + kMargin;
-// What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
-// most.
-constexpr int kGroupReserve = 60;
 // The figures of the shares of the limits beside the verdict lines.
 constexpr int kShareColumnWidth = 64;
-// Which key filter a numeric box takes.
-const char* const kNumberKind = "balkaNumberKind";
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string Std(const QString& text) {
-    return text.toStdString();
-}
-
-void SetListItems(QComboBox* box, const std::vector<std::string>& items) {
-    QStringList texts;
-    for (const std::string& item : items) {
-        texts << Text(item);
-    }
-    QStringList current;
-    for (int i = 0; i < box->count(); ++i) {
-        current << box->itemText(i);
-    }
-    if (current != texts) {
-        box->clear();
-        box->addItems(texts);
-    }
-}
 
 // An editable list's text, with the list's own item chosen when the text names one.
 void SetEditText(QComboBox* box, const std::string& text) {
@@ -83,30 +52,6 @@ void SetBoxText(QLineEdit* box, const std::string& text) {
     if (box->text() != Text(text)) {
         box->setText(Text(text));
     }
-}
-
-// A wrapped caption; its height is fixed because a word-wrapped label inside the scrolling group
-// would otherwise be squeezed over its neighbours. It is as tall as its lines are at a width
-// below any the label gets (the group's, less its scroll bar, frames and margins, and `beside`
-// for what stands left of it), so no line is ever cut.
-QLabel* WrappedLabel(const QString& text, int beside = 0) {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    const int width = DesignDialog::InputWidth - 2 * kMargin - kGroupReserve - beside;
-    const QRect lines =
-        label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
-    label->setFixedHeight(lines.height() + 4);
-    return label;
-}
-
-// A check box or radio button whose long caption wraps beside it.
-QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(box, 0, Qt::AlignTop);
-    layout->addWidget(WrappedLabel(caption, box->sizeHint().width() + layout->spacing()), 1);
-    return row;
 }
 
 } // namespace
@@ -172,17 +117,9 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
             [this] { Guarded([this] { dialog_.OnReport(); }); });
 
     selectionPanel_ = new QWidget(this);
-    chart_ = new QLabel(selectionPanel_);
+    chart_ = new SelectionChartView(selectionPanel_);
     chart_->move(0, 0);
-    chart_->setObjectName(QStringLiteral("imChart"));
-    chart_->setCursor(Qt::PointingHandCursor);
-    // The red of the legend also covers bearing at the supports, which a deeper section does
-    // not help; a click on a cell calculates that size.
-    chart_->setToolTip(QStringLiteral(
-        "Красный - сечение не проходит по прочности: по моменту, поперечной силе, "
-        "ослабленным сечениям или смятию на опорах (смятие зависит от ширины сечения, "
-        "а не от высоты). Щелчок по клетке: рассчитать это сечение."));
-    chart_->installEventFilter(this);
+    chart_->CellClicked = [this](SelectionChartCell cell) { ChartClicked(cell); };
 
     dialog_.AttachView(this);
     Refresh();
@@ -192,247 +129,11 @@ DesignWindow::~DesignWindow() {
     dialog_.AttachView(nullptr);
 }
 
-QWidget* DesignWindow::BuildMainPanel() {
-    auto* box = new QGroupBox(QStringLiteral("Основные параметры"));
-    auto* grid = new QGridLayout(box);
-    cbType_ = new QComboBox;
-    cbWidth_ = new QComboBox;
-    cbWidth_->setEditable(true);
-    cbHeight_ = new QComboBox;
-    cbHeight_->setEditable(true);
-    edWidthCount_ = new QLineEdit;
-    imOK_ = new QLabel(QStringLiteral("✔"));
-    imOK_->setToolTip(QStringLiteral("Сечение есть в сортаменте"));
-    imOK_->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
-    imWarning_ = new QLabel(QStringLiteral("!"));
-    imWarning_->setToolTip(QStringLiteral("Сечения нет в сортаменте"));
-    imWarning_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-
-    grid->addWidget(new QLabel(QStringLiteral("Тип материала")), 0, 0, 1, 4);
-    grid->addWidget(cbType_, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Ширина, b, мм")), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Высота, h, мм")), 2, 2);
-    grid->addWidget(cbWidth_, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral("х")), 3, 1);
-    grid->addWidget(cbHeight_, 3, 2);
-    auto* indicator = new QWidget;
-    auto* indicatorLayout = new QVBoxLayout(indicator);
-    indicatorLayout->setContentsMargins(0, 0, 0, 0);
-    indicatorLayout->addWidget(imOK_);
-    indicatorLayout->addWidget(imWarning_);
-    grid->addWidget(indicator, 3, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Количество элементов")), 4, 0, 1, 2);
-    grid->addWidget(edWidthCount_, 4, 2);
-
-    for (QLineEdit* edit : {cbWidth_->lineEdit(), cbHeight_->lineEdit(), edWidthCount_}) {
-        edit->setProperty(kNumberKind, static_cast<int>(NumberKind::Integer));
-        edit->installEventFilter(this);
-    }
-    connect(cbType_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbTypeChange(index);
-        }
-    });
-    connect(cbWidth_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!showing_) {
-            dialog_.cbWidthChange(Std(text));
-        }
-    });
-    connect(cbHeight_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (!showing_) {
-            dialog_.cbHeightChange(Std(text));
-        }
-    });
-    connect(edWidthCount_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!showing_) {
-            dialog_.edWidthCountChange(Std(text));
-        }
-    });
-    return box;
-}
-
-QWidget* DesignWindow::BuildAdditionalPanel() {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    cbClassResp_ = new QComboBox;
-    cbClassExp_ = new QComboBox;
-    for (QComboBox* list : {cbClassResp_, cbClassExp_}) {
-        SetListItems(list, DesignDialog::ClassItems());
-    }
-    auto* respHelp = new QPushButton(QStringLiteral(" ?"));
-    auto* expHelp = new QPushButton(QStringLiteral(" ?"));
-    respHelp->setFixedWidth(28);
-    expHelp->setFixedWidth(28);
-    cbAntipiren_ = new QCheckBox;
-    grid->addWidget(new QLabel(QStringLiteral("Класс ответственности")), 0, 0);
-    grid->addWidget(cbClassResp_, 0, 1);
-    grid->addWidget(respHelp, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Класс эксплуатации")), 1, 0);
-    grid->addWidget(cbClassExp_, 1, 1);
-    grid->addWidget(expHelp, 1, 2);
-    grid->addWidget(
-        CheckWithCaption(cbAntipiren_, QStringLiteral("элемент подвергнут глубокой пропитке "
-                                                      "антипиренами под давлением")),
-        2, 0, 1, 3);
-    connect(respHelp, &QPushButton::clicked, this, &DesignWindow::responsibilityClassHelpRequested);
-    connect(expHelp, &QPushButton::clicked, this, &DesignWindow::serviceClassHelpRequested);
-    connect(cbClassResp_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbClassRespChange(index);
-        }
-    });
-    connect(cbClassExp_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbClassExpChange(index);
-        }
-    });
-    connect(cbAntipiren_, &QCheckBox::toggled, this, [this](bool checked) {
-        if (!showing_) {
-            dialog_.cbAntipirenClick(checked);
-        }
-    });
-    return content;
-}
-
-QWidget* DesignWindow::BuildTemperaturePanel() {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    rbTemp35_ = new QRadioButton(QStringLiteral("до 35 °С"));
-    rbTemp35_50_ = new QRadioButton(QStringLiteral("от 35 до 50 °С"));
-    rbTemp50_ = new QRadioButton(QStringLiteral("от 50 °С"));
-    edTemp_ = new QLineEdit;
-    edTemp_->setProperty(kNumberKind, static_cast<int>(NumberKind::Real));
-    edTemp_->installEventFilter(this);
-    auto* group = new QButtonGroup(content);
-    group->addButton(rbTemp35_);
-    group->addButton(rbTemp35_50_);
-    group->addButton(rbTemp50_);
-    grid->addWidget(rbTemp35_, 0, 0);
-    grid->addWidget(rbTemp35_50_, 1, 0);
-    grid->addWidget(edTemp_, 1, 1);
-    grid->addWidget(rbTemp50_, 2, 0);
-    const auto choose = [this](QRadioButton* button, TTemperatureMode mode) {
-        connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
-            if (checked && !showing_) {
-                dialog_.TemperatureModeClick(mode);
-            }
-        });
-    };
-    choose(rbTemp35_, TTemperatureMode::UpTo35);
-    choose(rbTemp35_50_, TTemperatureMode::From35To50);
-    choose(rbTemp50_, TTemperatureMode::From50);
-    connect(edTemp_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!showing_) {
-            dialog_.edTempChange(Std(text));
-        }
-    });
-    return content;
-}
-
-QWidget* DesignWindow::BuildDeflectionPanel() {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    cbDeflection_ = new QComboBox;
-    SetListItems(cbDeflection_, DesignDialog::DeflectionItems());
-    rbDlitelnie_ = new QRadioButton(QStringLiteral("учитывать постоянные и длительные"));
-    rbKratkovremennie_ = new QRadioButton;
-    auto* group = new QButtonGroup(content);
-    group->addButton(rbDlitelnie_);
-    group->addButton(rbKratkovremennie_);
-    grid->addWidget(new QLabel(QStringLiteral("Допустимый прогиб")), 0, 0);
-    grid->addWidget(cbDeflection_, 0, 1);
-    grid->addWidget(rbDlitelnie_, 1, 0, 1, 2);
-    // This caption is wider than the input area: it wraps beside its button.
-    grid->addWidget(CheckWithCaption(rbKratkovremennie_,
-                                     QStringLiteral("учитывать постоянные и кратковременные")),
-                    2, 0, 1, 2);
-    connect(cbDeflection_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbDeflectionChange(index);
-        }
-    });
-    connect(rbDlitelnie_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && !showing_) {
-            dialog_.DeflectionLoadsClick(DeflectionLoads::LongTerm);
-        }
-    });
-    connect(rbKratkovremennie_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && !showing_) {
-            dialog_.DeflectionLoadsClick(DeflectionLoads::ShortTerm);
-        }
-    });
-    return content;
-}
-
-QWidget* DesignWindow::BuildStabilityPanel() {
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    const auto labelled = [&](const char* caption, NumberKind kind) {
-        QLabel* label = WrappedLabel(QString::fromUtf8(caption));
-        auto* edit = new QLineEdit;
-        edit->setProperty(kNumberKind, static_cast<int>(kind));
-        edit->installEventFilter(this);
-        column->addWidget(label);
-        column->addWidget(edit);
-        return std::pair{label, edit};
-    };
-    edLP_ = labelled("Расстояние между точками раскрепления сжатой кромки, lp, м", NumberKind::Real)
-                .second;
-    edKf_ = labelled("Коэффициент формы эпюры на участке lp, kф", NumberKind::Real).second;
-    edMmax_ = labelled("Максимальный момент на участке lp, кг*м", NumberKind::Real).second;
-    cbRast_ = new QCheckBox;
-    column->addWidget(CheckWithCaption(
-        cbRast_, QStringLiteral("Есть подкрепление растянутой кромки на участке lp")));
-    std::tie(lbRastCount_, edRastCount_) =
-        labelled("Число подкрепленных точек растянутой кромки на участке lp", NumberKind::Integer);
-
-    const auto forward = [this](QLineEdit* edit, void (DesignDialog::*change)(const std::string&)) {
-        connect(edit, &QLineEdit::textChanged, this, [this, change](const QString& text) {
-            if (!showing_) {
-                (dialog_.*change)(Std(text));
-            }
-        });
-    };
-    forward(edLP_, &DesignDialog::edLPChange);
-    forward(edKf_, &DesignDialog::edKfChange);
-    forward(edMmax_, &DesignDialog::edMmaxChange);
-    forward(edRastCount_, &DesignDialog::edRastCountChange);
-    connect(cbRast_, &QCheckBox::toggled, this, [this](bool checked) {
-        if (!showing_) {
-            dialog_.cbRastClick(checked);
-        }
-    });
-    return content;
-}
-
-void DesignWindow::AddPanel(DesignDialog::Panel panel, const char* caption, QWidget* content) {
-    const auto index = static_cast<size_t>(panel);
-    auto* header = new QToolButton;
-    header->setText(QString::fromUtf8(caption));
-    header->setCheckable(true);
-    header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(header, &QToolButton::clicked, this, [this, panel](bool checked) {
-        if (checked) {
-            dialog_.ExpandPanel(panel);
-        } else {
-            dialog_.CollapsePanel(panel);
-        }
-    });
-    headers_[index] = header;
-    contents_[index] = content;
-    auto* column = static_cast<QVBoxLayout*>(panels_->layout());
-    column->addWidget(header);
-    column->addWidget(content);
-}
-
 bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
-    if (object == chart_ && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        ChartClicked(PixelPoint{at.x(), at.y()});
-        return true;
-    }
     auto* box = qobject_cast<QLineEdit*>(object);
+    if (auto* list = qobject_cast<QComboBox*>(object); list != nullptr && list->isEditable()) {
+        box = list->lineEdit();
+    }
     if (box != nullptr && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Enter in a box of the dialog runs "Расчет", as the button does.
@@ -573,23 +274,14 @@ void DesignWindow::ShowChart() {
     const int width = dialog_.SelectionPanelWidth;
     const int height = kDialogHeight - 2 * kMargin;
     selectionPanel_->setGeometry(kSidePanelLeft, kMargin, width, height);
-    QtCanvas picture(width, height);
-    DrawSelectionChart(dialog_.Chart, picture);
-    chart_->setPixmap(QPixmap::fromImage(picture.Image()));
-    chart_->resize(width, height);
+    chart_->Show(dialog_.Chart, width, height);
 }
 
 // A click on a cell of the chart takes its size into the size fields and calculates it.
-void DesignWindow::ChartClicked(PixelPoint at) {
+void DesignWindow::ChartClicked(SelectionChartCell cell) {
     const SelectionChartData& chart = dialog_.Chart;
-    const SelectionChartLayout layout =
-        LayOutSelectionChart(chart, chart_->pixmap().width(), chart_->pixmap().height());
-    const std::optional<SelectionChartCell> cell = SelectionCellAt(chart, layout, at);
-    if (!cell) {
-        return;
-    }
-    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell->Row)]));
-    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
+    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell.Row)]));
+    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell.Column)]));
     Refresh();
     Guarded([this] { dialog_.OnCalculate(); });
 }

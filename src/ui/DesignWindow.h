@@ -9,6 +9,7 @@
 
 #include "editors/DesignDialog.h"
 #include "editors/DesignDialogView.h"
+#include "ui/SelectionChartView.h"
 
 #include <QDialog>
 #include <array>
@@ -53,7 +54,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QTextEdit* ResultsBox() const { return results_; }
     UtilisationColumn* Shares() const { return shares_; }
     QWidget* ResultsPanel() const { return resultsPanel_; }
-    QLabel* SelectionChart() const { return chart_; }
+    SelectionChartView* SelectionChart() const { return chart_; }
     QToolButton* PanelHeader(DesignDialog::Panel panel) const;
     QLabel* IndicatorOk() const { return imOK_; }
     QLabel* IndicatorWarning() const { return imWarning_; }
@@ -79,7 +80,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     void ShowResults();
     void KeepOnScreen();
     void ShowChart();
-    void ChartClicked(PixelPoint at);
+    void ChartClicked(SelectionChartCell cell);
 
     DesignDialog& dialog_;
     // Set while the window writes the model's values into its controls, so that their change
@@ -123,7 +124,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     UtilisationColumn* shares_ = nullptr;
     QPushButton* report_ = nullptr;
     QWidget* selectionPanel_ = nullptr;
-    QLabel* chart_ = nullptr;
+    SelectionChartView* chart_ = nullptr;
 };
 
 } // namespace balka

@@ -53,13 +53,14 @@ RecalcOutcome Workspace::Recalculate() {
 RecalcOutcome Workspace::NewProject() {
     Beam.FilePath.clear();
     Beam.FileName.clear();
-    Geometry.ClearSpans();
-    Loads.ClearLoads();
-    Holes.ClearHoles();
-    // A new project takes the temporary loads in their most unfavourable arrangement; the
-    // other design settings stay as they were.
-    Design.Settings.Patterning = true;
-    Reactions.ClearBearingLengths();
+    // Nothing of the previous project carries over: not its section, angle or supports, nor
+    // what was typed into the editors' boxes.
+    ProjectData fresh;
+    fresh.Design = Design.DefaultSettings();
+    ApplyProject(*this, fresh);
+    Geometry.ClearInputs();
+    Loads.ClearInputs();
+    Holes.ClearInputs();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();

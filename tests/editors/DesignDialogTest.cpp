@@ -393,9 +393,9 @@ TEST_F(DesignDialogTest, EveryStoredSettingMarksAProjectWithAFileModified) {
     }
 }
 
-TEST_F(DesignDialogTest, EditsWithoutAFileLeaveTheCaption) {
+TEST_F(DesignDialogTest, EditsWithoutAFileStarTheCaption) {
     dialog.cbDeflectionChange(0);
-    EXPECT_EQ(view.Caption, "Драволит-Балка");
+    EXPECT_EQ(view.Caption, "Драволит-Балка*");
 }
 
 TEST_F(DesignDialogTest, SizeEditsRefreshTheMass) {

@@ -52,7 +52,7 @@ class CatalogueWindowTest : public QObject {
         CatalogueWindow window(editor);
         QCOMPARE(window.windowTitle(), QStringLiteral("Сортамент"));
         for (const QString& text :
-             {QStringLiteral("Добавить толщину"), QStringLiteral("Добавить высоту"),
+             {QStringLiteral("Добавить ширину"), QStringLiteral("Добавить высоту"),
               QStringLiteral("Удалить строку"), QStringLiteral("Удалить столбец"),
               QStringLiteral("ОК")}) {
             QVERIFY2(Button(window, text) != nullptr, qPrintable(text));
@@ -78,7 +78,7 @@ class CatalogueWindowTest : public QObject {
         window.show();
         QTest::keyClicks(window.WidthBox(), "4x5,");
         QCOMPARE(window.WidthBox()->text(), QStringLiteral("45"));
-        QTest::mouseClick(Button(window, QStringLiteral("Добавить толщину")), Qt::LeftButton);
+        QTest::mouseClick(Button(window, QStringLiteral("Добавить ширину")), Qt::LeftButton);
         QVERIFY(sink_.Messages.empty());
         QCOMPARE(window.Grid()->rowCount(), 4);
         QCOMPARE(window.Grid()->verticalHeaderItem(1)->text(), QStringLiteral("45"));
