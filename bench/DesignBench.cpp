@@ -1,5 +1,7 @@
 // Design timings on the long 30-span beam: one calculation of a section (also with the
-// arrangements of temporary loads), and one selection over a catalogue of 40 widths by 40 heights, every size available (1600 candidates).
+// arrangements of temporary loads), and one selection over a catalogue of 40 widths by 40
+// heights, every size available (1600 candidates). Each is the first after a recalculation: the
+// statics the design keeps on the beam are cleared before every iteration.
 #include "BenchBeams.h"
 #include "design/DesignCalculation.h"
 #include "design/SectionSelection.h"
@@ -38,6 +40,7 @@ void BM_DesignCalculationLongBeam(benchmark::State& state) {
     Workspace& ws = fixture.Ws;
     const TDesignInput input = LongBeamInput();
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
@@ -51,6 +54,7 @@ void BM_DesignCalculationLongBeamArranged(benchmark::State& state) {
     Workspace& ws = fixture.Ws;
     const TDesignInput input = LongBeamInput();
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
@@ -63,6 +67,7 @@ void BM_Selection40x40LongBeam(benchmark::State& state) {
     const TDesignInput input = LongBeamInput();
     const SectionCatalogue catalogue = SquareCatalogue(40);
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const SelectionChartData chart =
             RunSelection({ws.Beam, ws.BeamCalc, input, fixture.Sink}, catalogue);
         benchmark::DoNotOptimize(chart.Codes.data());

@@ -6,6 +6,7 @@
 
 #include "statics/CantileverDeflections.h"
 #include "statics/Deflections.h"
+#include "statics/DesignStatics.h"
 #include "statics/LinearLoad.h"
 #include "statics/LoadArrangements.h"
 #include "statics/SpanDeflection.h"
@@ -173,6 +174,17 @@ std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDefle
     std::vector<std::vector<float>> lines(n);
     if (n == 0 || beam.Nodes.size() != n + 1 ||
         !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
+        return lines;
+    }
+    // The design keeps the all-loaded lines in E I times the deflection: scaled here, they are
+    // what the computation below gives.
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    if (arrangement == nullptr && kept != nullptr && kept->Lines) {
+        for (std::size_t i = 0; i < n && i < kept->Lines->size(); ++i) {
+            for (const float value : (*kept->Lines)[i]) {
+                lines[i].push_back(ScaledDeflection(value, run));
+            }
+        }
         return lines;
     }
     TBeam copy = beam;

@@ -28,7 +28,8 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
 // The lines of every span, on a copy of the beam that takes the deflection loads and re-runs
 // its span terms and support moments: the beam's own state does not matter, only its statics
 // having run (span types, nodes, samples). Empty lines when it has not. With an arrangement, the
-// temporary loads of the spans it leaves unloaded are taken away.
+// temporary loads of the spans it leaves unloaded are taken away; without one, the lines the
+// design keeps for these loads (statics/DesignStatics.h) are taken when there are any.
 std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDeflectionLoads loads,
                                                        const TDeflectionRun& run,
                                                        const TArrangement* arrangement = nullptr);

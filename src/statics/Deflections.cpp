@@ -4,6 +4,7 @@
 
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionArrangements.h"
+#include "statics/DesignStatics.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
@@ -24,14 +25,18 @@ bool ReadyForDeflections(const TBeam& beam, const TBeamCalc& calc) {
            std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType);
 }
 
+// The deflection statics are kept on the beam, so a run for another section computes only what
+// depends on it.
 void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflectionRun& run) {
     if (!ReadyForDeflections(beam, calc)) {
         return;
     }
-    PrepareDeflectionLoads(beam, loads);
-    RerunStaticsForDeflection(beam);
-    ComputeSpanDeflections(beam, calc, run);
-    ApplyDeflectionArrangements(beam, calc, loads, run);
+    const TDeflectionStatics& statics = DeflectionStatics(beam, loads);
+    if (statics.Arranged) {
+        ArrangedSpanDeflections(beam, statics.Arrangements, calc, run);
+    } else {
+        ComputeSpanDeflections(beam, calc, run);
+    }
 }
 
 } // namespace
@@ -80,7 +85,20 @@ void BuildBreakPoints(const TBeam& beam, TBeamCalc& calc) {
     }
 }
 
-void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
+void SpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
+                    const TDeflectionRun& run) {
+    // The span's maximum starts from nothing in either mode.
+    DeflectionMaximum(spanCalc, run) = 0;
+    spanCalc.MaxDeflectionX = 0;
+    ComputeStartSlope(span, spanCalc);
+    const int intervals = static_cast<int>(spanCalc.BreakPoints.size()) - 1;
+    for (int j = 0; j < intervals; ++j) {
+        FindSpanDeflection(span, spanIndex, j, spanCalc, run);
+    }
+    RefineSpanDeflection(span, spanCalc, run);
+}
+
+void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const int n = static_cast<int>(beam.Spans.size());
     if (n == 1 && (beam.LeftSupport == SupportFree || beam.RightSupport == SupportFree)) {
         SingleCantileverDeflection(beam, calc, run);
@@ -92,16 +110,7 @@ void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& 
         if (!IsBetweenSupports(span)) {
             continue;
         }
-        TSpanCalc& spanCalc = calc.SpanCalcs[static_cast<std::size_t>(i)];
-        // The span's maximum starts from nothing in either mode.
-        DeflectionMaximum(spanCalc, run) = 0;
-        spanCalc.MaxDeflectionX = 0;
-        ComputeStartSlope(span, spanCalc);
-        const int intervals = static_cast<int>(spanCalc.BreakPoints.size()) - 1;
-        for (int j = 0; j < intervals; ++j) {
-            FindSpanDeflection(span, i, j, spanCalc, run);
-        }
-        RefineSpanDeflection(span, spanCalc, run);
+        SpanDeflection(span, i, calc.SpanCalcs[static_cast<std::size_t>(i)], run);
         if (i == 1 && beam.LeftSupport == SupportFree) {
             LeftCantileverDeflection(beam, calc, run);
         }
@@ -117,6 +126,10 @@ void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads) {
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
     RunMode(beam, calc, loads, run);
+    // The design draws the deflected shape next.
+    if (ReadyForDeflections(beam, calc)) {
+        KeepDeflectionLines(beam, loads);
+    }
 }
 
 void ComputeDeflectionNumerators(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,

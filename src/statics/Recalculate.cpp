@@ -332,6 +332,7 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
     view.ShowSchemeView();
     beam.SchemeReady = false;
     beam.Calculated = false;
+    beam.DesignStatics.reset();
     beam.Patterning = inputs.Patterning;
     if (beam.SpanCount == 0) {
         ForgetSpans(beam);
