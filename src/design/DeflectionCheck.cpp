@@ -22,6 +22,18 @@ bool HasFreeEnd(const TSpan& span) {
     return span.Type == 4 || span.Type == 5;
 }
 
+// The shear correction multiplies the beam's own bending, not the displacement of its supports:
+// U = chord + f (V - chord) = f (V - (1 - 1 / f) chord), so the statics takes that share of the
+// supports' line off before it seeks the largest value and draws the line.
+std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
+    std::vector<float> shares;
+    for (const TSpan& span : beam.Spans) {
+        const float l = static_cast<float>(span.SlopeLength) * 0.1f;
+        shares.push_back(1.0f - 1.0f / ShearCorrectionFactor(calc.HeightCm, l));
+    }
+    return shares;
+}
+
 } // namespace
 
 void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignInput& input) {
@@ -43,7 +55,7 @@ TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input) {
 
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input) {
     ComputeDeflectionLimits(calc, beam, input);
-    ComputeDeflections(beam, calc, DeflectionLoadsOf(input));
+    ComputeDeflections(beam, calc, DeflectionLoadsOf(input), ChordShares(calc, beam));
     ApplyShearCorrection(calc, beam);
     ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
 }
@@ -71,6 +83,7 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     run.Mode = TDeflectionMode::Design;
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
+    run.ChordShares = ChordShares(calc, beam);
     // With the arrangements of temporary loads the beam shows the envelope of all of them: the
     // lowest line is drawn and read as the deflection, the highest beside it.
     const bool arranged = UsesArrangements(beam);

@@ -1,6 +1,9 @@
 // The deflection check of every span: the limit L/n (2L/n for a span with a free end), and the
 // deflection with shear deformation from the bending deflection U0 of the statics.
-// Lengths are along the slope; limits and deflections are millimetres.
+// Lengths are along the slope; limits and deflections are millimetres. Where supports settle or
+// spring, the shear correction applies to the beam's bending alone: U = chord + f (V - chord),
+// chord the line through the displaced supports, which the statics gives as f U0 with U0 the
+// largest |V - (1 - 1 / f) chord|.
 #pragma once
 
 #include "design/DesignRecords.h"

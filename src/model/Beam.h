@@ -99,6 +99,13 @@ struct TSupportYield {
     float Settlement = 0;
 };
 
+// A kink of a span's deflection line at a hinge inside it: E I times the slope just right of the
+// hinge less the slope just left (kg*m2), at SlopeX mm along the slope from the span's left end.
+struct TKink {
+    int32_t SlopeX = 0;
+    float Angle = 0;
+};
+
 struct TNode {
     int32_t Type = 0;
     float KLL = 0;
@@ -154,6 +161,13 @@ struct TSpan {
     int32_t XMax = 0;
     float MMax = 0;
     TSpanEnvelope Envelope;
+    // Written with MA and MB when the beam has hinges or yielding supports, 0 and empty
+    // otherwise: E I times the displacement of the span's left and right end where a support
+    // holds it (kg*m3, upward positive; 0 at a free end), and the kinks at its inner hinges in
+    // the order along the span.
+    float ShiftA = 0;
+    float ShiftB = 0;
+    std::vector<TKink> Kinks;
 };
 
 struct TBeam {

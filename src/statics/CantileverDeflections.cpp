@@ -2,6 +2,7 @@
 // the point loads and the distributed loads summed apart.
 #include "statics/CantileverDeflections.h"
 
+#include "statics/DeflectionLine.h"
 #include "statics/LinearLoad.h"
 #include "statics/SpanTerms.h"
 
@@ -28,7 +29,16 @@ enum class FreeEndTerm { Slope, Deflection };
 LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     LoadSums sums;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // A couple bends the beam beyond it by C (l - p) in slope and C (l - p)^2 / 2.
+            const float C = load.NormalValue;
+            const float p = Metres(load.SlopeStart);
+            if (term == FreeEndTerm::Slope) {
+                sums.Point -= C * (l - p);
+            } else {
+                sums.Point -= C * (l - p) * (l - p) / 2;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (term == FreeEndTerm::Slope) {
                 sums.Spread += IntegrateLoad(shape, shape.S, shape.E,
@@ -63,7 +73,16 @@ LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     return sums;
 }
 
-void StoreFreeEnd(TSpanCalc& spanCalc, float V, float position, const TDeflectionRun& run) {
+// The tip's deflection less the run's share of the supports' line carried on to it.
+void StoreFreeEnd(const TBeam& beam, TSpanCalc& spanCalc, std::size_t span, float V,
+                  float position, const TDeflectionRun& run) {
+    const float share = ChordShare(run, span);
+    if (share != 0) {
+        const float chord = OverhangChordAt(beam, span, position);
+        if (chord != 0) {
+            V -= share * chord;
+        }
+    }
     DeflectionMaximum(spanCalc, run) = ScaledDeflection(std::fabs(V), run);
     spanCalc.MaxDeflectionX = position;
 }
@@ -77,12 +96,14 @@ float LeftOverhangTip(const TBeam& beam, float theta1) {
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
     const float F1 = -slope.Point - slope.Spread;
     const float F2 = -deflection.Point - deflection.Spread;
-    return -F2 - Lc * (theta1 - F1);
+    const float V = -F2 - Lc * (theta1 - F1);
+    // The held end lies where its support has moved it.
+    return overhang.ShiftB != 0 ? V + overhang.ShiftB : V;
 }
 
 void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const float V = LeftOverhangTip(beam, calc.SpanCalcs.at(1).StartSlope);
-    StoreFreeEnd(calc.SpanCalcs.at(0), V, 0, run);
+    StoreFreeEnd(beam, calc.SpanCalcs.at(0), 0, V, 0, run);
 }
 
 float RightOverhangTip(const TBeam& beam, float thetaA) {
@@ -90,8 +111,11 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     const TSpan& held = beam.Spans.at(n - 2);
     const float La = Metres(held.SlopeLength);
     const LoadSums heldSlope = FreeEndSums(held, La, FreeEndTerm::Slope);
-    const float thetaB = thetaA + held.MA * La + (held.MB - held.MA) * La / 2 +
-                         held.RA0 * La * La / 2 - heldSlope.Point - heldSlope.Spread;
+    float thetaB = thetaA + held.MA * La + (held.MB - held.MA) * La / 2 +
+                   held.RA0 * La * La / 2 - heldSlope.Point - heldSlope.Spread;
+    for (const TKink& kink : held.Kinks) {
+        thetaB += kink.Angle;
+    }
 
     const TSpan& overhang = beam.Spans.at(n - 1);
     const float Lc = Metres(overhang.SlopeLength);
@@ -99,6 +123,9 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     float pointTotal = 0;
     float spreadTotal = 0;
     for (const TLoad& load : overhang.Loads) {
+        if (IsCoupleLoad(load)) {
+            continue; // no force
+        }
         if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             spreadTotal += LoadUpTo(shape, shape.E);
@@ -112,15 +139,16 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     }
     const float T = pointTotal + spreadTotal;
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
-    return Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
-           thetaB * Lc;
+    const float V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point -
+                    deflection.Spread + thetaB * Lc;
+    return overhang.ShiftA != 0 ? V + overhang.ShiftA : V;
 }
 
 void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
     const float V = RightOverhangTip(beam, calc.SpanCalcs.at(n - 2).StartSlope);
     const float Lc = Metres(beam.Spans.at(n - 1).SlopeLength);
-    StoreFreeEnd(calc.SpanCalcs.at(n - 1), V, Lc, run);
+    StoreFreeEnd(beam, calc.SpanCalcs.at(n - 1), n - 1, V, Lc, run);
 }
 
 void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
@@ -130,7 +158,14 @@ void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDefle
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // The free end, h from the held end to the couple, goes down C h (2L - h) / 2 for a
+            // clockwise couple when it is the right end, up when it is the left one.
+            const float p = Metres(load.SlopeStart);
+            const float h = leftFree ? L - p : p;
+            const float V = load.NormalValue * h * (2 * L - h) / 2;
+            pointSum += leftFree ? -V : V;
+        } else if (IsTrapezoidLoad(load)) {
             // The point-load deflection at the free end, h from the held end, over the load.
             const TLinearLoad shape = SlopeLinearLoad(load);
             spreadSum += IntegrateLoad(shape, shape.S, shape.E, [L, leftFree](float xi) {

@@ -4,6 +4,7 @@
 // computation of the chosen arrangement.
 #include "statics/DeflectionArrangements.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
@@ -61,6 +62,8 @@ std::vector<TArrangement> WorstDeflectionArrangements(const TBeam& beam, TDeflec
     PrepareDeflectionLoads(copy, loads);
     const TBeam prepared = copy;
     const PointDeflections all = DeflectionsAtPoints(copy);
+    // The responses are of loads alone; a settlement is permanent, in the all-loaded values.
+    ClearSettlements(copy);
 
     std::vector<std::size_t> loadedSpans;
     std::vector<PointDeflections> responses;

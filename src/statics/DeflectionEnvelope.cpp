@@ -1,9 +1,11 @@
-// Each span's temporary part is the line of its temporary loads alone. The copies that compute
+// Each span's temporary part is the line of its temporary loads alone; a settlement is
+// permanent, in the permanent loads' line only. The copies that compute
 // the lines hold only the loads that act: a load left out adds nothing to any line, and the
 // long beams' whole-beam loads on every span would otherwise be summed at every sample of
 // every copy.
 #include "statics/DeflectionEnvelope.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/DeflectionLine.h"
 #include "statics/LoadArrangements.h"
 
@@ -37,10 +39,11 @@ TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoad
         if (!full.Loaded[j]) {
             continue;
         }
-        const std::vector<std::vector<float>> lines = BendingDeflectionLines(
-            WithLoads(beam,
-                      [j](std::size_t i, const TLoad& load) { return i == j && !load.Permanent; }),
-            loads, run);
+        TBeam temporary = WithLoads(
+            beam, [j](std::size_t i, const TLoad& load) { return i == j && !load.Permanent; });
+        ClearSettlements(temporary);
+        const std::vector<std::vector<float>> lines =
+            BendingDeflectionLines(temporary, loads, run);
         for (std::size_t i = 0; i < lines.size() && i < permanent.size(); ++i) {
             if (lines[i].size() != permanent[i].size()) {
                 continue;

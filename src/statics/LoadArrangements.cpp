@@ -4,6 +4,7 @@
 // are: with the choice off nothing here runs and every number is today's.
 #include "statics/LoadArrangements.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/HoleZoneEnvelope.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanForces.h"
@@ -26,13 +27,18 @@ bool SpanHasTemporaryLoads(const TSpan& span) {
 
 // What the span terms, support moments and forces read, every load at 0: each response puts in
 // its own loads and takes them out again. The nodes keep the all-loaded run's stiffness
-// coefficients, which do not depend on the loads.
+// coefficients, which do not depend on the loads; the hinges and springs stay, the settlements
+// go (they are permanent, in the all-loaded run only).
 TBeam WorkingCopy(const TBeam& beam) {
     TBeam copy;
     copy.SlopeAngle = beam.SlopeAngle;
     copy.LeftSupport = beam.LeftSupport;
     copy.RightSupport = beam.RightSupport;
     copy.SpanCount = beam.SpanCount;
+    copy.Hinges = beam.Hinges;
+    copy.Yields = beam.Yields;
+    ClearSettlements(copy);
+    copy.BendingStiffness = beam.BendingStiffness;
     copy.Nodes = beam.Nodes;
     copy.InnerSupportCount = beam.InnerSupportCount;
     for (const TSpan& span : beam.Spans) {

@@ -2,7 +2,8 @@
 // zero between two samples is found in closed form from the loads that reach the later sample,
 // along the slope in metres (the root of a quadratic where a trapezoidal load covers the
 // interval), and its position is brought back to horizontal millimetres rounded to the nearest
-// whole millimetre.
+// whole millimetre. Where a couple makes the moment jump, both sides of the jump are candidates
+// too: the one of the largest magnitude, the zero-shear moment among them, is the extreme.
 #include "statics/SpanExtremes.h"
 
 #include "model/Numbers.h"
@@ -53,6 +54,9 @@ float ZeroShearBetween(const TSpan& span, int32_t h0, int32_t h1, float cosine) 
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
+        if (IsCoupleLoad(load)) {
+            continue; // a couple does not change the shear
+        }
         if (IsTrapezoidLoad(load)) {
             const int32_t C = B + load.Length;
             const float D = HorizontalToSlopeMetres(B, cosine);
@@ -99,7 +103,11 @@ float MomentAt(const TSpan& span, int32_t xMax, float x0, float cosine) {
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            if (B < xMax) {
+                moment += w;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const int32_t C = B + load.Length;
             const float D = HorizontalToSlopeMetres(B, cosine);
             const float E = HorizontalToSlopeMetres(C, cosine);
@@ -123,9 +131,8 @@ float MomentAt(const TSpan& span, int32_t xMax, float x0, float cosine) {
     return moment;
 }
 
-void FindExtremeOfSpan(TSpan& span, float cosine) {
-    span.XMax = 0;
-    span.MMax = 0;
+// The first point of zero shear; false when the shear keeps its sign over the whole span.
+bool FindZeroShearExtreme(TSpan& span, float cosine) {
     const std::size_t k = span.SampleX.size();
     for (std::size_t l = 0; l + 1 < k; ++l) {
         const float q1 = span.QLeft[l];
@@ -134,15 +141,38 @@ void FindExtremeOfSpan(TSpan& span, float cosine) {
         if (CompareWithTolerance(0, q1) == 0 || ChangesSign(q1, q2)) {
             span.XMax = span.SampleX[l];
             span.MMax = span.M[l];
-            return;
+            return true;
         }
         if (ChangesSign(q2, q3)) {
             const float x0 = ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
             span.XMax = static_cast<int32_t>((cosine * x0 + 0.0005f) * 1000.0f);
             span.MMax = MomentAt(span, span.XMax, x0, cosine);
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+// The two samples of every couple, the side left of it and the side right of it.
+void TakeCoupleSides(TSpan& span, bool found) {
+    for (std::size_t k = 1; k < span.SampleX.size() && k < span.M.size(); ++k) {
+        if (span.SampleX[k] != span.SampleX[k - 1]) {
+            continue;
+        }
+        for (const float side : {span.M[k - 1], span.M[k]}) {
+            if (!found || std::fabs(side) > std::fabs(span.MMax)) {
+                span.XMax = span.SampleX[k];
+                span.MMax = side;
+                found = true;
+            }
+        }
+    }
+}
+
+void FindExtremeOfSpan(TSpan& span, float cosine) {
+    span.XMax = 0;
+    span.MMax = 0;
+    TakeCoupleSides(span, FindZeroShearExtreme(span, cosine));
 }
 
 } // namespace
