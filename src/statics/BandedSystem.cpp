@@ -1,7 +1,8 @@
 // Banded elimination. Row r is kept as the columns r - kl ... r + kl + ku (kl, ku the widths
-// below and above the diagonal of the system as given); the pivot search looks kl rows down, so
-// a row swapped into place is copied into the window of its new position. At step k every row
-// still to be eliminated holds only columns k ... k + kl + ku, which both windows contain.
+// below and above the diagonal of the system as given), all rows in one array; the pivot search
+// looks kl rows down, so a row swapped into place is copied into the window of its new
+// position. At step k every row still to be eliminated holds only columns k ... k + kl + ku,
+// which both windows contain.
 #include "statics/BandedSystem.h"
 
 #include <algorithm>
@@ -13,38 +14,68 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-struct BandRows {
-    Index Size = 0;
-    Index Below = 0; // kl
-    Index Above = 0; // ku
-    std::vector<std::vector<float>> Rows;
+class BandRows {
+  public:
+    BandRows(Index size, Index below, Index above)
+        : size_(size), below_(below), above_(above), width_(2 * below + above + 1),
+          values_(static_cast<std::size_t>(size * width_), 0.0f),
+          scratch_(static_cast<std::size_t>(width_), 0.0f) {}
 
-    Index Width() const { return 2 * Below + Above + 1; }
-    // Whether column c lies in the window of the row at position r.
-    bool Holds(Index r, Index c) const { return c >= r - Below && c < r - Below + Width(); }
-    float& At(Index r, Index c) {
-        return Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - (r - Below))];
-    }
+    float& At(Index r, Index c) { return values_[Place(r, c)]; }
     float Get(Index r, Index c) const {
-        if (!Holds(r, c)) {
+        if (c < r - below_ || c >= r - below_ + width_) {
             return 0;
         }
-        return Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - (r - Below))];
+        return values_[Place(r, c)];
     }
-    // The last column an active row can hold at step k.
-    Index LastColumn(Index k) const { return std::min(Size - 1, k + Below + Above); }
+    // The last column a row still to be eliminated can hold at step k.
+    Index LastColumn(Index k) const { return std::min(size_ - 1, k + below_ + above_); }
+    Index Below() const { return below_; }
+
+    // The largest magnitude of row r, 0 for a row of zeros.
+    float Largest(Index r) const {
+        float largest = 0;
+        for (Index i = 0; i < width_; ++i) {
+            largest = std::max(largest, std::fabs(values_[static_cast<std::size_t>(r * width_ + i)]));
+        }
+        return largest;
+    }
+    void Scale(Index r, float factor) {
+        for (Index i = 0; i < width_; ++i) {
+            values_[static_cast<std::size_t>(r * width_ + i)] *= factor;
+        }
+    }
 
     // Exchanges the rows at positions k and p (p > k) at step k.
     void Swap(Index k, Index p) {
-        std::vector<float> toK(static_cast<std::size_t>(Width()), 0.0f);
-        std::vector<float> toP(static_cast<std::size_t>(Width()), 0.0f);
         for (Index c = k; c <= LastColumn(k); ++c) {
-            toK[static_cast<std::size_t>(c - (k - Below))] = Get(p, c);
-            toP[static_cast<std::size_t>(c - (p - Below))] = Get(k, c);
+            scratch_[static_cast<std::size_t>(c - k)] = Get(p, c);
         }
-        Rows[static_cast<std::size_t>(k)] = std::move(toK);
-        Rows[static_cast<std::size_t>(p)] = std::move(toP);
+        for (Index c = k; c <= LastColumn(k); ++c) {
+            At(p, c) = Get(k, c);
+        }
+        for (Index c = p - below_; c < k; ++c) {
+            At(p, c) = 0;
+        }
+        for (Index c = LastColumn(k) + 1; c < p - below_ + width_ && c < size_; ++c) {
+            At(p, c) = 0;
+        }
+        for (Index c = k; c <= LastColumn(k); ++c) {
+            At(k, c) = scratch_[static_cast<std::size_t>(c - k)];
+        }
     }
+
+  private:
+    std::size_t Place(Index r, Index c) const {
+        return static_cast<std::size_t>(r * width_ + c - (r - below_));
+    }
+
+    Index size_;
+    Index below_;
+    Index above_;
+    Index width_;
+    std::vector<float> values_;
+    std::vector<float> scratch_;
 };
 
 bool Usable(float pivot) {
@@ -53,7 +84,9 @@ bool Usable(float pivot) {
 
 } // namespace
 
-TBandedSystem::TBandedSystem(std::size_t size) : size_(size), right_(size, 0.0f) {}
+TBandedSystem::TBandedSystem(std::size_t size) : size_(size), right_(size, 0.0f) {
+    entries_.reserve(size * 8);
+}
 
 void TBandedSystem::Add(std::size_t row, std::size_t column, float value) {
     entries_.push_back({row, column, value});
@@ -64,36 +97,32 @@ void TBandedSystem::AddRight(std::size_t row, float value) {
 }
 
 std::optional<std::vector<float>> TBandedSystem::Solve() const {
-    BandRows band;
-    band.Size = static_cast<Index>(size_);
+    const auto n = static_cast<Index>(size_);
+    Index below = 0;
+    Index above = 0;
     for (const Entry& entry : entries_) {
-        const Index r = static_cast<Index>(entry.Row);
-        const Index c = static_cast<Index>(entry.Column);
-        band.Below = std::max(band.Below, r - c);
-        band.Above = std::max(band.Above, c - r);
+        const auto r = static_cast<Index>(entry.Row);
+        const auto c = static_cast<Index>(entry.Column);
+        below = std::max(below, r - c);
+        above = std::max(above, c - r);
     }
-    band.Rows.assign(size_, std::vector<float>(static_cast<std::size_t>(band.Width()), 0.0f));
+    BandRows band(n, below, above);
     for (const Entry& entry : entries_) {
         band.At(static_cast<Index>(entry.Row), static_cast<Index>(entry.Column)) += entry.Value;
     }
     std::vector<float> right = right_;
 
-    for (Index r = 0; r < band.Size; ++r) {
-        float largest = 0;
-        for (const float value : band.Rows[static_cast<std::size_t>(r)]) {
-            largest = std::max(largest, std::fabs(value));
-        }
+    for (Index r = 0; r < n; ++r) {
+        const float largest = band.Largest(r);
         if (!Usable(largest)) {
             return std::nullopt;
         }
-        for (float& value : band.Rows[static_cast<std::size_t>(r)]) {
-            value /= largest;
-        }
+        band.Scale(r, 1 / largest);
         right[static_cast<std::size_t>(r)] /= largest;
     }
 
-    for (Index k = 0; k < band.Size; ++k) {
-        const Index lastRow = std::min(band.Size - 1, k + band.Below);
+    for (Index k = 0; k < n; ++k) {
+        const Index lastRow = std::min(n - 1, k + band.Below());
         Index pivotRow = k;
         for (Index r = k + 1; r <= lastRow; ++r) {
             if (std::fabs(band.Get(r, k)) > std::fabs(band.Get(pivotRow, k))) {
@@ -121,7 +150,7 @@ std::optional<std::vector<float>> TBandedSystem::Solve() const {
     }
 
     std::vector<float> x(size_, 0.0f);
-    for (Index r = band.Size; r-- > 0;) {
+    for (Index r = n; r-- > 0;) {
         float s = right[static_cast<std::size_t>(r)];
         for (Index c = r + 1; c <= band.LastColumn(r); ++c) {
             s -= band.Get(r, c) * x[static_cast<std::size_t>(c)];

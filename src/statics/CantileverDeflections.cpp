@@ -73,18 +73,27 @@ LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     return sums;
 }
 
-// The tip's deflection less the run's share of the supports' line carried on to it.
-void StoreFreeEnd(const TBeam& beam, TSpanCalc& spanCalc, std::size_t span, float V,
-                  float position, const TDeflectionRun& run) {
+// A place of an overhang: x metres along it and V there.
+struct OverhangPoint {
+    float X = 0;
+    float V = 0;
+};
+
+// The tip's deflection less the run's share of the supports' line carried on to it; where the
+// support the overhang hangs from has moved, its held end, which may then lie lower, too.
+void StoreFreeEnd(const TBeam& beam, TSpanCalc& spanCalc, std::size_t span, OverhangPoint tip,
+                  OverhangPoint held, const TDeflectionRun& run) {
     const float share = ChordShare(run, span);
-    if (share != 0) {
-        const float chord = OverhangChordAt(beam, span, position);
-        if (chord != 0) {
-            V -= share * chord;
-        }
+    const auto checked = [&](OverhangPoint point) {
+        const float chord = OverhangChordAt(beam, span, point.X);
+        return share != 0 && chord != 0 ? point.V - share * chord : point.V;
+    };
+    OverhangPoint largest{tip.X, checked(tip)};
+    if (held.V != 0 && std::fabs(checked(held)) > std::fabs(largest.V)) {
+        largest = {held.X, checked(held)};
     }
-    DeflectionMaximum(spanCalc, run) = ScaledDeflection(std::fabs(V), run);
-    spanCalc.MaxDeflectionX = position;
+    DeflectionMaximum(spanCalc, run) = ScaledDeflection(std::fabs(largest.V), run);
+    spanCalc.MaxDeflectionX = largest.X;
 }
 
 } // namespace
@@ -103,7 +112,9 @@ float LeftOverhangTip(const TBeam& beam, float theta1) {
 
 void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const float V = LeftOverhangTip(beam, calc.SpanCalcs.at(1).StartSlope);
-    StoreFreeEnd(beam, calc.SpanCalcs.at(0), 0, V, 0, run);
+    const TSpan& overhang = beam.Spans.at(0);
+    StoreFreeEnd(beam, calc.SpanCalcs.at(0), 0, {0, V},
+                 {Metres(overhang.SlopeLength), overhang.ShiftB}, run);
 }
 
 float RightOverhangTip(const TBeam& beam, float thetaA) {
@@ -147,8 +158,9 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
 void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
     const float V = RightOverhangTip(beam, calc.SpanCalcs.at(n - 2).StartSlope);
-    const float Lc = Metres(beam.Spans.at(n - 1).SlopeLength);
-    StoreFreeEnd(beam, calc.SpanCalcs.at(n - 1), n - 1, V, Lc, run);
+    const TSpan& overhang = beam.Spans.at(n - 1);
+    StoreFreeEnd(beam, calc.SpanCalcs.at(n - 1), n - 1, {Metres(overhang.SlopeLength), V},
+                 {0, overhang.ShiftA}, run);
 }
 
 void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {

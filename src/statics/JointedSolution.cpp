@@ -11,12 +11,12 @@
 #include "statics/DeflectionLine.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
-#include "statics/SpanForces.h"
+#include "statics/SpanExtremes.h"
 #include "statics/SpanTerms.h"
 
 #include <cmath>
 #include <cstddef>
-#include <utility>
+#include <optional>
 #include <vector>
 
 namespace balka {
@@ -40,18 +40,19 @@ Quantity Known(float value) {
     return Quantity{-1, value};
 }
 
-// A linear expression in the unknowns.
-struct Form {
-    std::vector<std::pair<int, float>> Terms;
-    float Constant = 0;
+// One equation of the system being written: a known quantity goes to the right-hand side.
+struct Row {
+    TBandedSystem& System;
+    std::size_t Index;
 
-    void Add(const Quantity& q, float coefficient) {
+    void Add(const Quantity& q, float coefficient) const {
         if (q.Index >= 0) {
-            Terms.emplace_back(q.Index, coefficient);
+            System.Add(Index, static_cast<std::size_t>(q.Index), coefficient);
         } else {
-            Constant += coefficient * q.Value;
+            System.AddRight(Index, -coefficient * q.Value);
         }
     }
+    void AddConstant(float value) const { System.AddRight(Index, -value); }
 };
 
 struct SpanData {
@@ -147,101 +148,82 @@ Unknowns NumberUnknowns(const TBeam& beam, const TJointLayout& layout) {
     return u;
 }
 
-// E I times the rotation at the left (right) end of span i.
-Form StartRotation(const Unknowns& u, const TJointLayout& layout, std::size_t i) {
+// sign times E I times the rotation at the left end of span i, into the row.
+void AddStartRotation(const Row& row, float sign, const Unknowns& u, const TJointLayout& layout,
+                      std::size_t i) {
     const SpanData& s = u.Spans[i];
-    Form f;
-    f.Constant = s.Alpha;
-    f.Add(u.M[i], -s.L / 3);
-    f.Add(u.M[i + 1], -s.L / 6);
-    f.Add(u.D[i + 1], 1 / s.L);
-    f.Add(u.D[i], -1 / s.L);
+    row.AddConstant(sign * s.Alpha);
+    row.Add(u.M[i], sign * -s.L / 3);
+    row.Add(u.M[i + 1], sign * -s.L / 6);
+    row.Add(u.D[i + 1], sign / s.L);
+    row.Add(u.D[i], sign * -1 / s.L);
     for (std::size_t h = 0; h < s.Kinks.size(); ++h) {
         const float a = Metres(layout.Inner[i][h].SlopeX);
-        f.Add(s.Kinks[h], -(s.L - a) / s.L);
+        row.Add(s.Kinks[h], sign * -(s.L - a) / s.L);
     }
-    return f;
 }
 
-Form EndRotation(const Unknowns& u, const TJointLayout& layout, std::size_t i) {
+// The same at the right end.
+void AddEndRotation(const Row& row, float sign, const Unknowns& u, const TJointLayout& layout,
+                    std::size_t i) {
     const SpanData& s = u.Spans[i];
-    Form f;
-    f.Constant = s.Beta;
-    f.Add(u.M[i], s.L / 6);
-    f.Add(u.M[i + 1], s.L / 3);
-    f.Add(u.D[i + 1], 1 / s.L);
-    f.Add(u.D[i], -1 / s.L);
+    row.AddConstant(sign * s.Beta);
+    row.Add(u.M[i], sign * s.L / 6);
+    row.Add(u.M[i + 1], sign * s.L / 3);
+    row.Add(u.D[i + 1], sign / s.L);
+    row.Add(u.D[i], sign * -1 / s.L);
     for (std::size_t h = 0; h < s.Kinks.size(); ++h) {
         const float a = Metres(layout.Inner[i][h].SlopeX);
-        f.Add(s.Kinks[h], a / s.L);
+        row.Add(s.Kinks[h], sign * a / s.L);
     }
-    return f;
-}
-
-// The form of an equation goes into its row as sum of terms = -constant.
-void PutRow(TBandedSystem& system, int row, const Form& form) {
-    for (const auto& [column, value] : form.Terms) {
-        system.Add(static_cast<std::size_t>(row), static_cast<std::size_t>(column), value);
-    }
-    system.AddRight(static_cast<std::size_t>(row), -form.Constant);
 }
 
 // The slope over support j goes on unbroken: the right end's rotation of the span before it less
 // the left end's of the span after it is 0 (a fixed end has only one of the two).
-Form SlopeEquation(const Unknowns& u, const TJointLayout& layout, std::size_t j) {
-    Form f;
-    const auto append = [&f](const Form& part, float sign) {
-        for (const auto& [column, value] : part.Terms) {
-            f.Terms.emplace_back(column, sign * value);
-        }
-        f.Constant += sign * part.Constant;
-    };
+void PutSlopeEquation(const Row& row, const Unknowns& u, const TJointLayout& layout,
+                      std::size_t j) {
     if (j > 0 && u.Spans[j - 1].BetweenSupports) {
-        append(EndRotation(u, layout, j - 1), 1);
+        AddEndRotation(row, 1, u, layout, j - 1);
     }
     if (j < u.Spans.size() && u.Spans[j].BetweenSupports) {
-        append(StartRotation(u, layout, j), -1);
+        AddStartRotation(row, -1, u, layout, j);
     }
-    return f;
 }
 
 // The spring at node j: D + E I / (1000 k) R + E I cos delta / 1000 = 0, R the reaction across
 // the axis from the end shears of the spans beside it (kg), k in kg/mm, delta in mm.
-Form SpringEquation(const TBeam& beam, const Unknowns& u, const TJointLayout& layout,
-                    std::size_t j) {
+void PutSpringEquation(const Row& row, const TBeam& beam, const Unknowns& u,
+                       const TJointLayout& layout, std::size_t j) {
     const float EI = Stiffness(beam);
     const TSupportYield& yield = layout.Yields[j];
     const float f = EI * 0.001f / *yield.Stiffness;
-    Form form;
-    form.Add(u.D[j], 1);
+    row.Add(u.D[j], 1);
     if (j > 0) {
         const SpanData& s = u.Spans[j - 1];
-        form.Constant += f * s.Simple.RB0;
-        form.Add(u.M[j - 1], f / s.L);
-        form.Add(u.M[j], -f / s.L);
+        row.AddConstant(f * s.Simple.RB0);
+        row.Add(u.M[j - 1], f / s.L);
+        row.Add(u.M[j], -f / s.L);
     }
     if (j < u.Spans.size()) {
         const SpanData& s = u.Spans[j];
-        form.Constant += f * s.Simple.RA0;
-        form.Add(u.M[j + 1], f / s.L);
-        form.Add(u.M[j], -f / s.L);
+        row.AddConstant(f * s.Simple.RA0);
+        row.Add(u.M[j + 1], f / s.L);
+        row.Add(u.M[j], -f / s.L);
     }
-    form.Constant += EI * 0.001f * SlopeCosine(beam.SlopeAngle) * yield.Settlement;
-    return form;
+    row.AddConstant(EI * 0.001f * SlopeCosine(beam.SlopeAngle) * yield.Settlement);
 }
 
 // The moment at a hinge inside span i is 0: the simple span's there plus the straight line of
 // the end moments, at the hinge's place as the forces along the span reckon it.
-Form HingeEquation(const TBeam& beam, const Unknowns& u, const THinge& hinge, std::size_t i) {
+void PutHingeEquation(const Row& row, const TBeam& beam, const Unknowns& u, const THinge& hinge,
+                      std::size_t i) {
     const TSpan& span = beam.Spans[i];
     const SpanData& s = u.Spans[i];
     const float cosine = SlopeCosine(beam.SlopeAngle);
     const float x = HorizontalToSlopeMetres(hinge.X, cosine);
-    Form f;
-    f.Constant = SimpleSpanMoment(span, s.Simple.RA0, hinge.X, cosine);
-    f.Add(u.M[i], 1 - x / s.L);
-    f.Add(u.M[i + 1], x / s.L);
-    return f;
+    row.AddConstant(SimpleSpanMoment(span, s.Simple.RA0, hinge.X, cosine));
+    row.Add(u.M[i], 1 - x / s.L);
+    row.Add(u.M[i + 1], x / s.L);
 }
 
 float ValueOf(const Quantity& q, const std::vector<float>& x) {
@@ -269,17 +251,19 @@ bool SolveJointedBeam(TBeam& beam, const TJointLayout& layout) {
     }
     const Unknowns u = NumberUnknowns(beam, layout);
     TBandedSystem system(static_cast<std::size_t>(u.Count));
+    const auto row = [&system](const Quantity& q) {
+        return Row{system, static_cast<std::size_t>(q.Index)};
+    };
     for (std::size_t j = 0; j <= n; ++j) {
         if (u.M[j].Index >= 0) {
-            PutRow(system, u.M[j].Index, SlopeEquation(u, layout, j));
+            PutSlopeEquation(row(u.M[j]), u, layout, j);
         }
         if (u.D[j].Index >= 0) {
-            PutRow(system, u.D[j].Index, SpringEquation(beam, u, layout, j));
+            PutSpringEquation(row(u.D[j]), beam, u, layout, j);
         }
         if (j < n) {
             for (std::size_t h = 0; h < layout.Inner[j].size(); ++h) {
-                PutRow(system, u.Spans[j].Kinks[h].Index,
-                       HingeEquation(beam, u, layout.Inner[j][h], j));
+                PutHingeEquation(row(u.Spans[j].Kinks[h]), beam, u, layout.Inner[j][h], j);
             }
         }
     }

@@ -300,6 +300,11 @@ void FindSpanDeflection(const TSpan& span, int spanIndex, int interval, TSpanCal
             candidates.push_back(r);
         }
     }
+    // The span's end is 0 unless its support has moved.
+    const bool last = static_cast<std::size_t>(interval) + 2 == spanCalc.BreakPoints.size();
+    if (last && SupportsMove(span)) {
+        candidates.push_back(b);
+    }
     float& maximum = DeflectionMaximum(spanCalc, run);
     for (float x : candidates) {
         const float value = AbsoluteDeflection(span, spanCalc, run, share, x);

@@ -23,6 +23,12 @@ bool ChangesSign(float before, float after) {
     return (before > 0 && after < 0) || (before < 0 && after > 0);
 }
 
+struct TSpanLine {
+    float MA = 0;
+    float MB = 0;
+    float RA0 = 0;
+};
+
 // The shear of a trapezoidal load covering the interval, -(W1 (x - D) + k (x - D)^2 / 2), as
 // c0 + c1 x + c2 x^2; a load wholly left adds its resultant to c0.
 struct ShearPolynomial {
@@ -97,9 +103,11 @@ float ZeroShearBetween(const TSpan& span, int32_t h0, int32_t h1, float cosine) 
     return ((span.MB - span.MA) / L + span.RA0 + S) / W;
 }
 
-float MomentAt(const TSpan& span, int32_t xMax, float x0, float cosine) {
+// The moment at x0 metres along the slope, xMax horizontal mm, for the end moments ma, mb and
+// the simple reaction ra0: the loads left of xMax taken off their straight line.
+float MomentOfLine(const TSpan& span, TSpanLine line, int32_t xMax, float x0, float cosine) {
     const float L = static_cast<float>(span.SlopeLength) * 0.001f;
-    float moment = (span.MB - span.MA) * x0 / L + span.RA0 * x0 + span.MA;
+    float moment = (line.MB - line.MA) * x0 / L + line.RA0 * x0 + line.MA;
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
@@ -146,7 +154,8 @@ bool FindZeroShearExtreme(TSpan& span, float cosine) {
         if (ChangesSign(q2, q3)) {
             const float x0 = ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
             span.XMax = static_cast<int32_t>((cosine * x0 + 0.0005f) * 1000.0f);
-            span.MMax = MomentAt(span, span.XMax, x0, cosine);
+            span.MMax =
+                MomentOfLine(span, {span.MA, span.MB, span.RA0}, span.XMax, x0, cosine);
             return true;
         }
     }
@@ -155,6 +164,9 @@ bool FindZeroShearExtreme(TSpan& span, float cosine) {
 
 // The two samples of every couple, the side left of it and the side right of it.
 void TakeCoupleSides(TSpan& span, bool found) {
+    if (std::none_of(span.Loads.begin(), span.Loads.end(), IsCoupleLoad)) {
+        return;
+    }
     for (std::size_t k = 1; k < span.SampleX.size() && k < span.M.size(); ++k) {
         if (span.SampleX[k] != span.SampleX[k - 1]) {
             continue;
@@ -176,6 +188,10 @@ void FindExtremeOfSpan(TSpan& span, float cosine) {
 }
 
 } // namespace
+
+float SimpleSpanMoment(const TSpan& span, float ra0, int32_t h, float cosine) {
+    return MomentOfLine(span, {0, 0, ra0}, h, HorizontalToSlopeMetres(h, cosine), cosine);
+}
 
 void FindSpanMomentExtreme(TBeam& beam) {
     const float cosine = SlopeCosine(beam.SlopeAngle);

@@ -16,68 +16,6 @@
 
 namespace balka {
 
-TSampleForces AddLoadsAt(const TSpan& span, int32_t h, bool rightSide, float cosine,
-                         TSampleForces forces) {
-    const float x = HorizontalToSlopeMetres(h, cosine);
-    for (const TLoad& load : span.Loads) {
-        const float w = load.NormalValue;
-        const int32_t B = load.Start;
-        if (IsCoupleLoad(load)) {
-            if (B < h || (B == h && rightSide)) {
-                forces.M += w;
-            }
-        } else if (IsTrapezoidLoad(load)) {
-            // As a part-span load: the part of it left of the sample, the whole of it once its
-            // end lies left.
-            if (B < h) {
-                const int32_t C = B + load.Length;
-                const TLinearLoad shape = LinearLoadBetween(
-                    load, HorizontalToSlopeMetres(B, cosine), HorizontalToSlopeMetres(C, cosine));
-                const float to = C < h ? shape.E : x;
-                const float shear = LoadUpTo(shape, to);
-                forces.QLeft -= shear;
-                forces.QRight -= shear;
-                forces.QSeries -= shear;
-                forces.M -= MomentUpTo(shape, to, x);
-            }
-        } else if (IsDistributedLoad(load)) {
-            const int32_t C = B + load.Length;
-            const float D = HorizontalToSlopeMetres(B, cosine);
-            const float E = HorizontalToSlopeMetres(C, cosine);
-            if (B < h && C < h) {
-                const float shear = (E - D) * w;
-                forces.QLeft -= shear;
-                forces.QRight -= shear;
-                forces.QSeries -= shear;
-                forces.M -= (E - D) * w * ((x - E) + (E - D) / 2);
-            } else if (B < h && C >= h) {
-                const float shear = (x - D) * w;
-                forces.QLeft -= shear;
-                forces.QRight -= shear;
-                forces.QSeries -= shear;
-                forces.M -= (x - D) * w * (x - D) / 2;
-            }
-        } else {
-            const float p = HorizontalToSlopeMetres(B, cosine);
-            if (B < h || (B == h && rightSide)) {
-                forces.QLeft -= w;
-                forces.QSeries -= w;
-                forces.M -= (x - p) * w;
-            }
-            if (B <= h) {
-                forces.QRight -= w;
-            }
-        }
-    }
-    return forces;
-}
-
-float SimpleSpanMoment(const TSpan& span, float ra0, int32_t h, float cosine) {
-    TSampleForces start;
-    start.M = ra0 * HorizontalToSlopeMetres(h, cosine);
-    return AddLoadsAt(span, h, false, cosine, start).M;
-}
-
 void FillSpanForces(TSpan& span, float cosine) {
     span.QLeft.clear();
     span.QRight.clear();
@@ -90,17 +28,70 @@ void FillSpanForces(TSpan& span, float cosine) {
         const bool rightSide = j > 0 && span.SampleX[j - 1] == h;
         const float x = HorizontalToSlopeMetres(h, cosine);
         const float Q0 = (span.MB - span.MA) / L + span.RA0;
-        TSampleForces line{Q0, Q0, Q0, span.RA0 * x + (span.MB - span.MA) * x / L + span.MA};
-        TSampleForces forces = AddLoadsAt(span, h, rightSide, cosine, line);
-        if (j == 0) {
-            forces.M = span.MA;
-        } else if (j == last) {
-            forces.M = span.MB;
+        float qLeft = Q0;
+        float qRight = Q0;
+        float qSeries = Q0;
+        float Mx = span.RA0 * x + (span.MB - span.MA) * x / L + span.MA;
+        for (const TLoad& load : span.Loads) {
+            const float w = load.NormalValue;
+            const int32_t B = load.Start;
+            if (IsTrapezoidLoad(load)) {
+                // As a part-span load: the part of it left of the sample, the whole of it once
+                // its end lies left.
+                if (B < h) {
+                    const int32_t C = B + load.Length;
+                    const TLinearLoad shape =
+                        LinearLoadBetween(load, HorizontalToSlopeMetres(B, cosine),
+                                          HorizontalToSlopeMetres(C, cosine));
+                    const float to = C < h ? shape.E : x;
+                    const float shear = LoadUpTo(shape, to);
+                    qLeft -= shear;
+                    qRight -= shear;
+                    qSeries -= shear;
+                    Mx -= MomentUpTo(shape, to, x);
+                }
+            } else if (IsDistributedLoad(load)) {
+                const int32_t C = B + load.Length;
+                const float D = HorizontalToSlopeMetres(B, cosine);
+                const float E = HorizontalToSlopeMetres(C, cosine);
+                if (B < h && C < h) {
+                    const float shear = (E - D) * w;
+                    qLeft -= shear;
+                    qRight -= shear;
+                    qSeries -= shear;
+                    Mx -= (E - D) * w * ((x - E) + (E - D) / 2);
+                } else if (B < h && C >= h) {
+                    const float shear = (x - D) * w;
+                    qLeft -= shear;
+                    qRight -= shear;
+                    qSeries -= shear;
+                    Mx -= (x - D) * w * (x - D) / 2;
+                }
+            } else if (IsCoupleLoad(load)) {
+                if (B < h || (B == h && rightSide)) {
+                    Mx += w;
+                }
+            } else {
+                const float p = HorizontalToSlopeMetres(B, cosine);
+                if (B < h || (B == h && rightSide)) {
+                    qLeft -= w;
+                    qSeries -= w;
+                    Mx -= (x - p) * w;
+                }
+                if (B <= h) {
+                    qRight -= w;
+                }
+            }
         }
-        span.QLeft.push_back(forces.QLeft);
-        span.QRight.push_back(forces.QRight);
-        span.QSeries.push_back(forces.QSeries);
-        span.M.push_back(forces.M);
+        if (j == 0) {
+            Mx = span.MA;
+        } else if (j == last) {
+            Mx = span.MB;
+        }
+        span.QLeft.push_back(qLeft);
+        span.QRight.push_back(qRight);
+        span.QSeries.push_back(qSeries);
+        span.M.push_back(Mx);
     }
 }
 

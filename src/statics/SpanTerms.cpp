@@ -179,14 +179,6 @@ void AddTrapezoidMoments(int32_t spanType, float L, const TLoad& load, EndMoment
 
 } // namespace
 
-bool IsTrapezoidLoad(const TLoad& load) {
-    return load.Type == LoadTrapezoid;
-}
-
-bool IsCoupleLoad(const TLoad& load) {
-    return load.Type == LoadCouple;
-}
-
 float AcrossAxis(const TLoad& load, float value, float cosine) {
     if (IsCoupleLoad(load)) {
         return value;
@@ -195,10 +187,6 @@ float AcrossAxis(const TLoad& load, float value, float cosine) {
         return cosine * cosine * value;
     }
     return cosine * value;
-}
-
-bool IsDistributedLoad(const TLoad& load) {
-    return load.Type == LoadWholeBeam || load.Type == LoadWholeSpan || load.Type == LoadPartSpan;
 }
 
 bool HasSpanType(const TSpan& span) {

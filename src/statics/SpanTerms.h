@@ -50,9 +50,15 @@ bool IsBetweenSupports(const TSpan& span);
 // Types 1 to 3 are uniformly distributed over their loaded length; type 5 varies linearly over
 // it and type 6 is a couple (each part of the statics gives these two their own cases first);
 // every other type acts as a point load.
-bool IsDistributedLoad(const TLoad& load);
-bool IsTrapezoidLoad(const TLoad& load);
-bool IsCoupleLoad(const TLoad& load);
+inline bool IsDistributedLoad(const TLoad& load) {
+    return load.Type == LoadWholeBeam || load.Type == LoadWholeSpan || load.Type == LoadPartSpan;
+}
+inline bool IsTrapezoidLoad(const TLoad& load) {
+    return load.Type == LoadTrapezoid;
+}
+inline bool IsCoupleLoad(const TLoad& load) {
+    return load.Type == LoadCouple;
+}
 
 // A value along the horizontal as the statics takes it across the beam axis: loads per metre
 // times cos^2 (per horizontal metre becomes per metre of beam), point loads times cos; a couple
