@@ -22,6 +22,20 @@ constexpr float ShearDeflectionCoefficient = 19.2f;
 // Deflection divisor k of the correction; 1 for laminated veneer lumber.
 constexpr float ShearDeflectionDivisor = 1.0f;
 
+// The shear correction multiplies the beam's own bending, not the displacement of its supports:
+// U = chord + f (V - chord) = f (V - (1 - 1 / f) chord), so the statics takes that share of the
+// supports' line off before it seeks the largest value and draws the line. A span with a free
+// end takes no factor but its own shear deflection, so nothing of its line is left out.
+std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
+    std::vector<float> shares;
+    for (const TSpan& span : beam.Spans) {
+        const float l = static_cast<float>(span.SlopeLength) * 0.1f;
+        shares.push_back(HasFreeEnd(span) ? 0.0f
+                                          : 1.0f - 1.0f / ShearCorrectionFactor(calc.HeightCm, l));
+    }
+    return shares;
+}
+
 } // namespace
 
 bool HasFreeEnd(const TSpan& span) {
@@ -50,7 +64,7 @@ TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input) {
 
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input) {
     ComputeDeflectionLimits(calc, beam, input);
-    ComputeDeflections(beam, calc, DeflectionLoadsOf(input));
+    ComputeDeflections(beam, calc, DeflectionLoadsOf(input), ChordShares(calc, beam));
     ApplyShearCorrection(calc, beam);
     ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
 }
@@ -100,6 +114,7 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
     run.ShearStiffness = ShearStiffness(calc);
+    run.ChordShares = ChordShares(calc, beam);
     // With the arrangements of temporary loads the beam shows the envelope of all of them: the
     // lowest line is drawn and read as the deflection, the highest beside it.
     const bool arranged = UsesArrangements(beam);

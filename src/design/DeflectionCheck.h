@@ -4,7 +4,10 @@
 // a uniform load; a span with a free end (an overhang or the single cantilever) adds instead its
 // own exact shear deflection (M(x) - M(support)) / (k G A), k = 5/6, G = E / 20, A = b h, with
 // its sign: an overhang lifted by the span behind it comes down by it.
-// Lengths are along the slope; limits and deflections are millimetres.
+// Lengths are along the slope; limits and deflections are millimetres. Where supports settle or
+// spring, the factor applies to the beam's bending alone: U = chord + f (V - chord), chord the
+// line through the displaced supports, which the statics gives as f U0 with U0 the largest
+// |V - (1 - 1 / f) chord|.
 #pragma once
 
 #include "design/DesignRecords.h"

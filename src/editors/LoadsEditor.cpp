@@ -25,6 +25,7 @@ LoadPanel KindPanel(LoadKind kind) {
     case LoadTrapezoid:
         return {"TLL", true, " Нагрузка в начале, F, кг/мп", true, true, true, true};
     case LoadWholeBeam:
+    case LoadCouple:
         break;
     }
     return {"GLL", false, perMetre, false, false, true};

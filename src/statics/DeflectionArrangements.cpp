@@ -9,6 +9,7 @@
 // last bit.
 #include "statics/DeflectionArrangements.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"

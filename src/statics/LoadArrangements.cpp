@@ -6,6 +6,7 @@
 // off nothing here runs and every number is today's.
 #include "statics/LoadArrangements.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/HoleZoneEnvelope.h"
 #include "statics/LoadParts.h"
 #include "statics/SlopeConversion.h"

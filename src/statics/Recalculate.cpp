@@ -11,6 +11,7 @@
 #include "model/QuotedValue.h"
 #include "model/Ranges.h"
 #include "statics/FiniteStatics.h"
+#include "statics/Mechanism.h"
 #include "statics/SlopeConversion.h"
 #include "statics/Statics.h"
 #include "statics/TableCells.h"
@@ -338,6 +339,12 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
             ShowMass(beam, inputs.Section, view);
             view.SetStatusText(PanelStatus, kCannotCarryStatus);
             return RecalcOutcome::StoppedUnstable;
+        }
+        // Hinges that let the beam move are refused like a value out of range: the first of
+        // them in the table is named.
+        if (const std::optional<int32_t> hinge = FirstMechanismHinge(beam)) {
+            ShowInputStop(beam, inputs.SlopeText, view);
+            throw ConversionError(MechanismMessage(*hinge));
         }
         RunStatics(beam);
         if (!StaticsAreFinite(beam)) {
