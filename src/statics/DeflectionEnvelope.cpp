@@ -22,14 +22,14 @@ std::vector<std::vector<float>> Scaled(std::vector<std::vector<float>> lines,
 
 TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoads loads,
                                               const TDeflectionRun& run) {
-    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, run.ChordShares);
     if (kept != nullptr && kept->Arranged) {
         return {Scaled(kept->Arrangements.Lowest, run), Scaled(kept->Arrangements.Highest, run)};
     }
     TBeam copy = beam;
     PrepareDeflectionLoads(copy, loads);
     RerunStaticsForDeflection(copy);
-    TDeflectionArrangements arrangements = ComputeDeflectionArrangements(copy);
+    TDeflectionArrangements arrangements = ComputeDeflectionArrangements(copy, run.ChordShares);
     arrangements.Lowest.resize(beam.Spans.size());
     arrangements.Highest.resize(beam.Spans.size());
     return {Scaled(std::move(arrangements.Lowest), run),

@@ -196,7 +196,7 @@ std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDefle
     }
     // The design keeps the all-loaded lines in E I times the deflection: scaled here, they are
     // what the computation below gives.
-    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, run.ChordShares);
     if (arrangement == nullptr && kept != nullptr && kept->Lines) {
         for (std::size_t i = 0; i < n && i < kept->Lines->size(); ++i) {
             for (const float value : (*kept->Lines)[i]) {

@@ -34,7 +34,7 @@ void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflec
     if (!ReadyForDeflections(beam, calc)) {
         return;
     }
-    const TDeflectionStatics& statics = DeflectionStatics(beam, loads);
+    const TDeflectionStatics& statics = DeflectionStatics(beam, loads, run.ChordShares);
     if (statics.Arranged) {
         ArrangedSpanDeflections(beam, statics.Arrangements, calc, run);
     } else {
@@ -137,7 +137,7 @@ void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,
     RunMode(beam, calc, loads, run);
     // The design draws the deflected shape next.
     if (ReadyForDeflections(beam, calc)) {
-        KeepDeflectionLines(beam, loads);
+        KeepDeflectionLines(beam, loads, run.ChordShares);
     }
 }
 
