@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace balka {
 
@@ -36,6 +37,15 @@ constexpr std::string_view kHoleSection = "Отверстие ";
 // reactions window numbers the supports.
 constexpr std::string_view kSupportSection = "Опора ";
 constexpr std::string_view kBearingLength = "Длина опирания";
+// A yielding support's spring stiffness (kg/mm) and settlement (mm, downward), the reactions
+// window's texts, in the same sections; a fixed end has neither.
+constexpr std::string_view kStiffness = "Жесткость";
+constexpr std::string_view kSettlement = "Осадка";
+// The joints of the beam, written only when it has some, so that a project without any is
+// written exactly as before they existed.
+constexpr std::string_view kHinges = "Шарниры";
+constexpr std::string_view kHingeCount = "Количество";
+constexpr std::string_view kHingeSection = "Шарнир ";
 
 // The keys of one row's section, for table columns 1, 2, ... in order.
 constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
@@ -76,6 +86,9 @@ constexpr TableLayout kLoadsLayout{kLoads,    kLoadCount, kLoadSection,
                                    kLoadKeys, "нагрузок", kMaxLoadCount};
 constexpr TableLayout kHolesLayout{kHoles,    kHoleCount,  kHoleSection,
                                    kHoleKeys, "отверстий", kMaxHoleCount};
+constexpr std::array<std::string_view, 2> kHingeKeys = {"Пролет", "Привязка"};
+constexpr TableLayout kHingesLayout{kHinges,    kHingeCount, kHingeSection,
+                                    kHingeKeys, "шарниров",  kMaxHingeCount};
 
 // The sections of which a project file has at least one.
 constexpr std::string_view kProjectSections[] = {kGeometry, kLoads, kHoles, "Расчет"};
@@ -278,15 +291,62 @@ std::vector<int32_t> SupportNodes(const ProjectData& data) {
                                 SupportCode(data.RightSupportIndex));
 }
 
-void WriteBearingLengths(Profile& profile, const ProjectData& data) {
+// The end-support lists' item "Заделка".
+constexpr int32_t kFixedItem = 1;
+
+bool IsFixedEnd(const ProjectData& data, int32_t node) {
+    return (node == 0 && data.LeftSupportIndex == kFixedItem) ||
+           (node == data.SpanCount && data.RightSupportIndex == kFixedItem);
+}
+
+void WriteSupports(Profile& profile, const ProjectData& data) {
     const std::vector<int32_t> nodes = SupportNodes(data);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const auto node = static_cast<size_t>(nodes[i]);
+        const std::string section = std::string(kSupportSection) + std::to_string(i + 1);
         if (node < data.BearingLengths.size() && data.BearingLengths[node] > 0) {
-            profile.WriteInteger(std::string(kSupportSection) + std::to_string(i + 1),
-                                 kBearingLength, data.BearingLengths[node]);
+            profile.WriteInteger(section, kBearingLength, data.BearingLengths[node]);
+        }
+        if (node >= data.SupportYields.size() || IsFixedEnd(data, nodes[i])) {
+            continue;
+        }
+        const SupportYieldText& yield = data.SupportYields[node];
+        if (!yield.Stiffness.empty()) {
+            profile.WriteString(section, kStiffness, yield.Stiffness);
+        }
+        if (!yield.Settlement.empty()) {
+            profile.WriteString(section, kSettlement, yield.Settlement);
         }
     }
+}
+
+// The texts as they stand, checked by the recalculation; a fixed end's are listed and left out.
+std::vector<SupportYieldText> ReadSupportYields(const Profile& profile, ProfileReader& reader,
+                                                const ProjectData& data) {
+    std::vector<SupportYieldText> yields;
+    const std::vector<int32_t> nodes = SupportNodes(data);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const std::string section = std::string(kSupportSection) + std::to_string(i + 1);
+        SupportYieldText yield;
+        for (const auto& [key, text] : {std::pair{kStiffness, &yield.Stiffness},
+                                        std::pair{kSettlement, &yield.Settlement}}) {
+            const std::optional<std::string> value = profile.FindValue(section, key);
+            if (!value || value->empty()) {
+                continue;
+            }
+            if (IsFixedEnd(data, nodes[i])) {
+                reader.NoteValue(section, key);
+                continue;
+            }
+            *text = *value;
+        }
+        const auto node = static_cast<size_t>(nodes[i]);
+        if (!yield.Empty()) {
+            yields.resize(std::max(yields.size(), node + 1));
+            yields[node] = yield;
+        }
+    }
+    return yields;
 }
 
 // A support without the section or the key has no length given; a value that is no whole
@@ -321,6 +381,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     CheckCount(data.Spans, data.SpanCount, kSpansLayout);
     CheckCount(data.Loads, data.LoadCount, kLoadsLayout);
     CheckCount(data.Holes, data.HoleCount, kHolesLayout);
+    CheckCount(data.Hinges, data.HingeCount, kHingesLayout);
 
     Profile profile;
     profile.WriteInteger(kGeometry, kSpanCount, data.SpanCount);
@@ -335,7 +396,11 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     profile.WriteInteger(kHoles, kHoleCount, data.HoleCount);
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
     WriteDesignSettings(profile, data.Design);
-    WriteBearingLengths(profile, data);
+    WriteSupports(profile, data);
+    if (data.HingeCount > 0) {
+        profile.WriteInteger(kHinges, kHingeCount, data.HingeCount);
+        WriteRows(profile, data.Hinges, data.HingeCount, kHingesLayout);
+    }
     WriteProfileFile(path, profile);
 }
 
@@ -371,10 +436,17 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     ReadLoadEndValues(reader, data.Loads, data.LoadCount);
     data.HoleCount = ReadCount(reader, profile, kHolesLayout, path);
     const bool holesAbsent = ReadRows(reader, profile, data.Holes, data.HoleCount, kHolesLayout);
-    contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent;
+    // A project without joints has no section of them: none is missing then.
+    bool hingesAbsent = false;
+    if (profile.HasSection(kHinges)) {
+        data.HingeCount = ReadCount(reader, profile, kHingesLayout, path);
+        hingesAbsent = ReadRows(reader, profile, data.Hinges, data.HingeCount, kHingesLayout);
+    }
+    contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent || hingesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
+    data.SupportYields = ReadSupportYields(profile, reader, data);
     contents.Missing = reader.TakeMissing();
     return contents;
 }

@@ -230,22 +230,22 @@ QWidget* DesignWindow::BuildMainPanel() {
     }
     connect(cbType_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
-            dialog_.cbTypeChange(index);
+            Guarded([this, index] { dialog_.cbTypeChange(index); });
         }
     });
     connect(cbWidth_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.cbWidthChange(Std(text));
+            Guarded([this, text] { dialog_.cbWidthChange(Std(text)); });
         }
     });
     connect(cbHeight_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.cbHeightChange(Std(text));
+            Guarded([this, text] { dialog_.cbHeightChange(Std(text)); });
         }
     });
     connect(edWidthCount_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edWidthCountChange(Std(text));
+            Guarded([this, text] { dialog_.edWidthCountChange(Std(text)); });
         }
     });
     return box;
@@ -283,7 +283,7 @@ QWidget* DesignWindow::BuildAdditionalPanel() {
     });
     connect(cbClassExp_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
-            dialog_.cbClassExpChange(index);
+            Guarded([this, index] { dialog_.cbClassExpChange(index); });
         }
     });
     connect(cbAntipiren_, &QCheckBox::toggled, this, [this](bool checked) {
@@ -314,7 +314,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     const auto choose = [this](QRadioButton* button, TTemperatureMode mode) {
         connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
             if (checked && !showing_) {
-                dialog_.TemperatureModeClick(mode);
+                Guarded([this, mode] { dialog_.TemperatureModeClick(mode); });
             }
         });
     };
@@ -323,7 +323,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     choose(rbTemp50_, TTemperatureMode::From50);
     connect(edTemp_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edTempChange(Std(text));
+            Guarded([this, text] { dialog_.edTempChange(Std(text)); });
         }
     });
     return content;
@@ -588,8 +588,10 @@ void DesignWindow::ChartClicked(PixelPoint at) {
     if (!cell) {
         return;
     }
-    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell->Row)]));
-    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
+    Guarded([&] {
+        dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell->Row)]));
+        dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
+    });
     Refresh();
     Guarded([this] { dialog_.OnCalculate(); });
 }

@@ -40,6 +40,7 @@ enum class Command {
     Loads,
     Template,
     Holes,
+    Hinges,
     Design,
     Reactions,
     Catalogue,

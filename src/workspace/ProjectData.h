@@ -1,12 +1,13 @@
 // Everything a project file holds: the three editor tables' cells exactly as the editors hold
 // them (texts, not numbers; row 0 the header, column 0 the row number), their counts, the slope
-// angle's text, the item indexes of the two end-support lists, the design dialog's fields and
-// the bearing lengths of the reactions window.
+// angle's text, the item indexes of the two end-support lists, the design dialog's fields, the
+// hinges table with its count, and the bearing lengths and yields of the reactions window.
 // Each table has at least as many data rows as its count says; rows past the count are not
 // part of the project. Results are never part of it: they are recomputed after opening.
 #pragma once
 
 #include "design/DesignSettings.h"
+#include "model/SupportYieldTexts.h"
 #include "model/TextTable.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ constexpr int32_t kNoSupportChosen = -1;
 TextTable EmptySpansTable(); // "№", "L, м"
 TextTable EmptyLoadsTable(); // "№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"
 TextTable EmptyHolesTable(); // "№", "Пр.", "d, мм", "х, м", "у, м"
+TextTable EmptyHingesTable(); // "№", "Пролет", "Привязка, м"
 
 struct ProjectData {
     TextTable Spans = EmptySpansTable();
@@ -38,13 +40,19 @@ struct ProjectData {
     // l_оп of the support at each node 0..SpanCount (whole mm), 0 where none is given; kept
     // without trailing zeros (TrimBearingLengths), so equal projects hold equal lists.
     std::vector<int32_t> BearingLengths;
+    TextTable Hinges = EmptyHingesTable();
+    int32_t HingeCount = 0;
+    // The stiffness and settlement texts of the support at each node, without trailing empty
+    // nodes (TrimSupportYields).
+    std::vector<SupportYieldText> SupportYields;
 };
 
 
 // True when rows 1..count of both tables hold the same texts (column 0, the number, aside).
 bool SameRows(const TextTable& a, const TextTable& b, int32_t count);
 // True when both hold the same project: the counts, the rows within them, the angle, the
-// supports, the design settings and the bearing lengths; rows past a count do not matter.
+// supports, the design settings, the bearing lengths and the yields; rows past a count do not
+// matter.
 bool SameProject(const ProjectData& a, const ProjectData& b);
 
 } // namespace balka

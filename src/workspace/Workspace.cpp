@@ -25,11 +25,15 @@ RecalcInputs Workspace::CollectInputs() const {
         Geometry.Grid,
         Loads.Grid,
         Holes.Grid,
+        Hinges.Grid,
+        Hinges.Count,
         Geometry.AngleText,
         Geometry.LeftSupportIndex,
         Geometry.RightSupportIndex,
         SectionTexts{Design.Settings.WidthCount, Design.Settings.Width, Design.Settings.Height},
-        Design.Settings.Patterning};
+        Design.Settings.Patterning,
+        Reactions.Yields,
+        [this](const TBeam& beam) { return Design.SectionBendingStiffness(beam); }};
 }
 
 RecalcOutcome Workspace::Recalculate() {
@@ -56,10 +60,12 @@ RecalcOutcome Workspace::NewProject() {
     Geometry.ClearSpans();
     Loads.ClearLoads();
     Holes.ClearHoles();
+    Hinges.ClearHinges();
     // A new project takes the temporary loads in their most unfavourable arrangement; the
     // other design settings stay as they were.
     Design.Settings.Patterning = true;
     Reactions.ClearBearingLengths();
+    Reactions.ClearYields();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();

@@ -73,7 +73,7 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text, QString::fromStdString(workspace->Reactions.CopyText()));
         QVERIFY(text.startsWith(QStringLiteral("Реакции опор\n№\tx, мм\t")));
-        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t200\t200\t\t\n")));
+        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t200\t200\t\t\t\t\n")));
     }
 
     // A bearing length typed in place: letters and separators do not get in, Tab ends the edit,
