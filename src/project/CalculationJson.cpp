@@ -120,11 +120,12 @@ nlohmann::ordered_json ReactionsJson(const TBeam& beam, const TSupportReactions&
     return array;
 }
 
-// Span is the index into "spans"; X and SlopeX mm from the span's left support.
+// Span is the index into "spans"; X horizontal mm from the span's left support, as every
+// position of the JSON.
 nlohmann::ordered_json HingesJson(const TBeam& beam) {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const THinge& hinge : beam.Hinges) {
-        array.push_back({{"Span", hinge.Span}, {"X", hinge.X}, {"SlopeX", hinge.SlopeX}});
+        array.push_back({{"Span", hinge.Span}, {"X", hinge.X}});
     }
     return array;
 }

@@ -32,7 +32,7 @@ struct CalculationOutput {
     std::optional<nlohmann::ordered_json> At;
 };
 
-// {["file": name,] "beam": {..., "Hinges": [{"Span", "X", "SlopeX"}, ...], "BendingStiffness",
+// {["file": name,] "beam": {..., "Hinges": [{"Span", "X"}, ...], "BendingStiffness",
 //  "Reactions": [{"X", "Design", "Normative", "LongTerm", "Moment", "Stiffness", "Settlement"},
 //  ...]}, "spans": [...], "design": {...} or null, ["selection": {...},] ["At": [...],]
 //  "message": text or null}, keys in that order. BendingStiffness is the EI (kg*m^2) the forces
