@@ -84,7 +84,7 @@ TEST_F(CommandLineJointsTest, TheJsonCarriesHingesYieldsAndTheMoment) {
     EXPECT_EQ(load.at("Type"), 6);
     EXPECT_EQ(load.at("Kind"), "сосредоточенный момент");
     EXPECT_EQ(load.at("Start"), 1500);
-    EXPECT_EQ(load.at("Moment"), 240);
+    EXPECT_FLOAT_EQ(load.at("Moment").get<float>(), 200.0f * 1.2f);
 }
 
 TEST_F(CommandLineJointsTest, TheSummaryListsThem) {

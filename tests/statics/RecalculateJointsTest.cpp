@@ -131,10 +131,10 @@ std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
     return out << c.name;
 }
 
-class HingeRefusalTest : public RecalculateJointsTest,
+class HingeRowRefusalTest : public RecalculateJointsTest,
                          public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(HingeRefusalTest, NamesTheRowAndTheColumn) {
+TEST_P(HingeRowRefusalTest, NamesTheRowAndTheColumn) {
     inputs.HingesTable = Hinges(GetParam().hinges);
     inputs.HingeCount = static_cast<int32_t>(GetParam().hinges.size());
     EXPECT_EQ(Refusal(), GetParam().message);
@@ -144,7 +144,7 @@ TEST_P(HingeRefusalTest, NamesTheRowAndTheColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cells, HingeRefusalTest,
+    Cells, HingeRowRefusalTest,
     ::testing::Values(
         RefusalCase{"NoSuchSpan",
                     {{"3", "1"}},
