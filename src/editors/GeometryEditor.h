@@ -2,8 +2,8 @@
 // end-support choices and the box of the next span's length. Lengths are horizontal metres as
 // text written by FormatCompact; the spans table's data rows are rows 1..Beam.SpanCount.
 // The editor keeps the loads, holes and hinges tables consistent with the spans: deleting or
-// shortening a span deletes or renumbers what belonged to it. Every accepted change ends in exactly one
-// Recalculate; a refusal shows its message and changes nothing.
+// shortening a span deletes or renumbers what belonged to it. Every accepted change ends in
+// exactly one Recalculate; a refusal shows its message and changes nothing.
 #pragma once
 
 #include "model/EditorView.h"

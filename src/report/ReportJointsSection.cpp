@@ -74,8 +74,8 @@ std::string JointsSection(const TReportInput& input) {
         return "";
     }
     std::string html = Title(beam.Hinges.empty() ? "Податливые опоры"
-                             : yields            ? "Шарниры и податливые опоры"
-                                                 : "Шарниры");
+                             : yields ? "Шарниры и податливые опоры"
+                                      : "Шарниры");
     if (!beam.Hinges.empty()) {
         html += HingesTable(beam);
     }

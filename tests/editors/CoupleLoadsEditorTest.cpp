@@ -67,9 +67,9 @@ TEST_F(CoupleEditorTest, ARowOfItsOwnForEveryMoment) {
 
     EXPECT_TRUE(messages.Messages.empty());
     ASSERT_EQ(workspace.Beam.LoadCount, 3);
-    EXPECT_EQ(Row(workspace.Loads.Grid, 1),
-              (std::vector<std::string>{"1", "2", "6", "-250", "1,2", "1", "1,5", " ", "врем.",
-                                        " "}));
+    EXPECT_EQ(
+        Row(workspace.Loads.Grid, 1),
+        (std::vector<std::string>{"1", "2", "6", "-250", "1,2", "1", "1,5", " ", "врем.", " "}));
     EXPECT_EQ(workspace.Loads.Grid.Cell(3, 2), "-250");
     EXPECT_EQ(workspace.Loads.MergeNote, "");
     EXPECT_EQ(Recalculations(), recalculationsBefore + 3);

@@ -99,17 +99,17 @@ TEST_P(HingeRefusalTest, RefusesWithItsMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, HingeRefusalTest,
-    ::testing::Values(
-        RefusalCase{"Empty", 1, "", "Укажите привязку шарнира.", "leX"},
-        RefusalCase{"NotANumber", 1, "1,2,", "Значение в поле ''Привязка'' не является числом.",
-                    "leX"},
-        RefusalCase{"Negative", 1, "-0,5", "Привязка шарнира не может быть отрицательной.", "leX"},
-        RefusalCase{"BeyondTheSpan", 2, "3,01",
-                    "Привязка шарнира не может быть больше длины пролета.", "leX"},
-        RefusalCase{"SamePointWithinTolerance", 1, "1,0005",
-                    "В этой точке балки шарнир уже задан.", "leX"},
-        RefusalCase{"OverTheSupportFromTheNextSpan", 2, "0",
-                    "В этой точке балки шарнир уже задан.", "leX"}),
+    ::testing::Values(RefusalCase{"Empty", 1, "", "Укажите привязку шарнира.", "leX"},
+                      RefusalCase{"NotANumber", 1, "1,2,",
+                                  "Значение в поле ''Привязка'' не является числом.", "leX"},
+                      RefusalCase{"Negative", 1, "-0,5",
+                                  "Привязка шарнира не может быть отрицательной.", "leX"},
+                      RefusalCase{"BeyondTheSpan", 2, "3,01",
+                                  "Привязка шарнира не может быть больше длины пролета.", "leX"},
+                      RefusalCase{"SamePointWithinTolerance", 1, "1,0005",
+                                  "В этой точке балки шарнир уже задан.", "leX"},
+                      RefusalCase{"OverTheSupportFromTheNextSpan", 2, "0",
+                                  "В этой точке балки шарнир уже задан.", "leX"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(HingesEditorTest, WithoutSpansTheOnlyAnswerIsAMessage) {
@@ -233,9 +233,9 @@ TEST_P(HingeCellRefusalTest, PutsThePreviousTextBackAndStillRecalculates) {
 
     Edit(c.column, 1, c.text);
 
-    const std::vector<std::string> expected =
-        std::string(c.message).empty() ? std::vector<std::string>{}
-                                       : std::vector<std::string>{c.message};
+    const std::vector<std::string> expected = std::string(c.message).empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{c.message};
     EXPECT_EQ(messages.Messages, expected);
     EXPECT_EQ(hinges.Grid.Cell(c.column, 1), before);
     ASSERT_FALSE(editorView.Cells.empty());

@@ -142,9 +142,8 @@ TEST_P(YieldRefusalTest, PutsThePreviousTextBackWithoutRecalculating) {
 
     Edit(refusal.column, row, refusal.text);
 
-    EXPECT_EQ(messages.Messages,
-              std::vector<std::string>{std::string(refusal.message) +
-                                       " Возвращено предыдущее значение."});
+    EXPECT_EQ(messages.Messages, std::vector<std::string>{std::string(refusal.message) +
+                                                          " Возвращено предыдущее значение."});
     EXPECT_EQ(reactions.Grid.Cell(refusal.column, row), "");
     EXPECT_TRUE(reactions.Yields.empty());
     EXPECT_EQ(Recalculations(), 0);
@@ -191,8 +190,7 @@ TEST_F(SupportYieldsTest, TheYieldsFollowTheirSupportsWhenASpanGoes) {
     workspace.Geometry.bDeleteClick();
 
     // Span 1 took its right support, node 1; the supports at nodes 2 and 3 moved to 1 and 2.
-    EXPECT_EQ(reactions.Yields,
-              (std::vector<SupportYieldText>{{}, {"80", ""}, {"", "3"}}));
+    EXPECT_EQ(reactions.Yields, (std::vector<SupportYieldText>{{}, {"80", ""}, {"", "3"}}));
     EXPECT_EQ(reactions.Grid.Cell(Stiffness, 2), "80");
     EXPECT_EQ(reactions.Grid.Cell(Settlement, 3), "3");
 

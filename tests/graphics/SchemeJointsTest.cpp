@@ -41,10 +41,9 @@ class SchemeJointsTest : public ::testing::Test {
     }
 
     bool HasLine(PixelPoint from, PixelPoint to) const {
-        return std::any_of(canvas.Lines.begin(), canvas.Lines.end(),
-                           [&](const testing::RecordedLine& line) {
-                               return line.From == from && line.To == to;
-                           });
+        return std::any_of(
+            canvas.Lines.begin(), canvas.Lines.end(),
+            [&](const testing::RecordedLine& line) { return line.From == from && line.To == to; });
     }
 
     bool HasPolygon(const std::vector<PixelPoint>& corners) const {
@@ -151,7 +150,8 @@ TEST_F(SchemeJointsTest, ACoupleIsACurvedArrowTurningItsWay) {
     EXPECT_TRUE(HasPolygon({{209, 80}, {215, 80}, {212, 85}}));
     EXPECT_EQ(TextAt("40"), (PixelPoint{232, 61}));
     // A couple is dimensioned like a point load.
-    EXPECT_EQ(canvas.TextsAtRow(80 + 43 - 14), (std::vector<std::string>{"2", "0,77", "1", "1,77"}));
+    EXPECT_EQ(canvas.TextsAtRow(80 + 43 - 14),
+              (std::vector<std::string>{"2", "0,77", "1", "1,77"}));
 }
 
 TEST_F(SchemeJointsTest, CouplesAtOnePointShowTheirSumAndItsSense) {

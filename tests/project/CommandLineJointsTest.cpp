@@ -50,8 +50,8 @@ class CommandLineJointsTest : public ::testing::Test {
 
     CalcRun Calc(const std::vector<std::string>& args) const {
         CommandLineSetup setup;
-        setup.Folders = BuildTreeFolders(
-            std::filesystem::path(BALKA_TEST_DATA).parent_path().parent_path());
+        setup.Folders =
+            BuildTreeFolders(std::filesystem::path(BALKA_TEST_DATA).parent_path().parent_path());
         return RunCalc(args, setup);
     }
 

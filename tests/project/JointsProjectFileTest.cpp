@@ -67,7 +67,8 @@ TEST_F(JointsProjectFileTest, HingesYieldsAndACoupleComeBackAsWritten) {
 
     const std::string text = Written(written);
 
-    EXPECT_NE(text.find("[Нагрузка 1]\r\nПролет=2\r\nТип=6\r\nЗначение=-250\r\n"), std::string::npos)
+    EXPECT_NE(text.find("[Нагрузка 1]\r\nПролет=2\r\nТип=6\r\nЗначение=-250\r\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("[Опора 1]\r\nОсадка=5\r\n[Опора 2]\r\nДлина опирания=120\r\n"
                         "Жесткость=150,5\r\n[Опора 3]\r\nЖесткость=80\r\nОсадка=-2\r\n"
@@ -133,9 +134,10 @@ TEST_F(JointsProjectFileTest, HingesSectionIsCheckedLikeTheOtherTables) {
         ReadProjectFile(Path());
         ADD_FAILURE() << "a count above the limit was read";
     } catch (const FileError& error) {
-        EXPECT_NE(std::string(error.what()).find("раздел [Шарниры], ключ \"Количество\": "
-                                                 "количество шарниров 201 больше допустимого "
-                                                 "(200)"),
+        EXPECT_NE(std::string(error.what())
+                      .find("раздел [Шарниры], ключ \"Количество\": "
+                            "количество шарниров 201 больше допустимого "
+                            "(200)"),
                   std::string::npos)
             << error.what();
     }

@@ -17,7 +17,8 @@
 namespace balka {
 namespace {
 
-TextTable Table(std::vector<std::string> headers, const std::vector<std::vector<std::string>>& rows) {
+TextTable Table(std::vector<std::string> headers,
+                const std::vector<std::vector<std::string>>& rows) {
     TextTable table(std::move(headers));
     table.SetDataRowCount(static_cast<int>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -40,8 +41,8 @@ TextTable Hinges(const std::vector<std::vector<std::string>>& rows) {
     return Table({"№", "Пролет", "Привязка, м"}, rows);
 }
 
-const std::vector<std::string> kLoadHeaders = {"№",    "Пр.",  "Тип",  "F",   "Yf",
-                                               "Kd",   "x, м", "s, м", "Вид", "F2"};
+const std::vector<std::string> kLoadHeaders = {"№",  "Пр.",  "Тип",  "F",   "Yf",
+                                               "Kd", "x, м", "s, м", "Вид", "F2"};
 
 // The three tables and the texts, as the workspace collects them.
 struct Inputs {
@@ -132,7 +133,7 @@ std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
 }
 
 class HingeRowRefusalTest : public RecalculateJointsTest,
-                         public ::testing::WithParamInterface<RefusalCase> {};
+                            public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(HingeRowRefusalTest, NamesTheRowAndTheColumn) {
     inputs.HingesTable = Hinges(GetParam().hinges);
