@@ -213,7 +213,8 @@ struct TBeam {
 };
 
 // The kind as the loads editor names its choice: "на балку", "на пролет", "на часть пролета",
-// "сосредоточенная", "трапециевидная"; empty for a code that is none of them.
+// "сосредоточенная", "трапециевидная", "сосредоточенный момент"; empty for a code that is none
+// of them.
 const char* LoadKindName(int32_t type);
 
 // True for the end-support combinations that cannot carry load: one span with a hinge opposite
