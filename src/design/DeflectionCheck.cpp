@@ -22,10 +22,8 @@ constexpr float ShearDeflectionCoefficient = 19.2f;
 // Deflection divisor k of the correction; 1 for laminated veneer lumber.
 constexpr float ShearDeflectionDivisor = 1.0f;
 
-// The shear correction multiplies the beam's own bending, not the displacement of its supports:
-// U = chord + f (V - chord) = f (V - (1 - 1 / f) chord), so the statics takes that share of the
-// supports' line off before it seeks the largest value and draws the line. A span with a free
-// end takes no factor but its own shear deflection, so nothing of its line is left out.
+} // namespace
+
 std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
     std::vector<float> shares;
     for (const TSpan& span : beam.Spans) {
@@ -35,8 +33,6 @@ std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
     }
     return shares;
 }
-
-} // namespace
 
 bool HasFreeEnd(const TSpan& span) {
     return span.Type == SpanOverhangRight || span.Type == SpanOverhangLeft;

@@ -107,5 +107,17 @@ TEST_F(CommandLineJointsTest, AYieldingBeamWithoutASectionIsRefused) {
         << run.Err;
 }
 
+// A second hinge in the end span leaves its middle piece on two hinges: the beam can move.
+TEST_F(CommandLineJointsTest, AHingeThatMakesAMechanismIsRefusedByName) {
+    std::string text = Project("75");
+    const std::string one = "[Шарниры]\r\nКоличество=1\r\n";
+    text.replace(text.find(one), one.size(), "[Шарниры]\r\nКоличество=2\r\n");
+    text += "[Шарнир 2]\r\nПролет=2\r\nПривязка=2\r\n";
+    const CalcRun run = Calc({"--calc", Write(text), "--json"});
+    EXPECT_EQ(run.Status, kCommandLineFailed);
+    EXPECT_NE(run.Err.find("Шарнир 2 делает балку изменяемой"), std::string::npos) << run.Err;
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
+}
+
 } // namespace
 } // namespace balka
