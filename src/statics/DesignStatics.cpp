@@ -21,7 +21,8 @@ std::shared_ptr<TDesignStatics> Extended(const TBeam& beam) {
 
 // The shares the deflection statics depend on: none where no support can move.
 std::vector<float> SharesKey(const TBeam& beam, const std::vector<float>& chordShares) {
-    return HasYields(JointLayout(beam)) ? chordShares : std::vector<float>{};
+    const bool yields = !beam.Yields.empty() && HasYields(JointLayout(beam));
+    return yields ? chordShares : std::vector<float>{};
 }
 
 } // namespace

@@ -20,8 +20,6 @@
 #include <cstdint>
 #include <random>
 #include <vector>
-#include <string>
-#include <cstdio>
 
 namespace balka {
 namespace {
@@ -127,15 +125,6 @@ TEST_P(FrameComparisonTest, AgreesWithTheFrameSolver) {
     for (int round = 0; round < 12; ++round) {
         TBeam beam = random.Make();
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        {
-            std::string d = "supports " + std::to_string(beam.LeftSupport) + " " + std::to_string(beam.RightSupport) + " spans";
-            for (auto& sp : beam.Spans) d += " " + std::to_string(sp.Length);
-            d += " hinges";
-            for (auto& h : beam.Hinges) d += " (" + std::to_string(h.Span) + "," + std::to_string(h.X) + ")";
-            d += " yields";
-            for (auto& y : beam.Yields) d += " (" + std::to_string(y.Stiffness ? *y.Stiffness : -1) + "," + std::to_string(y.Settlement) + ")";
-            printf("DBG %s\n", d.c_str());
-        }
         const FrameSolver frame(beam);
         const bool mechanism = FirstMechanismHinge(beam).has_value();
         ASSERT_EQ(frame.Solved(), !mechanism);
