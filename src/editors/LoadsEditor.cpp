@@ -27,7 +27,6 @@ LoadPanel KindPanel(LoadKind kind) {
     case LoadCouple:
         return {"CL", true, " Момент, F, кг·м (по часовой +)", true, false, true};
     case LoadWholeBeam:
-    case LoadCouple:
         break;
     }
     return {"GLL", false, perMetre, false, false, true};
