@@ -116,7 +116,7 @@ TEST_F(CommandLineJointsTest, AHingeThatMakesAMechanismIsRefusedByName) {
     const CalcRun run = Calc({"--calc", Write(text), "--json"});
     EXPECT_EQ(run.Status, kCommandLineFailed);
     EXPECT_NE(run.Err.find("Шарнир 2 делает балку изменяемой"), std::string::npos) << run.Err;
-    EXPECT_TRUE(run.Out.empty()) << run.Out;
+    EXPECT_NE(run.Out.find("\"beam\":null"), std::string::npos) << run.Out;
 }
 
 } // namespace
