@@ -51,6 +51,7 @@ void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignIn
         spanCalc.BendsUpward = false;
         spanCalc.ShearMoment = 0;
         spanCalc.ShearDeflection = 0;
+        spanCalc.OppositeDeflection.reset();
     }
 }
 
@@ -82,12 +83,42 @@ float ShearStiffness(const TBeamCalc& calc) {
     return FreeEndShearFactor * ShearModulus(calc) * SectionArea(calc);
 }
 
+namespace {
+
+float FreeEndDeflection(float bending, bool upward, float shearMoment, float kGA) {
+    const float U0 = upward ? -bending : bending;
+    return std::fabs(U0 + FreeEndShearDeflection(shearMoment, kGA));
+}
+
+// The free end takes whichever of its two worst arrangements deflects more with this section's
+// own shear deflection; the other stays beside it for the next section.
+void TakeLargerFreeEndCase(TSpanCalc& spanCalc, float kGA) {
+    if (!spanCalc.OppositeDeflection) {
+        return;
+    }
+    TFreeEndCase& other = *spanCalc.OppositeDeflection;
+    if (FreeEndDeflection(other.BendingDeflection, other.BendsUpward, other.ShearMoment, kGA) <=
+        FreeEndDeflection(spanCalc.BendingDeflection, spanCalc.BendsUpward, spanCalc.ShearMoment,
+                          kGA)) {
+        return;
+    }
+    std::swap(other.Arrangement, spanCalc.DeflectionArrangement);
+    std::swap(other.BendingDeflection, spanCalc.BendingDeflection);
+    std::swap(other.DeflectionNumerator, spanCalc.DeflectionNumerator);
+    std::swap(other.MaxDeflectionX, spanCalc.MaxDeflectionX);
+    std::swap(other.BendsUpward, spanCalc.BendsUpward);
+    std::swap(other.ShearMoment, spanCalc.ShearMoment);
+}
+
+} // namespace
+
 void ApplyShearCorrection(TBeamCalc& calc, const TBeam& beam) {
     const float h = calc.HeightCm;
     const float kGA = ShearStiffness(calc);
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
         if (HasFreeEnd(beam.Spans[i])) {
+            TakeLargerFreeEndCase(spanCalc, kGA);
             spanCalc.ShearDeflection = FreeEndShearDeflection(spanCalc.ShearMoment, kGA);
             const float U0 =
                 spanCalc.BendsUpward ? -spanCalc.BendingDeflection : spanCalc.BendingDeflection;

@@ -14,6 +14,18 @@
 
 namespace balka {
 
+// A free end's worst arrangement of temporary loads the other way from its DeflectionArrangement
+// (up when that one goes down), with the numbers the span keeps for its own: the section decides
+// which of the two deflects more once its own shear deflection is added.
+struct TFreeEndCase {
+    TArrangement Arrangement;
+    float BendingDeflection = 0;   // mm
+    float DeflectionNumerator = 0; // E*I times the deflection
+    float MaxDeflectionX = 0;      // m
+    bool BendsUpward = false;
+    float ShearMoment = 0; // kg*m
+};
+
 // Design numbers of one span.
 struct TSpanCalc {
     float MaxMoment = 0;              // kg*m
@@ -40,6 +52,8 @@ struct TSpanCalc {
     // moment (stability) and its deflection. Empty otherwise.
     TArrangement MomentArrangement;
     TArrangement DeflectionArrangement;
+    // A span with a free end under the arrangements: the worst arrangement the other way.
+    std::optional<TFreeEndCase> OppositeDeflection;
     // Shares of the limits used, in percent: Stress / StressLimit and Deflection /
     // DeflectionLimit, times 100.
     float StabilityUtilisation = 0;

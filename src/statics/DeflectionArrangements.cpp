@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,9 @@ struct SpanLines {
     std::vector<float> Lowest;
     std::vector<float> Highest;
     TArrangement Worst;
+    std::optional<TArrangement> Opposite;
+    std::vector<float> LowestDrop;
+    std::vector<float> HighestDrop;
 };
 
 // The worst arrangement at the sample where Lowest or Highest is largest in magnitude, from the
@@ -277,16 +281,50 @@ SpanLines FreeEndSpanLines(const TBeam& beam, const Cases& cases, std::size_t i)
         }
     }
     const std::size_t n = beam.Spans.size();
-    result.Worst = FullArrangement(beam);
-    if (result.Lowest.empty() || n == 1) {
+    const TArrangement full = FullArrangement(beam);
+    result.Worst = full;
+    if (result.Lowest.empty()) {
+        return result;
+    }
+    const auto caseValue = [&lines](std::size_t c, std::size_t k) {
+        return lines[c + 1].size() > k ? lines[c + 1][k] : 0.0f;
+    };
+    // The span's own shear deflection comes from its own loads alone: the permanent ones always,
+    // its temporary ones along the edge that takes them.
+    const std::vector<float> xs = SamplePositions(beam.Spans[i]);
+    const TSpan permanent = CaseSpan(beam, cases.Parts, cases.Permanent, i);
+    for (const float x : xs) {
+        result.LowestDrop.push_back(FreeEndMomentDrop(permanent, x));
+    }
+    result.HighestDrop = result.LowestDrop;
+    for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
+        if (!CarriesLoadsOf(cases.Temporary[c], i)) {
+            continue;
+        }
+        const TSpan own = CaseSpan(beam, cases.Parts, cases.Temporary[c], i);
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            const float drop = FreeEndMomentDrop(own, xs[k]);
+            const float v = caseValue(c, k);
+            result.LowestDrop[k] += v < 0 ? drop : 0.0f;
+            result.HighestDrop[k] += v > 0 ? drop : 0.0f;
+        }
+    }
+    if (n == 1) {
         return result;
     }
     // The check takes the free end: the first sample of a left overhang, the last of a right.
     const std::size_t tip = i == 0 ? 0 : result.Lowest.size() - 1;
-    result.Worst =
-        WorstAt(result, {tip}, CaseSpans(cases), result.Worst, [&lines](std::size_t c, std::size_t k) {
-            return lines[c + 1].size() > k ? lines[c + 1][k] : 0.0f;
-        });
+    result.Worst = WorstAt(result, {tip}, CaseSpans(cases), full, caseValue);
+    // The other way at the free end: its own shear deflection may make it the larger.
+    TArrangement opposite;
+    opposite.Loaded.assign(full.Loaded.size(), false);
+    const bool downward = std::fabs(result.Lowest[tip]) >= std::fabs(result.Highest[tip]);
+    for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
+        const float v = caseValue(c, tip);
+        opposite.Loaded[static_cast<std::size_t>(cases.Temporary[c].Span)] =
+            downward ? v > 0 : v < 0;
+    }
+    result.Opposite = std::move(opposite);
     return result;
 }
 
@@ -450,6 +488,9 @@ TDeflectionArrangements ComputeDeflectionArrangements(const TBeam& beam,
         result.Lowest.push_back(std::move(lines.Lowest));
         result.Highest.push_back(std::move(lines.Highest));
         result.Worst.push_back(std::move(lines.Worst));
+        result.Opposite.push_back(std::move(lines.Opposite));
+        result.LowestDrop.push_back(std::move(lines.LowestDrop));
+        result.HighestDrop.push_back(std::move(lines.HighestDrop));
     }
     result.PermanentLeft = cases.Parts.Permanent.Left;
     result.PermanentRight = cases.Parts.Permanent.Right;
@@ -514,24 +555,39 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
         if (!leftOverhang && !rightOverhang) {
             continue;
         }
-        // The overhang and the span it hangs from, as a beam of their own.
-        TBeam pair;
-        pair.Spans = arranged(arrangement, leftOverhang ? std::vector<std::size_t>{0, 1}
-                                                        : std::vector<std::size_t>{n - 2, n - 1});
-        TBeamCalc pairCalc;
-        pairCalc.SpanCalcs.assign(2, TSpanCalc{});
-        const std::size_t held = leftOverhang ? 1 : 0;
-        const std::size_t tip = 1 - held;
-        pairCalc.SpanCalcs[held].StartSlope = StartSlopeOf(pair.Spans[held]);
-        if (leftOverhang) {
-            LeftCantileverDeflection(pair, pairCalc, run);
-        } else {
-            RightCantileverDeflection(pair, pairCalc, run);
+        // The overhang and the span it hangs from, as a beam of their own, under an arrangement.
+        const auto tipCalc = [&](const TArrangement& chosen) {
+            TBeam pair;
+            pair.Spans = arranged(chosen, leftOverhang ? std::vector<std::size_t>{0, 1}
+                                                       : std::vector<std::size_t>{n - 2, n - 1});
+            TBeamCalc pairCalc;
+            pairCalc.SpanCalcs.assign(2, TSpanCalc{});
+            const std::size_t held = leftOverhang ? 1 : 0;
+            pairCalc.SpanCalcs[held].StartSlope = StartSlopeOf(pair.Spans[held]);
+            if (leftOverhang) {
+                LeftCantileverDeflection(pair, pairCalc, run);
+            } else {
+                RightCantileverDeflection(pair, pairCalc, run);
+            }
+            return pairCalc.SpanCalcs[1 - held];
+        };
+        TSpanCalc tip = tipCalc(arrangement);
+        DeflectionMaximum(spanCalc, run) = DeflectionMaximum(tip, run);
+        spanCalc.MaxDeflectionX = tip.MaxDeflectionX;
+        spanCalc.BendsUpward = tip.BendsUpward;
+        spanCalc.ShearMoment = tip.ShearMoment;
+        spanCalc.OppositeDeflection.reset();
+        if (i < arrangements.Opposite.size() && arrangements.Opposite[i]) {
+            tip = tipCalc(*arrangements.Opposite[i]);
+            TFreeEndCase opposite;
+            opposite.Arrangement = *arrangements.Opposite[i];
+            opposite.BendingDeflection = tip.BendingDeflection;
+            opposite.DeflectionNumerator = tip.DeflectionNumerator;
+            opposite.MaxDeflectionX = tip.MaxDeflectionX;
+            opposite.BendsUpward = tip.BendsUpward;
+            opposite.ShearMoment = tip.ShearMoment;
+            spanCalc.OppositeDeflection = std::move(opposite);
         }
-        DeflectionMaximum(spanCalc, run) = DeflectionMaximum(pairCalc.SpanCalcs[tip], run);
-        spanCalc.MaxDeflectionX = pairCalc.SpanCalcs[tip].MaxDeflectionX;
-        spanCalc.BendsUpward = pairCalc.SpanCalcs[tip].BendsUpward;
-        spanCalc.ShearMoment = pairCalc.SpanCalcs[tip].ShearMoment;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/BeamCalc.h"
 #include "statics/DeflectionRun.h"
 
+#include <optional>
 #include <vector>
 
 namespace balka {
@@ -23,8 +24,15 @@ struct TDeflectionArrangements {
     // positions of BendingDeflectionLine; empty for a span whose line is not drawn.
     std::vector<std::vector<float>> Lowest;
     std::vector<std::vector<float>> Highest;
-    // Each span's worst arrangement.
+    // Each span's worst arrangement, and for a span with a free end the worst one the other way
+    // at the free end (absent for the other spans).
     std::vector<TArrangement> Worst;
+    std::vector<std::optional<TArrangement>> Opposite;
+    // A span with a free end: M(x) - M(support) of its own loads at its samples (kg*m), of the
+    // permanent ones and of its temporary ones where Lowest (Highest) takes them; the numerators
+    // of its own shear deflection along each edge. Empty for the other spans.
+    std::vector<std::vector<float>> LowestDrop;
+    std::vector<std::vector<float>> HighestDrop;
     // The load moments of every span's permanent loads at its ends (kg*m), from which the end
     // moments of an arrangement are solved.
     std::vector<float> PermanentLeft;

@@ -140,6 +140,19 @@ std::vector<float> SpanStartSlopes(const TBeam& beam) {
     return slopes;
 }
 
+float SamplePosition(const TSpan& span, int32_t h) {
+    const float L = Metres(span.SlopeLength);
+    return std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length));
+}
+
+float WithFreeEndShear(const TSpan& span, float x, float value, const TDeflectionRun& run) {
+    if (IsBetweenSupports(span) || run.ShearStiffness <= 0) {
+        return value;
+    }
+    // The shear deflection is downward positive; the line is upward positive.
+    return value - FreeEndShearDeflection(FreeEndMomentDrop(span, x), run.ShearStiffness);
+}
+
 std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<float>& startSlopes,
                                          std::size_t spanIndex, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
@@ -161,12 +174,11 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
     } else if (rightOverhang) {
         theta = EndSlope(beam.Spans[n - 2], startSlopes[n - 2]);
     }
-    const float L = Metres(span.SlopeLength);
     const float share = ChordShare(run, spanIndex);
     std::vector<float> line;
     line.reserve(span.SampleX.size());
     for (const int32_t h : span.SampleX) {
-        const float x = std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length));
+        const float x = SamplePosition(span, h);
         float V = 0;
         if (IsBetweenSupports(span)) {
             V = CheckedDeflectionAt(span, startSlopes[spanIndex], share, x);
@@ -175,12 +187,7 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
         } else {
             V = FreeRightAt(span, theta, x);
         }
-        float value = ScaledDeflection(V, run);
-        if (!IsBetweenSupports(span) && run.ShearStiffness > 0) {
-            // The shear deflection is downward positive; the line is upward positive.
-            value -= FreeEndShearDeflection(FreeEndMomentDrop(span, x), run.ShearStiffness);
-        }
-        line.push_back(value);
+        line.push_back(WithFreeEndShear(span, x, ScaledDeflection(V, run), run));
     }
     return line;
 }
@@ -199,8 +206,11 @@ std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDefle
     const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, run.ChordShares);
     if (arrangement == nullptr && kept != nullptr && kept->Lines) {
         for (std::size_t i = 0; i < n && i < kept->Lines->size(); ++i) {
-            for (const float value : (*kept->Lines)[i]) {
-                lines[i].push_back(ScaledDeflection(value, run));
+            const TSpan& span = beam.Spans[i];
+            const std::vector<float>& line = (*kept->Lines)[i];
+            for (std::size_t k = 0; k < line.size() && k < span.SampleX.size(); ++k) {
+                lines[i].push_back(WithFreeEndShear(span, SamplePosition(span, span.SampleX[k]),
+                                                    ScaledDeflection(line[k], run), run));
             }
         }
         return lines;

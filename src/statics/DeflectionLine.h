@@ -12,6 +12,7 @@
 #include "statics/DeflectionRun.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace balka {
@@ -31,6 +32,14 @@ float LevelEndSlope(const TSpan& span, float startSlope, float MA, float MB, flo
 // E I times the rotation at the left end (kg*m2) of every span between supports, for the loads
 // and support moments the beam holds now; 0 for the other spans.
 std::vector<float> SpanStartSlopes(const TBeam& beam);
+
+// The position along the slope (m from the span's left end) of the horizontal sample h (mm): the
+// same share of the span.
+float SamplePosition(const TSpan& span, int32_t h);
+
+// A line's value at x with a free end's own shear deflection taken off when the run has k G A
+// (the line is upward positive); the value itself for a span between supports.
+float WithFreeEndShear(const TSpan& span, float x, float value, const TDeflectionRun& run);
 
 // One value per entry of the span's SampleX, in the run's unit, less the run's share of the
 // supports' line (CheckedDeflectionAt); empty for a span whose line cannot be drawn from these

@@ -160,6 +160,10 @@ void ScaleDeflections(TBeamCalc& calc, const TBeam& beam) {
         if (IsBetweenSupports(beam.Spans[i]) || leftOverhang || rightOverhang) {
             TSpanCalc& spanCalc = calc.SpanCalcs[i];
             spanCalc.BendingDeflection = ScaledDeflection(spanCalc.DeflectionNumerator, run);
+            if (spanCalc.OppositeDeflection) {
+                TFreeEndCase& other = *spanCalc.OppositeDeflection;
+                other.BendingDeflection = ScaledDeflection(other.DeflectionNumerator, run);
+            }
         }
     }
 }

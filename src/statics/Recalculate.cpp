@@ -144,6 +144,25 @@ void ShowInputStop(TBeam& beam, const std::string& slopeText, MainView& view,
     view.SetStatusText(PanelStatus, status);
 }
 
+// The supports the boxes choose; an index out of the list keeps the beam's.
+void ReadSupports(TBeam& beam, const RecalcInputs& inputs) {
+    const auto supportCode = [](int index, int32_t previous) {
+        return (index >= 0 && index <= 2) ? index + 1 : previous;
+    };
+    beam.LeftSupport = supportCode(inputs.LeftSupportIndex, beam.LeftSupport);
+    beam.RightSupport = supportCode(inputs.RightSupportIndex, beam.RightSupport);
+}
+
+// A beam without spans still keeps the angle and supports chosen for it, so that a project
+// saved before its first span holds what its boxes show.
+void ReadEmptyBeam(TBeam& beam, const RecalcInputs& inputs) {
+    const std::optional<float> angle = TryTextToFloat(inputs.SlopeText);
+    if (angle && IsWithin(Quantity::SlopeAngle, *angle)) {
+        beam.SlopeAngle = *angle;
+    }
+    ReadSupports(beam, inputs);
+}
+
 } // namespace
 
 std::string ProgramCaption(const TBeam& beam, bool modified) {
@@ -179,11 +198,7 @@ void ReadSpans(TBeam& beam, const RecalcInputs& inputs) {
         beam.TotalSlopeLength += span.SlopeLength;
         beam.Spans.push_back(std::move(span));
     }
-    const auto supportCode = [](int index, int32_t previous) {
-        return (index >= 0 && index <= 2) ? index + 1 : previous;
-    };
-    beam.LeftSupport = supportCode(inputs.LeftSupportIndex, beam.LeftSupport);
-    beam.RightSupport = supportCode(inputs.RightSupportIndex, beam.RightSupport);
+    ReadSupports(beam, inputs);
 }
 
 void ReadLoads(TBeam& beam, const TextTable& loads) {
@@ -428,6 +443,7 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
     beam.BendingStiffness = 0;
     if (beam.SpanCount == 0) {
         ForgetSpans(beam);
+        ReadEmptyBeam(beam, inputs);
         view.ClearDrawing();
     } else {
         try {

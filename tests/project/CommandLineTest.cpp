@@ -502,9 +502,9 @@ TEST_F(CommandLineTest, AFailingBearingFailsTheCalculation) {
         TwoSpans("Опора.lvl", kPassingSection + "[Опора 2]\r\nДлина опирания=20\r\n");
     const CalcRun text = Calc({"--calc", path});
     EXPECT_EQ(text.Status, kCommandLineChecksFailed) << text.Err;
-    // 900 / (15 * 3,733) = 16,07 mm: at least 17.
+    // 560 kg on 20 mm is 28 kg per mm: 900 / 28 = 32,1 mm, at least 33.
     EXPECT_NE(text.Out.find("Опора 2: N > Nпред, 900 > 560 [кг], проверка на смятие не "
-                            "выполняется, требуется не менее 17 мм.\n"),
+                            "выполняется, требуется не менее 33 мм.\n"),
               std::string::npos)
         << text.Out;
     EXPECT_NE(text.Out.find("Опора 1: длина опирания не задана, требуется не менее 10 мм.\n"),

@@ -151,7 +151,7 @@ class FreshProjectTest : public QObject {
         QVERIFY(saved.find("Ширина сечения=" + firstWidth + "\r\n") != std::string::npos);
         QVERIFY(saved.find("Высота сечения=" + firstHeight + "\r\n") != std::string::npos);
         QVERIFY(saved.find("Количество элементов=1\r\n") != std::string::npos);
-        QVERIFY(saved.find("Угол=0\r\n") != std::string::npos);
+        QVERIFY2(saved.find("Угол=0\r\n") != std::string::npos, saved.c_str());
         QVERIFY(messages_.Messages.empty());
     }
 
