@@ -25,7 +25,11 @@ class HingesEditorTest : public ::testing::Test {
         hinges.AttachView(&editorView);
     }
 
+    // The beam is fixed at both ends, so that the hinges these tests place leave it able to
+    // carry load.
     void SetSpans(const std::vector<std::string>& lengths) {
+        workspace.Geometry.LeftSupportIndex = 1;
+        workspace.Geometry.RightSupportIndex = 1;
         for (const std::string& length : lengths) {
             AppendSpan(workspace, length);
         }
@@ -119,22 +123,28 @@ TEST_F(HingesEditorTest, WithoutSpansTheOnlyAnswerIsAMessage) {
     EXPECT_EQ(hinges.Count, 0);
 }
 
+// The two hinges in span 3 leave the piece between them hanging on its neighbours, which stand
+// on two supports each: the beam stays able to carry load after every add.
 TEST_F(HingesEditorTest, RowsStayInOrderAlongTheBeamAndEachAddRecalculatesOnce) {
-    SetSpans({"4", "3", "5"});
-    Add(3, "2");
+    SetSpans({"4", "3", "5", "4"});
+    Add(3, "4");
     Add(1, "3,5");
     Add(2, "0");
-    Add(1, "0,5");
+    Add(3, "1");
 
     EXPECT_TRUE(messages.Messages.empty());
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:0,5", "1:3,5", "2:0", "3:2"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:3,5", "2:0", "3:1", "3:4"}));
     EXPECT_EQ(Recalculations(), 4);
     // The beam holds them in the table's order, in millimetres from each span's left support.
     ASSERT_EQ(workspace.Beam.Hinges.size(), 4u);
-    EXPECT_EQ(workspace.Beam.Hinges[1].Span, 0);
-    EXPECT_EQ(workspace.Beam.Hinges[1].X, 3500);
-    EXPECT_EQ(workspace.Beam.Hinges[2].Span, 1);
-    EXPECT_EQ(workspace.Beam.Hinges[2].X, 0);
+    EXPECT_EQ(workspace.Beam.Hinges[0].Span, 0);
+    EXPECT_EQ(workspace.Beam.Hinges[0].X, 3500);
+    EXPECT_EQ(workspace.Beam.Hinges[1].Span, 1);
+    EXPECT_EQ(workspace.Beam.Hinges[1].X, 0);
+    EXPECT_EQ(workspace.Beam.Hinges[2].Span, 2);
+    EXPECT_EQ(workspace.Beam.Hinges[2].X, 1000);
+    EXPECT_EQ(workspace.Beam.Hinges[3].Span, 2);
+    EXPECT_EQ(workspace.Beam.Hinges[3].X, 4000);
 }
 
 TEST_F(HingesEditorTest, EnterInThePositionBoxAdds) {
@@ -154,10 +164,10 @@ TEST_F(HingesEditorTest, EnterInThePositionBoxAdds) {
 }
 
 TEST_F(HingesEditorTest, DeleteAndClear) {
-    SetSpans({"6"});
+    SetSpans({"6", "6"});
     Add(1, "1");
     Add(1, "2");
-    Add(1, "3");
+    Add(2, "3");
     view.Calls.clear();
 
     hinges.bDeleteClick(0);
@@ -165,10 +175,11 @@ TEST_F(HingesEditorTest, DeleteAndClear) {
     EXPECT_EQ(Recalculations(), 0);
 
     hinges.bDeleteClick(2);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:1", "1:3"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1:1", "2:3"}));
     EXPECT_EQ(Recalculations(), 1);
 
     hinges.bClearClick();
+    EXPECT_TRUE(messages.Messages.empty());
     EXPECT_EQ(hinges.Count, 0);
     EXPECT_EQ(hinges.Grid.RowCount(), 2);
     EXPECT_EQ(hinges.Grid.Cell(1, 1), "");

@@ -101,8 +101,11 @@ class RecalculateJointsTest : public ::testing::Test {
     RecordingView view;
 };
 
+// Both ends fixed: the three hinges leave the beam able to carry load.
 TEST_F(RecalculateJointsTest, HingesAreReadInTableOrderHorizontallyAndAlongTheSlope) {
     inputs.Slope = "30";
+    inputs.Left = 1;
+    inputs.Right = 1;
     inputs.HingesTable = Hinges({{"1", "1,5"}, {"1", "4"}, {"2", "0,001"}});
     inputs.HingeCount = 3;
 

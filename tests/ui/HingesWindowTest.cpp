@@ -42,6 +42,24 @@ class HingesWindowTest : public QObject, public WindowBench<HingesWindow> {
         QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     }
 
+    // The editor open on the grid. Tab out of a cell opens the next one's editor, which a double
+    // click replaces; the replaced one lingers hidden until the event loop deletes it.
+    QLineEdit* OpenTextEditor() const {
+        for (auto* editor : Grid()->viewport()->findChildren<QLineEdit*>()) {
+            if (editor->isVisible()) {
+                return editor;
+            }
+        }
+        return nullptr;
+    }
+
+    // Both ends fixed: the hinges a test places leave the beam able to carry load, so no
+    // message but the one looked for comes up.
+    void FixBothEnds() {
+        workspace->Geometry.LeftSupportIndex = 1;
+        workspace->Geometry.RightSupportIndex = 1;
+    }
+
   private slots:
     void init() {
         Open();
@@ -66,6 +84,7 @@ class HingesWindowTest : public QObject, public WindowBench<HingesWindow> {
     }
 
     void typedPositionsAreAddedInOrderAlongTheBeam() {
+        FixBothEnds();
         ChooseSpan(1);
         QTest::keyClicks(X(), "1.5-a");
         QCOMPARE(X()->text(), QStringLiteral("1,5"));
@@ -97,6 +116,7 @@ class HingesWindowTest : public QObject, public WindowBench<HingesWindow> {
     }
 
     void cellsAreEditedInPlace() {
+        FixBothEnds();
         ChooseSpan(0);
         QTest::keyClicks(X(), "1");
         QTest::keyClick(X(), Qt::Key_Return);
@@ -114,7 +134,7 @@ class HingesWindowTest : public QObject, public WindowBench<HingesWindow> {
 
         // The position as text: a letter does not get in, a position beyond the span comes back.
         DoubleClick(0, 2);
-        auto* editor = Grid()->viewport()->findChild<QLineEdit*>();
+        QLineEdit* editor = OpenTextEditor();
         QVERIFY(editor != nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, "3x,5");

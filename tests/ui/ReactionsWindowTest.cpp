@@ -116,9 +116,10 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         QVERIFY(stiffness != nullptr);
         QTest::keyClicks(stiffness, "-1,5");
         QCOMPARE(stiffness->text(), QStringLiteral("1,5"));
+        // Escape gives the editor up; it is gone once the event loop has deleted it, and only
+        // then is the next cell's editor the one found.
         QTest::keyClick(stiffness, Qt::Key_Escape);
-        QTRY_VERIFY(grid->viewport()->findChild<QLineEdit*>() == nullptr ||
-                    !grid->viewport()->findChild<QLineEdit*>()->isVisible());
+        QTRY_VERIFY(grid->viewport()->findChild<QLineEdit*>() == nullptr);
 
         grid->setCurrentCell(1, 10);
         grid->editItem(grid->item(1, 10));
