@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -50,6 +51,19 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("6000"));
         QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("0"));
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("1440"));
+    }
+
+    // As it opens, the window shows every column, the stiffness and the settlement at its right
+    // end among them, without scrolling sideways.
+    void ShowsEveryColumnWithoutScrolling() {
+        AddSpan("6");
+        AddSpan("6");
+        AppendLoad(*workspace, {"0", "1", "100", "1,2", "1", " ", " "});
+        workspace->Recalculate();
+        auto* grid = window->findChild<QTableWidget*>("Grid");
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(grid->columnCount(), 11);
+        QTRY_COMPARE(grid->horizontalScrollBar()->maximum(), 0);
     }
 
     void ShowsWhyThereAreNoReactions() {
