@@ -24,6 +24,16 @@ constexpr float ShearDeflectionDivisor = 1.0f;
 
 } // namespace
 
+std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
+    std::vector<float> shares;
+    for (const TSpan& span : beam.Spans) {
+        const float l = static_cast<float>(span.SlopeLength) * 0.1f;
+        shares.push_back(HasFreeEnd(span) ? 0.0f
+                                          : 1.0f - 1.0f / ShearCorrectionFactor(calc.HeightCm, l));
+    }
+    return shares;
+}
+
 bool HasFreeEnd(const TSpan& span) {
     return span.Type == SpanOverhangRight || span.Type == SpanOverhangLeft;
 }
@@ -51,7 +61,7 @@ TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input) {
 
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input) {
     ComputeDeflectionLimits(calc, beam, input);
-    ComputeDeflections(beam, calc, DeflectionLoadsOf(input));
+    ComputeDeflections(beam, calc, DeflectionLoadsOf(input), ChordShares(calc, beam));
     ApplyShearCorrection(calc, beam);
     ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
 }
@@ -131,6 +141,7 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
     run.ShearStiffness = ShearStiffness(calc);
+    run.ChordShares = ChordShares(calc, beam);
     // With the arrangements of temporary loads the beam shows the envelope of all of them: the
     // lowest line is drawn and read as the deflection, the highest beside it.
     const bool arranged = UsesArrangements(beam);

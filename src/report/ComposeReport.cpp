@@ -5,6 +5,7 @@
 #include "report/ReportBearingSection.h"
 #include "report/ReportCheckSections.h"
 #include "report/ReportInputSections.h"
+#include "report/ReportJointsSection.h"
 #include "report/ReportReactionsSection.h"
 
 namespace balka {
@@ -16,6 +17,7 @@ std::string ComposeReport(const TReportInput& input) {
     html += SchemeSection();
     html += LoadsSection(input);
     html += ArrangementsParagraph(input);
+    html += JointsSection(input);
     html += InputDataSection(input);
     html += GeometrySection(input);
     html += StrengthSection(input);

@@ -2,6 +2,7 @@
 // of a beam that share one see the same numbers.
 #include "statics/DesignStatics.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
@@ -18,6 +19,12 @@ std::shared_ptr<TDesignStatics> Extended(const TBeam& beam) {
                               : std::make_shared<TDesignStatics>();
 }
 
+// The shares the deflection statics depend on: none where no support can move.
+std::vector<float> SharesKey(const TBeam& beam, const std::vector<float>& chordShares) {
+    const bool yields = !beam.Yields.empty() && HasYields(JointLayout(beam));
+    return yields ? chordShares : std::vector<float>{};
+}
+
 } // namespace
 
 const TSupportReactions& DesignReactions(TBeam& beam) {
@@ -29,25 +36,29 @@ const TSupportReactions& DesignReactions(TBeam& beam) {
     return *beam.DesignStatics->Reactions;
 }
 
-const TDeflectionStatics* KeptDeflectionStatics(const TBeam& beam, TDeflectionLoads loads) {
+const TDeflectionStatics* KeptDeflectionStatics(const TBeam& beam, TDeflectionLoads loads,
+                                                const std::vector<float>& chordShares) {
     if (!beam.DesignStatics || !beam.DesignStatics->Deflection ||
-        beam.DesignStatics->Deflection->Loads != loads) {
+        beam.DesignStatics->Deflection->Loads != loads ||
+        beam.DesignStatics->Deflection->ChordShares != SharesKey(beam, chordShares)) {
         return nullptr;
     }
     return &*beam.DesignStatics->Deflection;
 }
 
-const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads) {
-    if (const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads)) {
+const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads,
+                                            const std::vector<float>& chordShares) {
+    if (const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, chordShares)) {
         return *kept;
     }
     PrepareDeflectionLoads(beam, loads);
     RerunStaticsForDeflection(beam);
     TDeflectionStatics statics;
     statics.Loads = loads;
+    statics.ChordShares = SharesKey(beam, chordShares);
     statics.Arranged = UsesArrangements(beam);
     if (statics.Arranged) {
-        statics.Arrangements = ComputeDeflectionArrangements(beam);
+        statics.Arrangements = ComputeDeflectionArrangements(beam, statics.ChordShares);
     }
     std::shared_ptr<TDesignStatics> next = Extended(beam);
     next->Deflection = std::move(statics);
@@ -55,13 +66,15 @@ const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads)
     return *beam.DesignStatics->Deflection;
 }
 
-void KeepDeflectionLines(TBeam& beam, TDeflectionLoads loads) {
-    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+void KeepDeflectionLines(TBeam& beam, TDeflectionLoads loads,
+                         const std::vector<float>& chordShares) {
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, chordShares);
     if (kept == nullptr || kept->Arranged || kept->Lines) {
         return;
     }
     TDeflectionRun numerators;
     numerators.Mode = TDeflectionMode::Selection;
+    numerators.ChordShares = kept->ChordShares;
     const std::vector<float> slopes = SpanStartSlopes(beam);
     std::vector<std::vector<float>> lines;
     for (std::size_t i = 0; i < beam.Spans.size(); ++i) {

@@ -11,6 +11,9 @@
 // the rotations, a quotient of two values of one row, are the same to the last bit.
 #include "statics/SupportMoments.h"
 
+#include "statics/BeamJoints.h"
+#include "statics/JointedSolution.h"
+
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -48,6 +51,15 @@ void SolveSupportMoments(TBeam& beam) {
     const std::size_t n = beam.Spans.size();
     if (n == 0 || beam.Nodes.size() != n + 1) {
         return; // the nodes of this beam have not been built
+    }
+    if (HasJointsOrYields(beam)) {
+        SolveJointedBeam(beam, JointLayout(beam));
+        return;
+    }
+    for (TSpan& span : beam.Spans) {
+        span.ShiftA = 0;
+        span.ShiftB = 0;
+        span.Kinks.clear();
     }
     const std::size_t m = n - 1;
 

@@ -280,8 +280,10 @@ void DesignWindow::ShowChart() {
 // A click on a cell of the chart takes its size into the size fields and calculates it.
 void DesignWindow::ChartClicked(SelectionChartCell cell) {
     const SelectionChartData& chart = dialog_.Chart;
-    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell.Row)]));
-    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell.Column)]));
+    Guarded([&] {
+        dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell.Row)]));
+        dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell.Column)]));
+    });
     Refresh();
     Guarded([this] { dialog_.OnCalculate(); });
 }

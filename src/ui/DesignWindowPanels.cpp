@@ -67,22 +67,22 @@ QWidget* DesignWindow::BuildMainPanel() {
     cbHeight_->installEventFilter(this);
     connect(cbType_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
-            dialog_.cbTypeChange(index);
+            Guarded([this, index] { dialog_.cbTypeChange(index); });
         }
     });
     connect(cbWidth_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.cbWidthChange(Std(text));
+            Guarded([this, text] { dialog_.cbWidthChange(Std(text)); });
         }
     });
     connect(cbHeight_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.cbHeightChange(Std(text));
+            Guarded([this, text] { dialog_.cbHeightChange(Std(text)); });
         }
     });
     connect(edWidthCount_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edWidthCountChange(Std(text));
+            Guarded([this, text] { dialog_.edWidthCountChange(Std(text)); });
         }
     });
     return box;
@@ -120,7 +120,7 @@ QWidget* DesignWindow::BuildAdditionalPanel() {
     });
     connect(cbClassExp_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
-            dialog_.cbClassExpChange(index);
+            Guarded([this, index] { dialog_.cbClassExpChange(index); });
         }
     });
     connect(cbAntipiren_, &QCheckBox::toggled, this, [this](bool checked) {
@@ -151,7 +151,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     const auto choose = [this](QRadioButton* button, TTemperatureMode mode) {
         connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
             if (checked && !showing_) {
-                dialog_.TemperatureModeClick(mode);
+                Guarded([this, mode] { dialog_.TemperatureModeClick(mode); });
             }
         });
     };
@@ -160,7 +160,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     choose(rbTemp50_, TTemperatureMode::From50);
     connect(edTemp_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edTempChange(Std(text));
+            Guarded([this, text] { dialog_.edTempChange(Std(text)); });
         }
     });
     return content;

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace balka::statics_test {
@@ -108,6 +110,28 @@ inline void AddTrapezoidLoad(TBeam& beam, int span, LoadValue value, float endF,
     load.NormalEndValue = c * c * load.DesignEndValue;
     beam.Spans.at(span).Loads.push_back(load);
     ++beam.LoadCount;
+}
+
+// A couple of value.F kg*m (clockwise positive) at atMm (kind 6); the slope does not change it.
+inline void AddCouple(TBeam& beam, int span, LoadValue value, int32_t atMm) {
+    TLoad load = MakeLoad(beam, LoadCouple, value, atMm, 0);
+    load.NormalValue = load.DesignValue;
+    beam.Spans.at(span).Loads.push_back(load);
+    ++beam.LoadCount;
+}
+
+// A hinge in span `span` at atMm (horizontal) from its left support.
+inline void AddHinge(TBeam& beam, int span, int32_t atMm) {
+    const float c = SlopeCosine(beam.SlopeAngle);
+    beam.Hinges.push_back({span, atMm, MetresToMm(static_cast<float>(atMm) * 0.001f / c)});
+}
+
+// A spring of stiffness kg/mm (none: rigid) settling by settlementMm at node `node`.
+inline void SetYield(TBeam& beam, int node, std::optional<float> stiffness, float settlementMm) {
+    if (beam.Yields.size() <= static_cast<std::size_t>(node)) {
+        beam.Yields.resize(static_cast<std::size_t>(node) + 1);
+    }
+    beam.Yields[static_cast<std::size_t>(node)] = {stiffness, settlementMm};
 }
 
 // A hole of the given diameter centred at offsetMm; the zone is clipped only at the beam's ends.
