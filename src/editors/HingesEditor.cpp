@@ -8,8 +8,8 @@
 #include "editors/WindowModels.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
+#include "model/TableRows.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace balka {
@@ -290,15 +290,7 @@ int HingesEditor::RowSpan(int row) const {
 }
 
 void HingesEditor::SortAlongBeam() {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row <= Count; ++row) {
-        std::vector<std::string> cells;
-        for (int column = 0; column < Grid.ColumnCount(); ++column) {
-            cells.push_back(Grid.Cell(column, row));
-        }
-        rows.push_back(std::move(cells));
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    StableSortRows(Grid, Count, [](const TableRow& a, const TableRow& b) {
         const int spanA = TextToInt(a[ColSpan]);
         const int spanB = TextToInt(b[ColSpan]);
         if (spanA != spanB) {
@@ -306,12 +298,6 @@ void HingesEditor::SortAlongBeam() {
         }
         return TextToFloat(a[ColX]) < TextToFloat(b[ColX]);
     });
-    for (int row = 1; row <= Count; ++row) {
-        for (int column = 0; column < Grid.ColumnCount(); ++column) {
-            Grid.SetCell(column, row,
-                         rows[static_cast<size_t>(row - 1)][static_cast<size_t>(column)]);
-        }
-    }
 }
 
 void HingesEditor::RefuseCellEdit(int column, int row, const std::string& message) {
