@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace balka::statics_test {
@@ -113,6 +114,34 @@ inline void AddTrapezoidLoad(TBeam& beam, int span, LoadValue value, float endF,
 }
 
 // A couple of value.F kg*m (clockwise positive) at atMm (kind 6); the slope does not change it.
+// One load of a kind drawn from `kind` (whole span, part, point or trapezoid) at a place drawn
+// from `at` (in 10 mm steps); a trapezoid's end value is a multiple of endStep from 0 to twice
+// it, drawn from `value`, so a triangle comes now and then.
+template <class Random>
+void AddRandomLoad(TBeam& beam, int span, LoadValue v, Random& random,
+                   std::uniform_int_distribution<int32_t>& at,
+                   std::uniform_int_distribution<int>& kind,
+                   std::uniform_int_distribution<int>& value, float endStep) {
+    const int32_t length = beam.Spans[static_cast<std::size_t>(span)].Length;
+    const int32_t start = at(random) * 10;
+    std::uniform_int_distribution<int32_t> part(1, (length - start) / 10);
+    switch (kind(random)) {
+    case LoadWholeSpan:
+        AddSpanLoad(beam, span, v);
+        break;
+    case LoadPartSpan:
+        AddPartLoad(beam, span, v, start, part(random) * 10);
+        break;
+    case LoadPoint:
+        AddPointLoad(beam, span, v, start);
+        break;
+    default:
+        AddTrapezoidLoad(beam, span, v, static_cast<float>(value(random) % 3) * endStep, start,
+                         part(random) * 10);
+        break;
+    }
+}
+
 inline void AddCouple(TBeam& beam, int span, LoadValue value, int32_t atMm) {
     TLoad load = MakeLoad(beam, LoadCouple, value, atMm, 0);
     load.NormalValue = load.DesignValue;
