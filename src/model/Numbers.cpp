@@ -3,9 +3,9 @@
 #include "model/Numbers.h"
 
 #include "model/ConversionError.h"
+#include "model/DecimalConversion.h"
 #include "model/QuotedValue.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <langinfo.h>
@@ -32,42 +32,17 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Decimal digits of a positive value: value = 0.d1d2d3... * 10^exponent (the digit string may
-// lose trailing zeros later).
-struct DecimalDigits {
-    std::string digits;
-    int exponent = 0;
-};
-
 // The first 61 significant digits of the exact binary value, correctly rounded at the last one
-// (as printf's "%.60e" gives them, at a tenth of its cost). Taken once per number: every form
-// rounds from them.
+// (as printf's "%.60e" gives them). Taken once per number: every form rounds from them.
 DecimalDigits ExactDigits(double value) {
-    char buffer[96];
-    const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 60);
-    const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
-    const size_t ePos = text.find('e');
-    DecimalDigits exact;
-    exact.digits.reserve(ePos);
-    for (size_t i = 0; i < ePos; ++i) {
-        if (IsDigit(text[i])) {
-            exact.digits += text[i];
-        }
-    }
-    int printedExponent = 0;
-    const size_t signLength = text[ePos + 1] == '+' ? 1 : 0;
-    std::from_chars(text.data() + ePos + 1 + signLength, text.data() + text.size(),
-                    printedExponent);
-    exact.exponent = printedExponent + 1;
-    return exact;
+    return RoundDigitsHalfEven(ExactDecimalDigits(value), 61);
 }
 
 // Rounded half up to `count` digits, which must be between 1 and 60.
 DecimalDigits RoundToDigits(const DecimalDigits& exact, int count) {
-    DecimalDigits result{exact.digits.substr(0, static_cast<size_t>(count)), exact.exponent};
-    std::string& kept = result.digits;
-    if (exact.digits[static_cast<size_t>(count)] >= '5') {
+    DecimalDigits result{exact.Digits.substr(0, static_cast<size_t>(count)), exact.Exponent};
+    std::string& kept = result.Digits;
+    if (exact.Digits[static_cast<size_t>(count)] >= '5') {
         int i = count - 1;
         while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
             kept[static_cast<size_t>(i)] = '0';
@@ -76,7 +51,7 @@ DecimalDigits RoundToDigits(const DecimalDigits& exact, int count) {
         if (i < 0) {
             kept.insert(kept.begin(), '1');
             kept.pop_back();
-            ++result.exponent;
+            ++result.Exponent;
         } else {
             ++kept[static_cast<size_t>(i)];
         }
@@ -92,28 +67,28 @@ std::string StripTrailingZeros(std::string digits) {
 }
 
 std::string Scientific(const DecimalDigits& d) {
-    const std::string digits = StripTrailingZeros(d.digits);
+    const std::string digits = StripTrailingZeros(d.Digits);
     std::string text(1, digits[0]);
     if (digits.size() > 1) {
         text += currentSeparator;
         text += digits.substr(1);
     }
     text += 'E';
-    text += std::to_string(d.exponent - 1);
+    text += std::to_string(d.Exponent - 1);
     return text;
 }
 
 std::string General(const DecimalDigits& exact, int precision) {
     const DecimalDigits d = RoundToDigits(exact, precision);
-    if (d.exponent > precision || d.exponent < -4) {
+    if (d.Exponent > precision || d.Exponent < -4) {
         return Scientific(d);
     }
-    const std::string digits = StripTrailingZeros(d.digits);
-    if (d.exponent <= 0) {
+    const std::string digits = StripTrailingZeros(d.Digits);
+    if (d.Exponent <= 0) {
         return std::string("0") + currentSeparator +
-               std::string(static_cast<size_t>(-d.exponent), '0') + digits;
+               std::string(static_cast<size_t>(-d.Exponent), '0') + digits;
     }
-    const auto intCount = static_cast<size_t>(d.exponent);
+    const auto intCount = static_cast<size_t>(d.Exponent);
     if (digits.size() <= intCount) {
         return digits + std::string(intCount - digits.size(), '0');
     }
@@ -125,15 +100,15 @@ std::string FixedWhole(const DecimalDigits& exact) {
     constexpr int precision = 7;
     // Wider values go scientific before their digits are rounded: a double can have more
     // integer digits than the exact form holds.
-    if (exact.exponent > precision) {
+    if (exact.Exponent > precision) {
         return General(exact, precision);
     }
-    const DecimalDigits whole = RoundToDigits(exact, exact.exponent);
-    if (whole.exponent > precision) {
+    const DecimalDigits whole = RoundToDigits(exact, exact.Exponent);
+    if (whole.Exponent > precision) {
         return General(exact, precision);
     }
-    std::string digits = whole.digits;
-    digits.resize(static_cast<size_t>(whole.exponent), '0');
+    std::string digits = whole.Digits;
+    digits.resize(static_cast<size_t>(whole.Exponent), '0');
     return digits;
 }
 
@@ -214,13 +189,8 @@ std::optional<double> TryTextToDouble(std::string_view text) {
     if (i != text.size()) {
         return std::nullopt;
     }
-    // from_chars ignores the C library's locale, which the toolkit may have changed.
-    double value = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (error != std::errc() || end != normal.data() + normal.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    // Read without the C library, whose locale the toolkit may have changed.
+    return ReadDecimal(normal);
 }
 
 std::optional<float> TryTextToFloat(std::string_view text) {

@@ -1,11 +1,11 @@
 // Field names are the beam model's own, so the JSON reads like the records it comes from.
 #include "project/CalculationJson.h"
 
+#include "model/DecimalConversion.h"
 #include "model/SupportNumbering.h"
 #include "statics/LoadArrangements.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -157,11 +157,7 @@ double JsonFloat(float value) {
     if (!std::isfinite(value)) {
         return static_cast<double>(value);
     }
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
+    return ShortestTextValue(value);
 }
 
 nlohmann::ordered_json FloatArray(const std::vector<float>& values) {

@@ -46,7 +46,8 @@ nlohmann::ordered_json CalculationToJson(const CalculationOutput& output);
 nlohmann::ordered_json RefusedCalculationJson(const std::string& file, const std::string& message,
                                               bool pointsAsked);
 
-// The shortest decimal that reads back to `value` as a float, held as a double.
+// The number of `value`'s shortest text (the shortest decimal that reads back to it as a float;
+// a whole number written without exponent exactly), held as a double.
 double JsonFloat(float value);
 
 // The values as an array of JsonFloat numbers.

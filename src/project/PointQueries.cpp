@@ -2,11 +2,11 @@
 // beam, so "1.3" lands exactly on the load placed at 1300 mm.
 #include "project/PointQueries.h"
 
+#include "model/DecimalConversion.h"
 #include "model/Numbers.h"
 #include "project/CalculationJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -16,13 +16,7 @@ namespace {
 
 std::optional<double> ParseMetres(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || ptr != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return ReadDecimal(text);
 }
 
 } // namespace
