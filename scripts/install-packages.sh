@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the builds need, only those missing; more may be named as
-# arguments (the fuzz build adds clang).
+# arguments (the fuzz build adds clang, the WebAssembly build emscripten, nodejs and googletest).
 set -eu
 packages="cmake g++ make ccache qt6-base-dev qt6-translations-l10n libjpeg-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev xvfb xauth $*"
 missing=""

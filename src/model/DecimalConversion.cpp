@@ -104,10 +104,30 @@ Quotient Divide(BigUnsigned numerator, BigUnsigned denominator, int64_t shift) {
     return quotient;
 }
 
+// Clinger's fast path: when the digits and the power of ten are both doubles exactly, one IEEE
+// multiplication or division rounds the exact value correctly. Nothing for other numbers.
+std::optional<double> QuickNearestDouble(std::string_view digits, int64_t exponent) {
+    if (digits.size() > 15 || exponent < -22 || exponent > 22) {
+        return std::nullopt;
+    }
+    double whole = 0;
+    for (const char c : digits) {
+        whole = whole * 10 + (c - '0');
+    }
+    double power = 1;
+    for (int64_t i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) {
+        power *= 10;
+    }
+    return exponent < 0 ? whole / power : whole * power;
+}
+
 // The double nearest to digits * 10^exponent (ties to even); digits have no leading or trailing
 // zero. Nothing when it overflows, or rounds to zero.
 std::optional<double> NearestDouble(std::string digits, int64_t exponent) {
     const auto count = static_cast<int64_t>(digits.size());
+    if (const std::optional<double> quick = QuickNearestDouble(digits, exponent)) {
+        return quick;
+    }
     // At least 10^310, or below 10^-330, which is less than half the smallest subnormal.
     if (count + exponent > 310 || count + exponent < -330) {
         return std::nullopt;
@@ -186,6 +206,30 @@ int CompareDecimals(const DecimalDigits& a, const DecimalDigits& b) {
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
+// A double that decimals are compared with; its exact digits are taken only when the double
+// nearest to a decimal cannot tell.
+class DoubleBound {
+  public:
+    explicit DoubleBound(double value) : value_(value) {}
+
+    // Negative, zero or positive as the decimal lies below, at or above the double.
+    int CompareDecimal(const DecimalDigits& number) {
+        const int64_t lastDigit = number.Exponent - static_cast<int64_t>(number.Digits.size());
+        const std::optional<double> nearest = QuickNearestDouble(number.Digits, lastDigit);
+        if (nearest && *nearest != value_) {
+            return *nearest < value_ ? -1 : 1;
+        }
+        if (!digits_) {
+            digits_ = ExactDecimalDigits(value_);
+        }
+        return CompareDecimals(number, *digits_);
+    }
+
+  private:
+    double value_;
+    std::optional<DecimalDigits> digits_;
+};
+
 float FloatFromBits(uint32_t bits) {
     float value = 0;
     std::memcpy(&value, &bits, sizeof value);
@@ -201,23 +245,21 @@ DecimalDigits ShortestDigits(float value) {
     const double below = FloatFromBits(bits - 1);
     const float next = FloatFromBits(bits + 1);
     // Halfway to the neighbours, exact in a double; above the largest float, as far as below.
-    const double lower = (exact + below) / 2;
-    const double upper = std::isinf(next) ? exact + (exact - below) / 2 : (exact + next) / 2;
+    DoubleBound lower((exact + below) / 2);
+    DoubleBound upper(std::isinf(next) ? exact + (exact - below) / 2 : (exact + next) / 2);
     // A halfway point reads as the neighbour with the even mantissa.
     const bool boundsRead = (bits & 1) == 0;
     const DecimalDigits digits = ExactDecimalDigits(exact);
-    const DecimalDigits lowest = ExactDecimalDigits(lower);
-    const DecimalDigits highest = ExactDecimalDigits(upper);
     for (size_t count = 1; count < digits.Digits.size(); ++count) {
         DecimalDigits down{digits.Digits.substr(0, count), digits.Exponent};
         DecimalDigits up = down;
         IncrementLastDigit(up);
         StripTrailingZeros(down);
         StripTrailingZeros(up);
-        const int fromLowest = CompareDecimals(lowest, down);
-        const int toHighest = CompareDecimals(up, highest);
-        const bool downReads = fromLowest < 0 || (boundsRead && fromLowest == 0);
-        const bool upReads = toHighest < 0 || (boundsRead && toHighest == 0);
+        const int downFromLower = lower.CompareDecimal(down);
+        const int upFromUpper = upper.CompareDecimal(up);
+        const bool downReads = downFromLower > 0 || (boundsRead && downFromLower == 0);
+        const bool upReads = upFromUpper < 0 || (boundsRead && upFromUpper == 0);
         if (!downReads && !upReads) {
             continue;
         }

@@ -96,7 +96,7 @@ std::vector<double> TableOfDoubles() {
 
 // The finite floats, both signs: every binary exponent with chosen mantissas, the whole numbers
 // around the powers of two where floats stop being whole, the powers of ten and their
-// neighbours, and random bits.
+// neighbours, random numbers of the sizes a beam has, and random bits.
 std::vector<float> TableOfFloats() {
     std::mt19937 random(20241213);
     const auto randomMantissa = [&random] {
@@ -125,7 +125,12 @@ std::vector<float> TableOfFloats() {
             values.push_back(near);
         }
     }
-    while (values.size() < 200000) {
+    // Beams' numbers: random mantissas between 2^-30 and 2^40.
+    for (int i = 0; i < 100000; ++i) {
+        const uint32_t exponent = 127 - 30 + static_cast<uint32_t>(random() % 70);
+        values.push_back(FloatFromBits((exponent << 23) | randomMantissa()));
+    }
+    while (values.size() < 300000) {
         const float value = FloatFromBits(static_cast<uint32_t>(random()));
         if (std::isfinite(value)) {
             values.push_back(value);

@@ -1,0 +1,26 @@
+# The WebAssembly targets: the command line in cli/ (dravolit-balka.js with its .wasm, run by
+# node), laid out like the desktop build's program, and the core tests in tests/, run by node too.
+
+# Node runs them with the real file system and environment; the exit status is the program's.
+# Emscripten 3.1.6 would fetch the .wasm by URL where node has fetch, so it is read at start.
+set(BALKA_NODE_LINK_OPTIONS -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+    -sWASM_ASYNC_COMPILATION=0 --pre-js ${CMAKE_SOURCE_DIR}/src/app/web/NodeEnvironment.js)
+
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+add_executable(dravolit-balka ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${WEB_APP_SOURCES})
+target_link_libraries(dravolit-balka PRIVATE balka_core)
+target_link_options(dravolit-balka PRIVATE ${BALKA_NODE_LINK_OPTIONS})
+set_target_properties(dravolit-balka PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/cli)
+balka_program_layout(balka_layout ${CMAKE_BINARY_DIR}/cli)
+add_dependencies(dravolit-balka balka_layout)
+
+# GoogleTest from Debian's sources, built with emcc like the rest; its own warnings are its own.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+target_compile_options(gtest PRIVATE -Wno-error)
+target_compile_options(gtest_main PRIVATE -Wno-error)
+# Left out: the comparisons with the standard library's floating-point text conversions, which
+# emscripten's library lacks.
+balka_core_tests("StdTest\\.cpp$")
+target_link_options(balka_core_tests PRIVATE ${BALKA_NODE_LINK_OPTIONS})
+set_target_properties(balka_core_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

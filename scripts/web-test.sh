@@ -1,0 +1,83 @@
+#!/bin/sh
+# Tests of the WebAssembly build made by scripts/web.sh, beside the desktop build of
+# scripts/setup.sh: the core's GoogleTest suite run by node, then the command line run by node
+# against the desktop program, byte for byte (standard output, error output and exit status),
+# on every example, every test project and every project input of the fuzz corpus, for each
+# call that draws nothing.
+set -eu
+cd "$(dirname "$0")/.."
+
+fail() {
+    echo "Тесты WebAssembly: $*" >&2
+    exit 1
+}
+
+command -v node >/dev/null 2>&1 || fail "нет node (его ставит scripts/web.sh)."
+for file in build-web/tests/balka_core_tests.js build-web/cli/dravolit-balka.js; do
+    [ -f "$file" ] || fail "нет $file: сначала выполните scripts/web.sh."
+done
+[ -x build/dravolit-balka ] || fail "нет build/dravolit-balka: сначала выполните scripts/setup.sh."
+
+# The web build writes no JPEG (it has no libjpeg), so the tests of the JPEG files stay with the
+# desktop build.
+echo "== Тесты ядра под node"
+node build-web/tests/balka_core_tests.js --gtest_brief=1 \
+    --gtest_filter='-JpegWriterTest.*:ReportPictureTest.*' ||
+    fail "тесты ядра под node не прошли."
+
+# Each call runs once with all the projects (each under its "==> ФАЙЛ <==" line) and once per
+# project; the separator is the comma of the C locale in both builds.
+out=build-web/compare
+rm -rf "$out"
+mkdir -p "$out"
+find examples tests/data tests/fuzz/corpus/project tests/fuzz/regressions/project -type f \
+    ! -name '.*' ! -name '*.html' ! -name '*.txt' | LC_ALL=C sort >"$out/projects"
+[ -s "$out/projects" ] || fail "не найдено ни одного проекта."
+
+runs=0
+differences=0
+# compare NAME ARGUMENT...: the same call of both builds.
+compare() {
+    name="$1"
+    shift
+    native_status=0
+    LC_ALL=C build/dravolit-balka "$@" >"$out/$name.native.out" 2>"$out/$name.native.err" ||
+        native_status=$?
+    web_status=0
+    LC_ALL=C node build-web/cli/dravolit-balka.js "$@" >"$out/$name.web.out" \
+        2>"$out/$name.web.err" || web_status=$?
+    runs=$((runs + 1))
+    if [ "$native_status" -ne "$web_status" ] ||
+        ! cmp -s "$out/$name.native.out" "$out/$name.web.out" ||
+        ! cmp -s "$out/$name.native.err" "$out/$name.web.err"; then
+        differences=$((differences + 1))
+        echo "Различие: dravolit-balka $* (код $native_status и $web_status)" >&2
+        diff "$out/$name.native.out" "$out/$name.web.out" | head -n 10 >&2 || true
+        diff "$out/$name.native.err" "$out/$name.web.err" | head -n 10 >&2 || true
+    fi
+}
+
+echo "== Командная строка под node и настольная, побайтно"
+compare help --help
+compare version --version
+compare wrong --calc
+compare missing --calc build-web/compare/нет-такого.lvl --json
+set --
+while IFS= read -r project; do
+    set -- "$@" "$project"
+done <"$out/projects"
+compare all --calc "$@"
+compare all-json --calc "$@" --json
+compare all-select --calc "$@" --select
+compare all-select-json --calc "$@" --select --json
+compare all-at --calc "$@" --at 0 --at 1,3 --at 2.5 --at 100 --at x
+compare all-at-json --calc "$@" --at 0,75 --at 3 --json
+index=0
+while IFS= read -r project; do
+    index=$((index + 1))
+    compare "$index" --calc "$project"
+    compare "$index-json" --calc "$project" --json
+done <"$out/projects"
+
+echo "$runs вызовов, различий: $differences (вывод обеих сборок: $out)"
+[ "$differences" -eq 0 ] || fail "вывод командной строки под node отличается от настольной."
