@@ -25,8 +25,8 @@ node build-web/tests/balka_core_tests.js --gtest_brief=1 \
     --gtest_filter='-JpegWriterTest.*:ReportPictureTest.*' ||
     fail "тесты ядра под node не прошли."
 
-# Each call runs once with all the projects (each under its "==> ФАЙЛ <==" line) and once per
-# project; the separator is the comma of the C locale in both builds.
+# Each call runs once with all the projects (each under its "==> ФАЙЛ <==" line), and the JSON
+# once per project too; the separator is the comma of the C locale in both builds.
 out=build-web/compare
 rm -rf "$out"
 mkdir -p "$out"
@@ -75,9 +75,26 @@ compare all-at-json --calc "$@" --at 0,75 --at 3 --json
 index=0
 while IFS= read -r project; do
     index=$((index + 1))
-    compare "$index" --calc "$project"
     compare "$index-json" --calc "$project" --json
 done <"$out/projects"
 
 echo "$runs вызовов, различий: $differences (вывод обеих сборок: $out)"
+
+# What the web build cannot do it refuses with the reason and exit status 2, writing nothing.
+echo "== Отказы сборки WebAssembly"
+# refused NAME ARGUMENT...: the call fails with status 2, a reason on stderr and no file.
+refused() {
+    name="$1"
+    shift
+    status=0
+    LC_ALL=C node build-web/cli/dravolit-balka.js "$@" >"$out/$name.out" 2>"$out/$name.err" ||
+        status=$?
+    [ "$status" -eq 2 ] && [ -s "$out/$name.err" ] && [ ! -e "$out/$name.made" ] ||
+        fail "dravolit-balka.js $* не отказал как следует (код $status)."
+    cat "$out/$name.err"
+}
+refused desktop
+refused report --calc examples/Перекрытие.lvl --report "$out/report.made"
+refused pdf --calc examples/Перекрытие.lvl --pdf "$out/pdf.made"
+refused chart --calc examples/Перекрытие.lvl --select --chart "$out/chart.made"
 [ "$differences" -eq 0 ] || fail "вывод командной строки под node отличается от настольной."

@@ -401,8 +401,8 @@ TEST_F(ProjectCommandsTest, DamagedProjectAtStartIsShownWithTheFileOpen) {
 }
 
 // Run in a child process: saves into the locked folder as an unprivileged user (root writes
-// anywhere), checks that the project kept its name and caption, and exits with 3 after printing
-// the error's text; any other exit means the save went wrong.
+// anywhere), checks that the project kept its name and caption, and only then prints the error's
+// text and exits with 3; any other exit, without the text, means the save went wrong.
 [[noreturn]] void SaveIntoLockedFolder(Session& session, const std::string& path) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
         std::_Exit(1);
@@ -415,8 +415,11 @@ TEST_F(ProjectCommandsTest, DamagedProjectAtStartIsShownWithTheFileOpen) {
         const bool unchanged = session.Space.Beam.FilePath == oldPath &&
                                session.Space.Beam.FileName == FileNameOfPath(oldPath) &&
                                session.View.Caption == oldCaption;
+        if (!unchanged) {
+            std::_Exit(4);
+        }
         std::fputs(error.what(), stderr);
-        std::_Exit(unchanged ? 3 : 4);
+        std::_Exit(3);
     }
     std::_Exit(2);
 }
@@ -435,8 +438,10 @@ TEST_F(ProjectCommandsTest, FailedSaveKeepsTheOldFileNameAndCaption) {
             std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
         std::filesystem::perm_options::replace);
 
-    EXPECT_EXIT(SaveIntoLockedFolder(session, other), ::testing::ExitedWithCode(3),
-                "Не удалось записать файл \"" + other + "\": нет прав на запись\\.");
+    // A build without fork (WebAssembly, run by node) passes over the save.
+    EXPECT_DEATH_IF_SUPPORTED(SaveIntoLockedFolder(session, other),
+                              "Не удалось записать файл \"" + other +
+                                  "\": нет прав на запись\\.");
 
     std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
