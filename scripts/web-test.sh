@@ -18,11 +18,29 @@ for file in build-web/tests/balka_core_tests.js build-web/cli/dravolit-balka.js;
 done
 [ -x build/dravolit-balka ] || fail "нет build/dravolit-balka: сначала выполните scripts/setup.sh."
 
-# The web build writes no JPEG (it has no libjpeg), so the tests of the JPEG files stay with the
-# desktop build.
+# Left to the desktop build: what needs libjpeg (the web build refuses JPEG pictures), FIFOs,
+# devices and sockets, hard links (node's file system has none of them), and child processes.
+no_jpeg="JpegWriterTest.*:ReportPictureTest.*:DesignDialogTest.CalculationShowsItsResultsAndMarksTheProjectCalculated"
+no_jpeg="$no_jpeg:DesignDialogTest.ReportPictureFailureEndsTheCalculationBeforeItsResults"
+no_jpeg="$no_jpeg:CommandLineTest.ReportAndPictureAreWrittenIntoTheFolder"
+no_jpeg="$no_jpeg:CommandLineTest.PdfWithoutTheToolkitFailsWithTheReason:CommandLinePdfTest.*"
+no_jpeg="$no_jpeg:CommandLineTargetTest.ADashNameIsWrittenThroughDotSlash"
+no_jpeg="$no_jpeg:CommandLineTargetTest.APdfOfTheLongestNameIsWritten"
+no_jpeg="$no_jpeg:CommandLineOddInputTest.AReportThatCannotBeWrittenLeavesNoPictureEither"
+no_jpeg="$no_jpeg:CommandLineOddInputTest.APdfThroughALinkReplacesItsTargetWithTheModeKept"
+no_special_files="FileAccessTest.AFifoIsRefusedAndStaysAFifo:FileAccessTest.ALinkToAFifoIsRefused"
+no_special_files="$no_special_files:FileAccessTest.AFolderAndASocketAreRefused"
+no_special_files="$no_special_files:FileAccessTest.ADeviceIsRefusedAndStaysADevice"
+no_special_files="$no_special_files:CommandLineOddInputTest.APdfIntoAFifoIsRefusedAndTheFifoStays"
+no_hard_links="FileAccessTest.AHardLinkedFileKeepsItsLinks:FileAccessTest.TheLongestNameIsWrittenAndReplaced"
+no_hard_links="$no_hard_links:FileAccessTest.TheSameFileIsKnownWhateverItsName:Targets/ProjectTargetTest.*"
+no_hard_links="$no_hard_links:FirstUseTest.DefaultsAreCopiedIntoTheUsersFolder"
+no_hard_links="$no_hard_links:FirstUseTest.TheUsersOwnFilesAreNeverReplaced"
+no_hard_links="$no_hard_links:FirstUseTest.AMissingDefaultKeepsTheUsersFolder"
+no_processes="SpawnedToolRunnerTest.WaitsForTheProgramToEnd"
 echo "== Тесты ядра под node"
 node build-web/tests/balka_core_tests.js --gtest_brief=1 \
-    --gtest_filter='-JpegWriterTest.*:ReportPictureTest.*' ||
+    --gtest_filter="-$no_jpeg:$no_special_files:$no_hard_links:$no_processes" ||
     fail "тесты ядра под node не прошли."
 
 # Each call runs once with all the projects (each under its "==> ФАЙЛ <==" line), and the JSON

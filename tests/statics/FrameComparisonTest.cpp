@@ -26,11 +26,18 @@ namespace {
 
 using statics_test::FrameSolver;
 
+// Drawn from the engine's own numbers, which the standard fixes, not through its distributions,
+// which each standard library makes its own way: every build meets the same beams.
 struct RandomBeams {
     std::mt19937 Rng;
     explicit RandomBeams(unsigned seed) : Rng(seed) {}
-    int Int(int from, int to) { return std::uniform_int_distribution<int>(from, to)(Rng); }
-    float Real(float from, float to) { return std::uniform_real_distribution<float>(from, to)(Rng); }
+    int Int(int from, int to) {
+        return from + static_cast<int>(static_cast<uint32_t>(Rng()) %
+                                       static_cast<uint32_t>(to - from + 1));
+    }
+    float Real(float from, float to) {
+        return from + (to - from) * static_cast<float>(static_cast<uint32_t>(Rng()) >> 8) * 0x1p-24f;
+    }
 
     // Horizontal, loads with Yf = Kd = 1 so that the design and the deflection loads agree.
     TBeam Make() {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -148,6 +148,14 @@ class UnchangedMomentsTest : public ::testing::TestWithParam<LongBeamCase> {
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
+// The float's bits (std::bit_cast is missing from some standard libraries the tests are built
+// with).
+uint32_t Bits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The beams below did not overflow before; several of them pass the pivot at which rows are
 // scaled, and every moment is still the same float.
 TEST_P(UnchangedMomentsTest, MomentsAreTheSameToTheLastBit) {
@@ -156,8 +164,8 @@ TEST_P(UnchangedMomentsTest, MomentsAreTheSameToTheLastBit) {
     ASSERT_TRUE(AllFinite(reference.MA) && AllFinite(reference.MB));
     for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "span " << i + 1);
-        EXPECT_EQ(std::bit_cast<uint32_t>(beam.Spans[i].MA), std::bit_cast<uint32_t>(reference.MA[i]));
-        EXPECT_EQ(std::bit_cast<uint32_t>(beam.Spans[i].MB), std::bit_cast<uint32_t>(reference.MB[i]));
+        EXPECT_EQ(Bits(beam.Spans[i].MA), Bits(reference.MA[i]));
+        EXPECT_EQ(Bits(beam.Spans[i].MB), Bits(reference.MB[i]));
     }
 }
 
