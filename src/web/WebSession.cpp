@@ -1,0 +1,418 @@
+#include "web/WebSession.h"
+
+#include "graphics/DiagramDrawing.h"
+#include "graphics/HoleMarks.h"
+#include "graphics/Readout.h"
+#include "graphics/SchemeDrawing.h"
+#include "graphics/StartHint.h"
+#include "model/Numbers.h"
+#include "project/ProjectCommands.h"
+#include "statics/Recalculate.h"
+#include "web/TextWidths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <utility>
+
+namespace balka {
+namespace {
+
+using nlohmann::json;
+
+json Rows(const TextTable& table) {
+    json rows = json::array();
+    for (int row = 0; row < table.RowCount(); ++row) {
+        json cells = json::array();
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            cells.push_back(table.Cell(column, row));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+int ToInt(const std::string& text) {
+    return TryTextToInt(text).value_or(-1);
+}
+
+// The height of the section in the design dialog, in millimetres; 0 when it names none.
+int32_t ChosenSectionHeight(const Workspace& workspace) {
+    const std::optional<int32_t> height = TryTextToInt(workspace.Design.Settings.Height);
+    return height && *height > 0 ? *height : 0;
+}
+
+} // namespace
+
+WebSession::WebSession(const ProgramFolders& folders, std::filesystem::path projectFolder,
+                       int32_t width, int32_t height)
+    : projectFolder_(std::move(projectFolder)), drawing_(std::make_unique<SvgCanvas>(width, height)),
+      workspace_(*this, *this, folders) {
+    workspace_.Geometry.AttachView(&geometryView_);
+    workspace_.Loads.AttachView(&loadsView_);
+    workspace_.Holes.AttachView(&holesView_);
+    workspace_.Design.AttachView(&designView_);
+    workspace_.Design.ShowReport = [this] { reportShown_ = true; };
+    std::filesystem::create_directories(projectFolder_);
+    Guarded([this] { workspace_.LoadReferenceData(); });
+    caption_ = ProgramCaption(workspace_.Beam, false);
+    Redraw();
+}
+
+void WebSession::Guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ShowMessage(error.what());
+    }
+}
+
+bool WebSession::Confirm(const std::string& question) {
+    return AskConfirm ? AskConfirm(question) : false;
+}
+
+void WebSession::SetStatusText(StatusPanel panel, const std::string& text) {
+    status_[static_cast<size_t>(panel)] = text;
+}
+
+void WebSession::Resize(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 ||
+        (width == drawing_->Width() && height == drawing_->Height())) {
+        return;
+    }
+    drawing_ = std::make_unique<SvgCanvas>(width, height);
+    Redraw();
+}
+
+// The drawing calls of the recalculation, as the desktop's main window makes them.
+void WebSession::ClearDrawing() {
+    drawing_->FillRect({0, 0, drawing_->Width(), drawing_->Height()},
+                       workspace_.Style.BackColor);
+    if (workspace_.Beam.SpanCount == 0) {
+        DrawStartHint(workspace_.Style, *drawing_);
+    }
+}
+
+void WebSession::DrawScheme(TBeam& beam) {
+    balka::DrawScheme(beam, workspace_.Style, *drawing_);
+    DrawHoles(beam, workspace_.Style, ChosenSectionHeight(workspace_), *drawing_);
+}
+
+void WebSession::DrawDiagrams(const TBeam& beam) {
+    balka::DrawDiagrams(beam, workspace_.Style, *drawing_);
+}
+
+void WebSession::DrawCannotCarryNotice() {
+    balka::DrawCannotCarryNotice(workspace_.Style, *drawing_);
+}
+
+void WebSession::Redraw() {
+    TBeam& beam = workspace_.Beam;
+    // A recalculation stopped by a value it could not take leaves no spans to draw.
+    if (beam.SpanCount == 0 || static_cast<int32_t>(beam.Spans.size()) != beam.SpanCount) {
+        ClearDrawing();
+        return;
+    }
+    const bool hasStatics = std::all_of(beam.Spans.begin(), beam.Spans.end(),
+                                        [](const TSpan& span) { return !span.SampleX.empty(); });
+    const SchemeResult scheme = balka::DrawScheme(beam, workspace_.Style, *drawing_);
+    DrawHoles(beam, workspace_.Style, ChosenSectionHeight(workspace_), *drawing_);
+    if (scheme == SchemeResult::Continue && hasStatics) {
+        if (beam.Calculated) {
+            balka::DrawDiagrams(beam, workspace_.BeamCalc, workspace_.Style, *drawing_);
+        } else {
+            balka::DrawDiagrams(beam, workspace_.Style, *drawing_);
+        }
+    } else if (CannotCarryLoad(beam)) {
+        balka::DrawCannotCarryNotice(workspace_.Style, *drawing_);
+    }
+}
+
+std::string WebSession::Readout(int32_t pixelX, int32_t lineHeight, int32_t padding) const {
+    const TBeam& beam = workspace_.Beam;
+    const std::optional<TReadout> readout = ReadoutAt(
+        beam, beam.Calculated ? &workspace_.BeamCalc : nullptr, workspace_.Style, pixelX);
+    if (!readout) {
+        return "null";
+    }
+    int32_t width = 0;
+    for (const std::string& line : readout->Lines) {
+        width = std::max(width, MeasurePageText(line).Width);
+    }
+    const TextExtent size{width + 2 * padding,
+                          static_cast<int32_t>(readout->Lines.size()) * lineHeight + 6};
+    const PixelRect box =
+        PlaceReadoutBox(*drawing_, workspace_.Style.BackColor, readout->PixelX, size);
+    return json{{"x", readout->PixelX},
+                {"lines", readout->Lines},
+                {"box", {box.Left, box.Top, box.Right, box.Bottom}}}
+        .dump();
+}
+
+std::string WebSession::State() {
+    const GeometryEditor& geometry = workspace_.Geometry;
+    const LoadsEditor& loads = workspace_.Loads;
+    const HolesEditor& holes = workspace_.Holes;
+    const LoadPanel panel = loads.Panel();
+    json state = {
+        {"caption", caption_},
+        {"modified", workspace_.IsModified()},
+        {"status", status_},
+        {"undo", workspace_.History.UndoAction()},
+        {"redo", workspace_.History.RedoAction()},
+        {"messages", messages_},
+        {"reportShown", reportShown_},
+        {"fileName", ProposedProjectFileName(workspace_)},
+        {"geometry",
+         {{"rows", Rows(geometry.Grid)},
+          {"count", workspace_.Beam.SpanCount},
+          {"selected", geometry.SelectedRow},
+          {"angle", geometry.AngleBoxText()},
+          {"left", geometry.LeftSupportIndex},
+          {"right", geometry.RightSupportIndex},
+          {"supports", GeometryEditor::SupportNames},
+          {"spanLength", geometry.SpanLengthText},
+          {"view", geometryView_.TakeRequests()}}},
+        {"loads",
+         {{"rows", Rows(loads.Grid)},
+          {"count", workspace_.Beam.LoadCount},
+          {"selected", loads.SelectedRow},
+          {"mergeNote", loads.MergeNote},
+          {"kind", static_cast<int>(loads.Kind)},
+          {"permanent", loads.Duration == Permanence::Permanent},
+          {"spans", loads.SpanItems},
+          {"span", loads.SpanIndex},
+          {"boxes",
+           {{"F", loads.FText},
+            {"Yf", loads.YfText},
+            {"Kd", loads.KdText},
+            {"X", loads.XText},
+            {"S", loads.SText},
+            {"F2", loads.F2Text}}},
+          {"panel",
+           {{"picture", panel.PictureName},
+            {"spanList", panel.SpanListEnabled},
+            {"fCaption", panel.FCaption},
+            {"x", panel.XEnabled},
+            {"s", panel.SEnabled},
+            {"kd", panel.KdEnabled},
+            {"f2", panel.F2Enabled}}},
+          {"view", loadsView_.TakeRequests()}}},
+        {"holes",
+         {{"rows", Rows(holes.Grid)},
+          {"count", workspace_.Beam.HoleCount},
+          {"selected", holesSelected_},
+          {"spans", holes.SpanItems},
+          {"span", holes.SpanIndex},
+          {"boxes", {{"D", holes.DText}, {"X", holes.XText}, {"Y", holes.YText}}},
+          {"view", holesView_.TakeRequests()}}},
+        {"design", DesignState()},
+    };
+    messages_.clear();
+    return state.dump();
+}
+
+void WebSession::NewProject() {
+    Guarded([this] { workspace_.NewProject(); });
+    Redraw();
+}
+
+void WebSession::Open(const std::string& path) {
+    Guarded([&] { OpenProject(workspace_, path); });
+    Redraw();
+}
+
+std::string WebSession::Save() {
+    const std::string path =
+        (projectFolder_ / ProposedProjectFileName(workspace_)).string();
+    bool saved = false;
+    Guarded([&] {
+        SaveProjectAs(workspace_, path);
+        saved = true;
+    });
+    return saved ? path : std::string();
+}
+
+std::string WebSession::UnsavedQuestion() const {
+    return workspace_.IsModified() ? UnsavedQuestionText(workspace_) : std::string();
+}
+
+bool WebSession::AnswerUnsaved(int answer) {
+    SavedPath.clear();
+    bool mayDrop = false;
+    const balka::UnsavedQuestion question{
+        [answer](const std::string&) {
+            return answer == 0   ? UnsavedAnswer::Save
+                   : answer == 1 ? UnsavedAnswer::DontSave
+                                 : UnsavedAnswer::Cancel;
+        },
+        [this] {
+            SavedPath = (projectFolder_ / ProposedProjectFileName(workspace_)).string();
+            return SavedPath;
+        }};
+    Guarded([&] { mayDrop = MayDropProject(workspace_, question); });
+    if (mayDrop && answer == 0 && SavedPath.empty()) {
+        SavedPath = workspace_.Beam.FilePath;
+    }
+    return mayDrop;
+}
+
+void WebSession::Undo() {
+    Guarded([this] { workspace_.Undo(); });
+    Redraw();
+}
+
+void WebSession::Redo() {
+    Guarded([this] { workspace_.Redo(); });
+    Redraw();
+}
+
+std::string WebSession::BeginEdit(const std::string& table, int column, int row) {
+    json answer = {{"edit", false}, {"list", json::array()}};
+    Guarded([&] {
+        if (table == "geometry" && workspace_.Geometry.GridCanEditCell(column, row)) {
+            workspace_.Geometry.GridDblClickCell(column, row);
+            answer["edit"] = true;
+        } else if (table == "loads" && workspace_.Loads.GridCanEditCell(column, row)) {
+            workspace_.Loads.GridDblClickCell(column, row);
+            answer["edit"] = true;
+            if (workspace_.Loads.GridGetEditorType(column, row) !=
+                LoadsEditor::CellEditor::Text) {
+                answer["list"] = workspace_.Loads.GridGetEditorItems(column);
+            }
+        } else if (table == "holes" && workspace_.Holes.GridCanEditCell(column, row)) {
+            workspace_.Holes.GridDblClickCell(column, row);
+            answer["edit"] = true;
+            if (workspace_.Holes.GridCellEditor(column, row) ==
+                HolesEditor::CellEditor::SpanList) {
+                answer["list"] = workspace_.Holes.SpanNumberChoices();
+            }
+        }
+    });
+    return answer.dump();
+}
+
+void WebSession::EndEdit(const std::string& table, int column, int row, const std::string& text) {
+    Guarded([&] {
+        if (table == "geometry") {
+            workspace_.Geometry.GridEditCellDone(column, row, text);
+        } else if (table == "loads") {
+            workspace_.Loads.GridEditCellDone(column, row, text);
+        } else if (table == "holes") {
+            workspace_.Holes.GridEditCellDone(column, row, text);
+        }
+    });
+    Redraw();
+}
+
+bool WebSession::CellKeyPasses(const std::string& table, int codePoint) const {
+    const auto key = static_cast<char32_t>(codePoint);
+    if (table == "geometry") {
+        return workspace_.Geometry.GridKeyPress(key);
+    }
+    if (table == "loads") {
+        return workspace_.Loads.GridKeyPress(key);
+    }
+    return HolesEditor::GridKeyPress(key);
+}
+
+void WebSession::SelectRow(const std::string& table, int row) {
+    if (table == "geometry") {
+        workspace_.Geometry.SelectedRow = row;
+    } else if (table == "loads") {
+        workspace_.Loads.SelectedRow = row;
+    } else if (table == "holes") {
+        holesSelected_ = row;
+    }
+}
+
+void WebSession::Act(const std::string& editor, const std::string& action,
+                     const std::string& value) {
+    Guarded([&] {
+        if (editor == "geometry") {
+            GeometryAct(action, value);
+        } else if (editor == "loads") {
+            LoadsAct(action, value);
+        } else if (editor == "holes") {
+            HolesAct(action, value);
+        }
+    });
+    Redraw();
+}
+
+// "add" with the length's text, "delete", "clear", "angle" with the typed angle, "left" and
+// "right" with a support's index.
+void WebSession::GeometryAct(const std::string& action, const std::string& value) {
+    GeometryEditor& geometry = workspace_.Geometry;
+    if (action == "add") {
+        geometry.SpanLengthText = value;
+        geometry.bAddClick();
+    } else if (action == "delete") {
+        geometry.bDeleteClick();
+    } else if (action == "clear") {
+        geometry.bClearClick();
+    } else if (action == "angle") {
+        geometry.leAngleChange(value);
+        geometry.ApplyAngle();
+    } else if (action == "left") {
+        geometry.cbLeftSupportChange(ToInt(value));
+    } else if (action == "right") {
+        geometry.cbRightSupportChange(ToInt(value));
+    }
+}
+
+// "kind" with the kind's number, "permanent" with "1" or "0", "span" with the list's index,
+// "F", "Yf", "Kd", "X", "S", "F2" with a box's text, "add", "delete", "clear".
+void WebSession::LoadsAct(const std::string& action, const std::string& value) {
+    LoadsEditor& loads = workspace_.Loads;
+    if (action == "kind") {
+        loads.ChooseKind(static_cast<LoadKind>(ToInt(value)));
+    } else if (action == "permanent") {
+        loads.ChoosePermanence(value == "1" ? Permanence::Permanent : Permanence::Temporary);
+    } else if (action == "span") {
+        loads.SpanIndex = ToInt(value);
+    } else if (action == "F") {
+        loads.FText = value;
+    } else if (action == "Yf") {
+        loads.YfText = value;
+    } else if (action == "Kd") {
+        loads.KdText = value;
+    } else if (action == "X") {
+        loads.XText = value;
+    } else if (action == "S") {
+        loads.SText = value;
+    } else if (action == "F2") {
+        loads.F2Text = value;
+    } else if (action == "add") {
+        loads.bAddClick();
+    } else if (action == "delete") {
+        loads.bDeleteClick();
+    } else if (action == "clear") {
+        loads.bClearClick();
+    }
+}
+
+// "span" with the list's index, "D", "X", "Y" with a box's text, "add", "delete", "clear".
+void WebSession::HolesAct(const std::string& action, const std::string& value) {
+    HolesEditor& holes = workspace_.Holes;
+    if (action == "span") {
+        holes.SpanIndex = ToInt(value);
+    } else if (action == "D") {
+        holes.DText = value;
+    } else if (action == "X") {
+        holes.XText = value;
+    } else if (action == "Y") {
+        holes.YText = value;
+    } else if (action == "add") {
+        holes.bAddClick();
+    } else if (action == "delete") {
+        holes.bDeleteClick(holesSelected_);
+        holesSelected_ = 0;
+    } else if (action == "clear") {
+        holes.bClearClick();
+    }
+}
+
+} // namespace balka

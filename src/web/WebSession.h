@@ -1,0 +1,147 @@
+// The page's side of the program: one Workspace with the page as its main view, message sink
+// and editor views, and the user's actions as the page forwards them. The page holds no rule:
+// it sends what the person did (a cell's new text, a click, a choice) and shows the state this
+// object reports back as JSON, with the drawing as SVG. Files live in the module's memory file
+// system: the page writes an opened file's bytes under /projects and reads a saved one from
+// there, so reading and writing are the desktop's own, byte for byte.
+#pragma once
+
+#include "editors/DesignDialogView.h"
+#include "model/EditorView.h"
+#include "model/MainView.h"
+#include "model/MessageSink.h"
+#include "web/SvgCanvas.h"
+#include "workspace/Workspace.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace balka {
+
+// An editor's view: the page asks where the model put the focus or the current cell.
+class PageEditorView final : public DesignDialogView {
+  public:
+    void FocusField(const std::string& controlName) override { Focus = controlName; }
+    void SelectCell(int column, int row) override {
+        CellColumn = column;
+        CellRow = row;
+    }
+    void Refresh() override {}
+    void CloseDialog() override { Closed = true; }
+    void ScrollPanelsToTop() override {}
+    // The requests since the last call, handed over once.
+    nlohmann::json TakeRequests() {
+        nlohmann::json requests = {
+            {"focus", Focus}, {"cell", {CellColumn, CellRow}}, {"closed", Closed}};
+        Focus.clear();
+        CellColumn = -1;
+        CellRow = -1;
+        Closed = false;
+        return requests;
+    }
+
+    std::string Focus;
+    int CellColumn = -1;
+    int CellRow = -1;
+    bool Closed = false;
+};
+
+class WebSession final : public MainView, public MessageSink {
+  public:
+    // The reference files are read from folders.ReferenceFiles; projects are opened from and
+    // saved into projectFolder; the drawing starts at the given size in pixels.
+    WebSession(const ProgramFolders& folders, std::filesystem::path projectFolder, int32_t width,
+               int32_t height);
+    WebSession(const WebSession&) = delete;
+    WebSession& operator=(const WebSession&) = delete;
+
+    // The project and the window models, for reading.
+    const Workspace& Space() const { return workspace_; }
+
+    // The whole state the page shows, as JSON; the messages and focus requests since the last
+    // call are handed over once.
+    std::string State();
+    // The drawing as an SVG document.
+    std::string Drawing() const { return drawing_->Document(); }
+    void Resize(int32_t width, int32_t height);
+    // The read-out at a pixel column as JSON: {"lines": [...], "box": [l, t, r, b]}, or null.
+    std::string Readout(int32_t pixelX, int32_t lineHeight, int32_t padding) const;
+
+    // Project commands. Open reads a file the page has put at `path`. Save writes the project
+    // into the project folder and returns the path the page downloads ("" when it failed).
+    void NewProject();
+    void Open(const std::string& path);
+    std::string Save();
+    // Before the project is dropped: the question to ask, empty when nothing is unsaved.
+    std::string UnsavedQuestion() const;
+    // The person's answer: 0 save, 1 don't save, 2 cancel. True when the project may go; a
+    // written file's path is then in SavedPath for the page to download.
+    bool AnswerUnsaved(int answer);
+    std::string SavedPath;
+    void Undo();
+    void Redo();
+
+    // A table's cell edited in place ("geometry", "loads", "holes"): Begin tells whether the
+    // cell may be edited and how, as JSON {"edit": bool, "list": [...]}; End hands the text.
+    std::string BeginEdit(const std::string& table, int column, int row);
+    void EndEdit(const std::string& table, int column, int row, const std::string& text);
+    // Whether a key typed into a cell being edited passes.
+    bool CellKeyPasses(const std::string& table, int codePoint) const;
+    void SelectRow(const std::string& table, int row);
+    // A button or a choice of an editor's panel, with the texts of its boxes: see the .cpp
+    // for the names.
+    void Act(const std::string& editor, const std::string& action, const std::string& value);
+
+    // The design dialog: a field's new text or choice, a button, the chart.
+    void SetDesignField(const std::string& field, const std::string& value);
+    void DesignCommand(const std::string& command);
+    std::string Chart(int32_t width, int32_t height);
+    void ChartClick(int32_t width, int32_t height, int32_t x, int32_t y);
+    // The report's HTML with its picture drawn in as SVG; empty without a calculation.
+    std::string Report();
+
+    // MainView.
+    void SetCaption(const std::string& caption) override { caption_ = caption; }
+    void SetStatusText(StatusPanel panel, const std::string& text) override;
+    void ShowSchemeView() override { reportShown_ = false; }
+    void ClearDrawing() override;
+    void DrawScheme(TBeam& beam) override;
+    void DrawDiagrams(const TBeam& beam) override;
+    void DrawCannotCarryNotice() override;
+    void CalculationChanged() override { Redraw(); }
+
+    // MessageSink.
+    void ShowMessage(const std::string& text) override { messages_.push_back(text); }
+    bool Confirm(const std::string& question) override;
+    // Asks the person a yes-or-no question (the browser's confirm); without it the answer is no.
+    std::function<bool(const std::string&)> AskConfirm;
+
+  private:
+    void Guarded(const std::function<void()>& action);
+    void Redraw();
+    void LoadsAct(const std::string& action, const std::string& value);
+    void HolesAct(const std::string& action, const std::string& value);
+    void GeometryAct(const std::string& action, const std::string& value);
+    nlohmann::json DesignState();
+
+    std::filesystem::path projectFolder_;
+    std::unique_ptr<SvgCanvas> drawing_;
+    std::string caption_;
+    std::vector<std::string> status_{"", "", "", ""};
+    std::vector<std::string> messages_;
+    bool reportShown_ = false;
+    // The holes table's selected data row, which "Удалить" deletes; 0 when none is.
+    int holesSelected_ = 0;
+    PageEditorView geometryView_;
+    PageEditorView loadsView_;
+    PageEditorView holesView_;
+    PageEditorView designView_;
+    Workspace workspace_;
+};
+
+} // namespace balka

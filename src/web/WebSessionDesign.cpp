@@ -1,0 +1,182 @@
+// The design dialog's part of the page's session: its fields, buttons, selection chart and the
+// report with its picture.
+#include "graphics/ReportPicture.h"
+#include "graphics/SelectionChartCell.h"
+#include "model/Numbers.h"
+#include "report/ReportDisplay.h"
+#include "web/WebSession.h"
+
+namespace balka {
+namespace {
+
+using nlohmann::json;
+
+int32_t ToIndex(const std::string& text) {
+    return TryTextToInt(text).value_or(-1);
+}
+
+} // namespace
+
+json WebSession::DesignState() {
+    const DesignDialog& design = workspace_.Design;
+    const DesignSettings& settings = design.Settings;
+    json lines = json::array();
+    for (const TResultLine& line : design.ResultLines) {
+        lines.push_back({{"text", line.Text},
+                         {"style", static_cast<int>(line.Style)},
+                         {"utilisation", line.Utilisation ? json(*line.Utilisation) : json()},
+                         {"check", line.Check}});
+    }
+    json expanded = json::array();
+    for (size_t panel = 0; panel < DesignDialog::PanelCount; ++panel) {
+        expanded.push_back(design.IsExpanded(static_cast<DesignDialog::Panel>(panel)));
+    }
+    return {{"materials", design.Materials},
+            {"widths", design.Widths},
+            {"heights", design.Heights},
+            {"classes", DesignDialog::ClassItems()},
+            {"deflections", DesignDialog::DeflectionItems()},
+            {"inCatalogue", design.SizeInCatalogue},
+            {"panel", static_cast<int>(design.ShownPanel)},
+            {"lines", lines},
+            {"colour",
+             {design.ResultsColour.Red, design.ResultsColour.Green, design.ResultsColour.Blue}},
+            {"expanded", expanded},
+            {"temperatureEnabled", design.TemperatureEnabled()},
+            {"rastCountEnabled", design.RastCountEnabled()},
+            {"selectionWidth", design.SelectionPanelWidth},
+            {"fields",
+             {{"cbType", settings.TypeIndex},
+              {"edWidthCount", settings.WidthCount},
+              {"cbWidth", settings.Width},
+              {"cbHeight", settings.Height},
+              {"cbClassResp", settings.ClassRespIndex},
+              {"cbClassExp", settings.ClassExpIndex},
+              {"cbAntipiren", settings.Antipiren},
+              {"temperature", static_cast<int>(settings.TemperatureMode)},
+              {"edTemp", settings.Temp},
+              {"cbDeflection", settings.DeflectionIndex},
+              {"deflectionLoads", static_cast<int>(settings.Loads)},
+              {"edLP", settings.LP},
+              {"edMmax", settings.Mmax},
+              {"edKf", settings.Kf},
+              {"cbRast", settings.Rast},
+              {"edRastCount", settings.RastCount},
+              {"cbPatterning", settings.Patterning}}},
+            {"view", designView_.TakeRequests()}};
+}
+
+// A field by its control's name with its new text, index or "1"/"0" for a check box; the
+// radio groups "temperature" and "deflectionLoads" take their choice's number, "expand" and
+// "collapse" a panel's number.
+void WebSession::SetDesignField(const std::string& field, const std::string& value) {
+    DesignDialog& design = workspace_.Design;
+    const bool on = value == "1";
+    Guarded([&] {
+        if (field == "cbType") {
+            design.cbTypeChange(ToIndex(value));
+        } else if (field == "cbWidth") {
+            design.cbWidthChange(value);
+        } else if (field == "cbHeight") {
+            design.cbHeightChange(value);
+        } else if (field == "edWidthCount") {
+            design.edWidthCountChange(value);
+        } else if (field == "cbClassResp") {
+            design.cbClassRespChange(ToIndex(value));
+        } else if (field == "cbClassExp") {
+            design.cbClassExpChange(ToIndex(value));
+        } else if (field == "cbAntipiren") {
+            design.cbAntipirenClick(on);
+        } else if (field == "temperature") {
+            design.TemperatureModeClick(static_cast<TTemperatureMode>(ToIndex(value)));
+        } else if (field == "edTemp") {
+            design.edTempChange(value);
+        } else if (field == "cbDeflection") {
+            design.cbDeflectionChange(ToIndex(value));
+        } else if (field == "deflectionLoads") {
+            design.DeflectionLoadsClick(static_cast<DeflectionLoads>(ToIndex(value)));
+        } else if (field == "edLP") {
+            design.edLPChange(value);
+        } else if (field == "edKf") {
+            design.edKfChange(value);
+        } else if (field == "edMmax") {
+            design.edMmaxChange(value);
+        } else if (field == "cbRast") {
+            design.cbRastClick(on);
+        } else if (field == "edRastCount") {
+            design.edRastCountChange(value);
+        } else if (field == "cbPatterning") {
+            design.cbPatterningClick(on);
+        } else if (field == "expand") {
+            design.ExpandPanel(static_cast<DesignDialog::Panel>(ToIndex(value)));
+        } else if (field == "collapse") {
+            design.CollapsePanel(static_cast<DesignDialog::Panel>(ToIndex(value)));
+        }
+    });
+    Redraw();
+}
+
+// "calculate", "select", "report", "close": the dialog's buttons.
+void WebSession::DesignCommand(const std::string& command) {
+    DesignDialog& design = workspace_.Design;
+    Guarded([&] {
+        if (command == "calculate") {
+            design.OnCalculate();
+        } else if (command == "select") {
+            design.OnSelect();
+        } else if (command == "report") {
+            design.OnReport();
+        } else if (command == "close") {
+            design.OnClose();
+        }
+    });
+    Redraw();
+}
+
+std::string WebSession::Chart(int32_t width, int32_t height) {
+    SvgCanvas chart(width, height);
+    DrawSelectionChart(workspace_.Design.Chart, chart);
+    return chart.Document();
+}
+
+// A click on a cell of the chart takes its size into the size fields and calculates it, as
+// the desktop's dialog does.
+void WebSession::ChartClick(int32_t width, int32_t height, int32_t x, int32_t y) {
+    const SelectionChartData& chart = workspace_.Design.Chart;
+    const std::optional<SelectionChartCell> cell =
+        SelectionCellAt(chart, LayOutSelectionChart(chart, width, height), PixelPoint{x, y});
+    if (!cell) {
+        return;
+    }
+    DesignDialog& design = workspace_.Design;
+    Guarded([&] {
+        design.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell->Row)]));
+        design.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
+    });
+    Guarded([&] { design.OnCalculate(); });
+    Redraw();
+}
+
+std::string WebSession::Report() {
+    std::string html;
+    Guarded([&] {
+        // The same check as the desktop's "Отчет": only after a calculation of this scheme.
+        if (!WriteCurrentReport(workspace_.Beam, workspace_.BeamCalc.Report,
+                                workspace_.ReportFolder(), *this)) {
+            return;
+        }
+        SvgCanvas picture(ReportPictureWidth, ReportPictureHeight);
+        DrawingStyle style = workspace_.Style;
+        DrawReportPicture(workspace_.Beam, workspace_.BeamCalc, style, picture);
+        html = workspace_.BeamCalc.Report;
+        const std::string image = std::string("<img src=\"") + ReportPictureFileName + "\">";
+        const size_t at = html.find(image);
+        if (at != std::string::npos) {
+            html.replace(at, image.size(), picture.Document());
+        }
+    });
+    Redraw();
+    return html;
+}
+
+} // namespace balka

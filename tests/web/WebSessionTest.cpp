@@ -1,0 +1,150 @@
+// The page's session driven as the page drives it: the actions by name, the state read back as
+// JSON.
+#include "model/Numbers.h"
+#include "project/TempFolder.h"
+#include "graphics/ReportPicture.h"
+#include "graphics/SelectionChart.h"
+#include "project/ProjectCommands.h"
+#include "support/RecordingMessageSink.h"
+#include "support/RecordingView.h"
+#include "web/WebSession.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+
+namespace balka {
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path kSource = BALKA_SOURCE_DIR;
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class WebSessionTest : public testing::Test {
+  protected:
+    WebSessionTest() {
+        SetDecimalSeparator(',');
+        ProgramFolders folders;
+        folders.Installation = kSource;
+        folders.ReferenceFiles = kSource / "resource";
+        folders.Reports = folder_.Path() / "temp";
+        std::filesystem::create_directories(folders.Reports);
+        session_ = std::make_unique<WebSession>(folders, folder_.Path() / "projects", 900, 500);
+    }
+
+    // An example copied where the page puts an opened file, then opened.
+    void OpenExample(const std::string& name) {
+        const std::filesystem::path copy = folder_.Path() / "projects" / name;
+        std::filesystem::copy_file(kSource / "examples" / name, copy);
+        session_->Open(copy.string());
+    }
+
+    json State() { return json::parse(session_->State()); }
+
+    TempFolder folder_;
+    std::unique_ptr<WebSession> session_;
+};
+
+TEST_F(WebSessionTest, AnOpenedExampleIsNamedDrawnAndTabled) {
+    OpenExample("Перекрытие.lvl");
+    const json state = State();
+    EXPECT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+    EXPECT_NE(state["caption"].get<std::string>().find("Перекрытие.lvl"), std::string::npos);
+    EXPECT_EQ(state["caption"].get<std::string>().find('*'), std::string::npos);
+    EXPECT_FALSE(state["modified"].get<bool>());
+    EXPECT_GE(state["loads"]["count"].get<int>(), 1);
+    const std::string drawing = session_->Drawing();
+    EXPECT_EQ(drawing.rfind("<svg", 0), 0u);
+    EXPECT_NE(drawing.find("<text"), std::string::npos);
+}
+
+TEST_F(WebSessionTest, AnEditedLoadIsOneUndoStepAndUndoPutsItBack) {
+    OpenExample("Перекрытие.lvl");
+    const json before = State();
+    const std::string oldText = before["loads"]["rows"][1][LoadsEditor::FColumn];
+    ASSERT_TRUE(json::parse(session_->BeginEdit("loads", LoadsEditor::FColumn, 1))["edit"]);
+    session_->EndEdit("loads", LoadsEditor::FColumn, 1, "999");
+    const json edited = State();
+    EXPECT_EQ(edited["loads"]["rows"][1][LoadsEditor::FColumn], "999");
+    EXPECT_TRUE(edited["modified"].get<bool>());
+    EXPECT_NE(edited["caption"].get<std::string>().find('*'), std::string::npos);
+    EXPECT_FALSE(edited["undo"].get<std::string>().empty());
+    session_->Undo();
+    const json undone = State();
+    EXPECT_EQ(undone["loads"]["rows"][1][LoadsEditor::FColumn], oldText);
+    EXPECT_FALSE(undone["modified"].get<bool>());
+    EXPECT_FALSE(undone["redo"].get<std::string>().empty());
+}
+
+TEST_F(WebSessionTest, ARefusedSpanLengthIsShownAndTheCellKeepsItsText) {
+    OpenExample("Перекрытие.lvl");
+    const std::string oldText = State()["geometry"]["rows"][1][1];
+    ASSERT_TRUE(json::parse(session_->BeginEdit("geometry", 1, 1))["edit"]);
+    session_->EndEdit("geometry", 1, 1, "0");
+    const json state = State();
+    ASSERT_EQ(state["messages"].size(), 1u);
+    EXPECT_EQ(state["geometry"]["rows"][1][1], oldText);
+    EXPECT_FALSE(state["modified"].get<bool>());
+}
+
+// The desktop's save is the project commands' on its workspace: the same file opened there and
+// saved gives the same bytes.
+TEST_F(WebSessionTest, ASavedProjectIsTheFileTheProjectCommandsWrite) {
+    OpenExample("Перекрытие.lvl");
+    const std::string saved = session_->Save();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(std::filesystem::path(saved).filename().string(), "Перекрытие.lvl");
+    EXPECT_FALSE(State()["modified"].get<bool>());
+
+    RecordingView view;
+    RecordingMessageSink messages;
+    ProgramFolders folders;
+    folders.ReferenceFiles = kSource / "resource";
+    folders.Reports = folder_.Path() / "temp";
+    Workspace desktop(view, messages, folders);
+    desktop.LoadReferenceData();
+    ASSERT_EQ(OpenProject(desktop, (kSource / "examples" / "Перекрытие.lvl").string()),
+              OpenResult::Opened);
+    const std::filesystem::path desktopFile = folder_.Path() / "desktop.lvl";
+    SaveProjectAs(desktop, desktopFile.string());
+    EXPECT_EQ(Bytes(saved), Bytes(desktopFile));
+}
+
+TEST_F(WebSessionTest, ASelectionChartCellIsCalculatedAndReported) {
+    OpenExample("Перекрытие.lvl");
+    session_->DesignCommand("select");
+    json state = State();
+    EXPECT_EQ(state["design"]["panel"].get<int>(),
+              static_cast<int>(DesignDialog::ResultPanel::Selection));
+    const std::string picture = session_->Chart(500, 544);
+    EXPECT_NE(picture.find("<path fill="), std::string::npos); // the cells poured in
+    const SelectionChartData& chart = session_->Space().Design.Chart;
+    ASSERT_FALSE(chart.Widths.empty());
+    const PixelPoint centre =
+        SelectionCellCentre(LayOutSelectionChart(chart, 500, 544), 0, 0);
+    session_->ChartClick(500, 544, centre.X, centre.Y);
+    state = State();
+    EXPECT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+    EXPECT_EQ(state["design"]["panel"].get<int>(),
+              static_cast<int>(DesignDialog::ResultPanel::Results));
+    EXPECT_FALSE(state["design"]["lines"].empty());
+    const std::string report = session_->Report();
+    EXPECT_NE(report.find("<svg"), std::string::npos);
+    EXPECT_EQ(report.find(ReportPictureFileName), std::string::npos);
+}
+
+TEST_F(WebSessionTest, AReportBeforeACalculationIsRefusedWithTheDesktopsMessage) {
+    OpenExample("Перекрытие.lvl");
+    EXPECT_TRUE(session_->Report().empty());
+    EXPECT_EQ(State()["messages"].size(), 1u);
+}
+
+} // namespace
+} // namespace balka
