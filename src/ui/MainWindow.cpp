@@ -199,13 +199,7 @@ void MainWindow::CreateCommands() {
 // "Отменить удаление пролета": the commands name the step they take back or again.
 void MainWindow::ShowUndoCommands() {
     const auto show = [](QAction* action, const char* verb, const std::string& step) {
-        QString name = QString::fromStdString(step);
-        // After the verb the step's noun stands in the accusative: "Отменить очистку геометрии".
-        if (name.startsWith(QStringLiteral("очистка "))) {
-            name.replace(0, 7, QStringLiteral("очистку"));
-        }
-        const QString text =
-            QString::fromUtf8(verb) + (name.isEmpty() ? QString() : QStringLiteral(" ") + name);
+        const QString text = QString::fromStdString(UndoCommandText(verb, step));
         action->setText(text);
         action->setToolTip(text);
         action->setEnabled(!step.empty());

@@ -13,7 +13,9 @@ namespace balka {
 namespace {
 
 std::shared_ptr<WebSession> MakeSession(int32_t width, int32_t height) {
-    SetDecimalSeparator(DetectDecimalSeparator());
+    // The browser's language says nothing of the program's numbers: its interface and its files
+    // are Russian, with the decimal comma, as the desktop's under the C locale.
+    SetDecimalSeparator(',');
     const std::filesystem::path program = "/program";
     ProgramFolders folders;
     folders.Installation = program;

@@ -108,7 +108,7 @@ class WebSession final : public MainView, public MessageSink {
     // MainView.
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     void SetStatusText(StatusPanel panel, const std::string& text) override;
-    void ShowSchemeView() override { reportShown_ = false; }
+    void ShowSchemeView() override {}
     void ClearDrawing() override;
     void DrawScheme(TBeam& beam) override;
     void DrawDiagrams(const TBeam& beam) override;
@@ -134,6 +134,7 @@ class WebSession final : public MainView, public MessageSink {
     std::string caption_;
     std::vector<std::string> status_{"", "", "", ""};
     std::vector<std::string> messages_;
+    // "Отчет" of the design dialog asked for the report; handed to the page once.
     bool reportShown_ = false;
     // The holes table's selected data row, which "Удалить" deletes; 0 when none is.
     int holesSelected_ = 0;

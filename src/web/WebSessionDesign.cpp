@@ -1,5 +1,6 @@
 // The design dialog's part of the page's session: its fields, buttons, selection chart and the
 // report with its picture.
+#include "design/Utilisation.h"
 #include "graphics/ReportPicture.h"
 #include "graphics/SelectionChartCell.h"
 #include "model/Numbers.h"
@@ -24,7 +25,11 @@ json WebSession::DesignState() {
     for (const TResultLine& line : design.ResultLines) {
         lines.push_back({{"text", line.Text},
                          {"style", static_cast<int>(line.Style)},
-                         {"utilisation", line.Utilisation ? json(*line.Utilisation) : json()},
+                         {"figure", line.Utilisation
+                                        ? FormatUtilisation(*line.Utilisation,
+                                                            line.Style == TResultStyle::Failed) +
+                                              " %"
+                                        : std::string()},
                          {"check", line.Check}});
     }
     json expanded = json::array();

@@ -31,6 +31,17 @@ std::string UndoHistory::RedoAction() const {
     return CanRedo() ? steps_[next_].Action : std::string();
 }
 
+std::string UndoCommandText(const std::string& verb, const std::string& step) {
+    if (step.empty()) {
+        return verb;
+    }
+    const std::string nominative = "очистка ";
+    if (step.rfind(nominative, 0) == 0) {
+        return verb + " очистку " + step.substr(nominative.size());
+    }
+    return verb + " " + step;
+}
+
 const ProjectData& UndoHistory::Undo() {
     if (!CanUndo()) {
         throw std::logic_error("нет действия для отмены");

@@ -42,4 +42,9 @@ class UndoHistory {
     std::size_t next_ = 0; // steps before it are done, from it on undone
 };
 
+// The command's text for a step: the verb ("Отменить", "Повторить") and the step's name, whose
+// noun after the verb stands in the accusative ("Отменить очистку геометрии"); the verb alone
+// when there is no step.
+std::string UndoCommandText(const std::string& verb, const std::string& step);
+
 } // namespace balka

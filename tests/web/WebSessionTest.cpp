@@ -75,12 +75,13 @@ TEST_F(WebSessionTest, AnEditedLoadIsOneUndoStepAndUndoPutsItBack) {
     EXPECT_EQ(edited["loads"]["rows"][1][LoadsEditor::FColumn], "999");
     EXPECT_TRUE(edited["modified"].get<bool>());
     EXPECT_NE(edited["caption"].get<std::string>().find('*'), std::string::npos);
-    EXPECT_FALSE(edited["undo"].get<std::string>().empty());
+    EXPECT_TRUE(edited["canUndo"].get<bool>());
+    EXPECT_EQ(edited["undo"].get<std::string>().rfind("Отменить ", 0), 0u);
     session_->Undo();
     const json undone = State();
     EXPECT_EQ(undone["loads"]["rows"][1][LoadsEditor::FColumn], oldText);
     EXPECT_FALSE(undone["modified"].get<bool>());
-    EXPECT_FALSE(undone["redo"].get<std::string>().empty());
+    EXPECT_TRUE(undone["canRedo"].get<bool>());
 }
 
 TEST_F(WebSessionTest, ARefusedSpanLengthIsShownAndTheCellKeepsItsText) {

@@ -224,5 +224,27 @@ TEST_F(UnsavedQuestionTest, SaveOfAnUnnamedProjectGoesThroughSaveAs) {
     EXPECT_EQ(workspace.Beam.FileName, "Новая.lvl");
 }
 
+struct CommandTextCase {
+    const char* Name;
+    const char* Verb;
+    const char* Step;
+    const char* Text;
+};
+
+class UndoCommandTextTest : public testing::TestWithParam<CommandTextCase> {};
+
+TEST_P(UndoCommandTextTest, TheStepFollowsTheVerb) {
+    EXPECT_EQ(UndoCommandText(GetParam().Verb, GetParam().Step), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoCommandTextTest,
+    testing::Values(CommandTextCase{"NoStep", "Отменить", "", "Отменить"},
+                    CommandTextCase{"AnyStep", "Повторить", "изменение нагрузки",
+                                    "Повторить изменение нагрузки"},
+                    CommandTextCase{"Clearing", "Отменить", "очистка геометрии",
+                                    "Отменить очистку геометрии"}),
+    [](const testing::TestParamInfo<CommandTextCase>& info) { return info.param.Name; });
+
 } // namespace
 } // namespace balka

@@ -1,0 +1,681 @@
+// The page's script: a view over the core's session, as the desktop's windows are. It forwards
+// what the person does (a cell's new text, a click, a choice, a key) and shows the state the
+// session reports; every check, message, name and number comes from the core.
+'use strict';
+
+(async function () {
+  const $ = (id) => document.getElementById(id);
+  const module = await BalkaModule();
+  const drawing = $('drawing');
+  const view = $('view');
+  const session = new module.Session(Math.max(view.clientWidth, 100), Math.max(view.clientHeight, 100));
+  const timings = { start: performance.now() };
+  window.balkaTimings = timings;
+  let state = null;
+  let reportShown = false;
+
+  // Messages come one at a time, as the desktop's message boxes do.
+  const pendingMessages = [];
+  let afterMessages = null;
+  function showNextMessage() {
+    if (pendingMessages.length === 0) {
+      $('message').hidden = true;
+      if (afterMessages) {
+        const then = afterMessages;
+        afterMessages = null;
+        then();
+      }
+      return;
+    }
+    $('messageText').textContent = pendingMessages.shift();
+    $('message').hidden = false;
+    $('messageOk').focus();
+  }
+  $('messageOk').addEventListener('click', showNextMessage);
+
+  function redraw() {
+    drawing.innerHTML = session.drawing();
+    if (!timings.firstScheme) {
+      timings.firstScheme = performance.now();
+    }
+    showReadouts();
+  }
+
+  // After every action: the state read back, the drawing redrawn, the model's requests served.
+  function after(options) {
+    state = JSON.parse(session.state());
+    redraw();
+    render();
+    if (state.reportShown && !reportShown) {
+      showReport();
+    }
+    const focus = (options && options.focus) || requestedFocus();
+    if (state.messages.length > 0) {
+      pendingMessages.push(...state.messages);
+      afterMessages = focus;
+      if ($('message').hidden) {
+        showNextMessage();
+      }
+    } else if (focus) {
+      focus();
+    }
+  }
+
+  // The field or cell a model asked for after a refusal.
+  function requestedFocus() {
+    for (const name of ['geometry', 'loads', 'holes']) {
+      const request = state[name].view;
+      if (request.cell[0] >= 0) {
+        return () => focusCell(name, request.cell[0], request.cell[1]);
+      }
+      if (request.focus) {
+        return () => focusField(request.focus);
+      }
+    }
+    if (state.design.view.focus) {
+      const name = state.design.view.focus;
+      return () => focusField(name);
+    }
+    return null;
+  }
+
+  const fieldIds = { leX: 'leX', leS: 'leS', cbSpan: 'cbSpan' };
+  function focusField(name) {
+    const element = $(fieldIds[name] || name);
+    if (element) {
+      element.focus();
+      if (element.select) {
+        element.select();
+      }
+    }
+  }
+
+  function render() {
+    document.title = state.caption;
+    const panels = $('status').children;
+    state.status.forEach((text, i) => { panels[i].textContent = text; });
+    $('cmdUndo').textContent = state.undo;
+    $('cmdUndo').disabled = !state.canUndo;
+    $('cmdRedo').textContent = state.redo;
+    $('cmdRedo').disabled = !state.canRedo;
+    renderGeometry();
+    renderLoads();
+    renderHoles();
+    if (!$('design').hidden) {
+      renderDesign();
+    }
+  }
+
+  function setValue(element, value) {
+    if (document.activeElement !== element && element.value !== value) {
+      element.value = value;
+    }
+  }
+
+  function fillSelect(select, items, chosen) {
+    const key = items.join('\n');
+    if (select.dataset.items !== key) {
+      select.innerHTML = '';
+      items.forEach((item, i) => select.add(new Option(item, String(i))));
+      select.dataset.items = key;
+    }
+    select.selectedIndex = chosen;
+  }
+
+  // ---- Tables: cells edited in place, as the desktop's grids are.
+  const current = { geometry: null, loads: null, holes: null };
+  let editing = null;
+
+  function renderGrid(name, rows, selected) {
+    if (editing && editing.table === name) {
+      return;
+    }
+    const table = $(name + 'Grid');
+    table.innerHTML = '';
+    rows.forEach((cells, row) => {
+      const tr = table.insertRow();
+      if (row > 0 && row === selected) {
+        tr.className = 'selected';
+      }
+      cells.forEach((text, column) => {
+        const cell = document.createElement(row === 0 ? 'th' : 'td');
+        cell.textContent = text;
+        if (row > 0) {
+          cell.tabIndex = -1;
+          cell.dataset.column = column;
+          cell.dataset.row = row;
+          const at = current[name];
+          if (at && at[0] === column && at[1] === row) {
+            cell.classList.add('current');
+          }
+        }
+        tr.appendChild(cell);
+      });
+    });
+  }
+
+  function cellAt(name, column, row) {
+    return $(name + 'Grid').querySelector(`td[data-column="${column}"][data-row="${row}"]`);
+  }
+
+  function focusCell(name, column, row) {
+    current[name] = [column, row];
+    renderGrid(name, state[name].rows, state[name].selected);
+    const cell = cellAt(name, column, row);
+    if (cell) {
+      cell.focus();
+    }
+  }
+
+  function beginEdit(name, column, row, typed) {
+    const answer = JSON.parse(session.beginEdit(name, column, row));
+    const cell = cellAt(name, column, row);
+    if (!answer.edit || !cell) {
+      return;
+    }
+    const text = state[name].rows[row][column];
+    let editor;
+    if (answer.list.length > 0) {
+      editor = document.createElement('select');
+      answer.list.forEach((item) => editor.add(new Option(item, item)));
+      editor.value = text;
+    } else {
+      editor = document.createElement('input');
+      editor.value = typed !== undefined ? typed : text;
+      editor.addEventListener('keypress', (event) => {
+        if (event.key.length === 1 && !event.ctrlKey &&
+            !session.cellKeyPasses(name, event.key.codePointAt(0))) {
+          event.preventDefault();
+        }
+      });
+    }
+    editing = { table: name, column, row, editor };
+    cell.textContent = '';
+    cell.appendChild(editor);
+    editor.focus();
+    if (editor.select && typed === undefined) {
+      editor.select();
+    }
+    editor.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === 'Tab') {
+        event.preventDefault();
+        endEdit(event.key === 'Tab' ? (event.shiftKey ? -1 : 1) : 0);
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        cancelEdit();
+      }
+      event.stopPropagation();
+    });
+    editor.addEventListener('blur', () => {
+      if (editing && editing.editor === editor) {
+        endEdit(null);
+      }
+    });
+  }
+
+  // Ends the edit with the editor's text; `step` moves the current cell along the row (Tab),
+  // or keeps it (Enter); null when the editor lost the focus.
+  function endEdit(step) {
+    const { table, column, row, editor } = editing;
+    editing = null;
+    const started = performance.now();
+    session.endEdit(table, column, row, editor.value);
+    timings.lastEdit = { table, column, row, ms: 0 };
+    const columns = state[table].rows[0].length;
+    const next = step ? Math.min(Math.max(column + step, 1), columns - 1) : column;
+    after({ focus: step === null ? null : () => focusCell(table, next, row) });
+    timings.lastEdit.ms = performance.now() - started;
+  }
+
+  function cancelEdit() {
+    const { table, column, row } = editing;
+    editing = null;
+    renderGrid(table, state[table].rows, state[table].selected);
+    focusCell(table, column, row);
+  }
+
+  function wireGrid(name) {
+    const table = $(name + 'Grid');
+    table.addEventListener('mousedown', (event) => {
+      const cell = event.target.closest('td');
+      if (!cell || (editing && editing.editor.parentNode === cell)) {
+        return;
+      }
+      const column = Number(cell.dataset.column);
+      const row = Number(cell.dataset.row);
+      session.selectRow(name, row);
+      state[name].selected = row;
+      focusCell(name, column, row);
+      event.preventDefault();
+    });
+    table.addEventListener('dblclick', (event) => {
+      const cell = event.target.closest('td');
+      if (cell && !editing) {
+        beginEdit(name, Number(cell.dataset.column), Number(cell.dataset.row));
+      }
+    });
+    table.addEventListener('keydown', (event) => {
+      const at = current[name];
+      if (editing || !at) {
+        return;
+      }
+      const [column, row] = at;
+      const rows = state[name].rows.length;
+      const columns = state[name].rows[0].length;
+      const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+      if (moves[event.key]) {
+        const [dx, dy] = moves[event.key];
+        const next = [Math.min(Math.max(column + dx, 1), columns - 1), Math.min(Math.max(row + dy, 1), rows - 1)];
+        if (dy !== 0) {
+          session.selectRow(name, next[1]);
+          state[name].selected = next[1];
+        }
+        focusCell(name, next[0], next[1]);
+        event.preventDefault();
+      } else if (event.key === 'Enter' || event.key === 'F2') {
+        beginEdit(name, column, row);
+        event.preventDefault();
+      } else if (event.key.length === 1 && !event.ctrlKey && !event.altKey &&
+                 session.cellKeyPasses(name, event.key.codePointAt(0))) {
+        beginEdit(name, column, row, event.key);
+        event.preventDefault();
+      }
+    });
+  }
+
+  // ---- Geometry.
+  function renderGeometry() {
+    const geometry = state.geometry;
+    renderGrid('geometry', geometry.rows, geometry.selected);
+    setValue($('leSpanLength'), geometry.spanLength);
+    setValue($('leAngle'), geometry.angle);
+    fillSelect($('cbLeftSupport'), geometry.supports, geometry.left);
+    fillSelect($('cbRightSupport'), geometry.supports, geometry.right);
+  }
+
+  function act(editor, action, value) {
+    session.act(editor, action, value === undefined ? '' : String(value));
+    after();
+  }
+
+  $('geometryAdd').addEventListener('click', () => act('geometry', 'add', $('leSpanLength').value));
+  $('leSpanLength').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      act('geometry', 'add', $('leSpanLength').value);
+    }
+  });
+  $('geometryDelete').addEventListener('click', () => act('geometry', 'delete'));
+  $('geometryClear').addEventListener('click', () => act('geometry', 'clear'));
+  $('leAngle').addEventListener('change', () => act('geometry', 'angle', $('leAngle').value));
+  $('cbLeftSupport').addEventListener('change', () => act('geometry', 'left', $('cbLeftSupport').value));
+  $('cbRightSupport').addEventListener('change', () => act('geometry', 'right', $('cbRightSupport').value));
+
+  // ---- Loads.
+  function renderLoads() {
+    const loads = state.loads;
+    renderGrid('loads', loads.rows, loads.selected);
+    fillSelect($('cbSpan'), loads.spans, loads.span);
+    $('cbSpan').disabled = !loads.panel.spanList;
+    document.querySelector(`input[name="kind"][value="${loads.kind}"]`).checked = true;
+    $(loads.permanent ? 'rbPost' : 'rbVrem').checked = true;
+    $('leFCaption').textContent = loads.panel.fCaption;
+    for (const input of $('loads').querySelectorAll('input[data-box]')) {
+      setValue(input, loads.boxes[input.dataset.box]);
+    }
+    $('leX').disabled = !loads.panel.x;
+    $('leS').disabled = !loads.panel.s;
+    $('leKd').disabled = !loads.panel.kd;
+    $('leF2').disabled = !loads.panel.f2;
+    $('lbMergeNote').textContent = loads.mergeNote;
+  }
+
+  for (const input of $('loads').querySelectorAll('input[data-box]')) {
+    input.addEventListener('input', () => session.act('loads', input.dataset.box, input.value));
+    input.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        act('loads', 'add');
+      }
+    });
+  }
+  for (const radio of document.querySelectorAll('input[name="kind"]')) {
+    radio.addEventListener('change', () => act('loads', 'kind', radio.value));
+  }
+  for (const radio of document.querySelectorAll('input[name="duration"]')) {
+    radio.addEventListener('change', () => act('loads', 'permanent', radio.value));
+  }
+  $('cbSpan').addEventListener('change', () => act('loads', 'span', $('cbSpan').value));
+  $('loadsAdd').addEventListener('click', () => act('loads', 'add'));
+  $('loadsDelete').addEventListener('click', () => act('loads', 'delete'));
+  $('loadsClear').addEventListener('click', () => act('loads', 'clear'));
+
+  // ---- Holes.
+  function renderHoles() {
+    const holes = state.holes;
+    renderGrid('holes', holes.rows, holes.selected);
+    fillSelect($('cbHoleSpan'), holes.spans, holes.span);
+    for (const input of $('holes').querySelectorAll('input[data-box]')) {
+      setValue(input, holes.boxes[input.dataset.box]);
+    }
+  }
+
+  for (const input of $('holes').querySelectorAll('input[data-box]')) {
+    input.addEventListener('input', () => session.act('holes', input.dataset.box, input.value));
+    input.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        act('holes', 'add');
+      }
+    });
+  }
+  $('cbHoleSpan').addEventListener('change', () => act('holes', 'span', $('cbHoleSpan').value));
+  $('holesAdd').addEventListener('click', () => act('holes', 'add'));
+  $('holesDelete').addEventListener('click', () => act('holes', 'delete'));
+  $('holesClear').addEventListener('click', () => act('holes', 'clear'));
+
+  for (const tab of document.querySelectorAll('#tabs button')) {
+    tab.addEventListener('click', () => {
+      for (const other of document.querySelectorAll('#tabs button')) {
+        other.classList.toggle('active', other === tab);
+        $(other.dataset.tab).hidden = other !== tab;
+      }
+    });
+  }
+  ['geometry', 'loads', 'holes'].forEach(wireGrid);
+
+  // ---- The read-out under the pointer: a line and the values there, over the drawing.
+  let hoverX = null;
+  let keptX = null;
+  function readoutAt(x, kept) {
+    if (x === null) {
+      return '';
+    }
+    const readout = JSON.parse(session.readout(x, 15, 4));
+    if (!readout) {
+      return '';
+    }
+    const [left, top, right, bottom] = readout.box;
+    const kind = kept ? ' kept' : '';
+    const lines = readout.lines.map((line) => line.replace(/&/g, '&amp;').replace(/</g, '&lt;')).join('\n');
+    return `<div class="readoutLine${kind}" style="left:${readout.x}px"></div>` +
+      `<div class="readoutBox${kind}" style="left:${left}px;top:${top}px;width:${right - left}px;height:${bottom - top}px">${lines}</div>`;
+  }
+  function showReadouts() {
+    $('readoutLayer').innerHTML = reportShown ? '' :
+      readoutAt(keptX, true) + (hoverX !== keptX ? readoutAt(hoverX, false) : '');
+  }
+  drawing.addEventListener('mousemove', (event) => {
+    hoverX = Math.floor(event.clientX - drawing.getBoundingClientRect().left);
+    showReadouts();
+  });
+  drawing.addEventListener('mouseleave', () => { hoverX = null; showReadouts(); });
+  drawing.addEventListener('click', (event) => {
+    keptX = Math.floor(event.clientX - drawing.getBoundingClientRect().left);
+    showReadouts();
+  });
+
+  new ResizeObserver(() => {
+    session.resize(Math.max(view.clientWidth, 100), Math.max(view.clientHeight, 100));
+    redraw();
+  }).observe(view);
+
+  // ---- Files: opening through the chooser or by dropping, saving as a download.
+  function download(path) {
+    const bytes = module.FS.readFile(path);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = path.substring(path.lastIndexOf('/') + 1);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  function save() {
+    const path = session.save();
+    if (path) {
+      download(path);
+    }
+    after();
+  }
+
+  // Before the project is dropped: the desktop's question, answered here, decided by the core.
+  function mayDropProject() {
+    const question = session.unsavedQuestion();
+    if (!question) {
+      return Promise.resolve(true);
+    }
+    return new Promise((resolve) => {
+      $('unsavedText').textContent = question;
+      $('unsaved').hidden = false;
+      $('unsavedSave').focus();
+      const answer = (choice) => {
+        $('unsaved').hidden = true;
+        const mayDrop = session.answerUnsaved(choice);
+        if (mayDrop && choice === 0 && session.savedPath()) {
+          download(session.savedPath());
+        }
+        after();
+        resolve(mayDrop);
+      };
+      $('unsavedSave').onclick = () => answer(0);
+      $('unsavedDrop').onclick = () => answer(1);
+      $('unsavedCancel').onclick = () => answer(2);
+    });
+  }
+
+  async function openFile(file) {
+    if (!(await mayDropProject())) {
+      return;
+    }
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const path = '/projects/' + file.name.replace(/\//g, '_');
+    module.FS.writeFile(path, bytes);
+    showScheme();
+    session.open(path);
+    after();
+  }
+
+  async function newProject() {
+    if (await mayDropProject()) {
+      showScheme();
+      session.newProject();
+      after();
+    }
+  }
+
+  $('cmdNew').addEventListener('click', newProject);
+  $('cmdOpen').addEventListener('click', () => { $('fileInput').value = ''; $('fileInput').click(); });
+  $('fileInput').addEventListener('change', () => {
+    if ($('fileInput').files.length > 0) {
+      openFile($('fileInput').files[0]);
+    }
+  });
+  $('cmdSave').addEventListener('click', save);
+  window.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    $('dropHint').hidden = false;
+  });
+  window.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) {
+      $('dropHint').hidden = true;
+    }
+  });
+  window.addEventListener('drop', (event) => {
+    event.preventDefault();
+    $('dropHint').hidden = true;
+    if (event.dataTransfer.files.length > 0) {
+      openFile(event.dataTransfer.files[0]);
+    }
+  });
+  window.addEventListener('beforeunload', (event) => {
+    if (state && state.modified) {
+      event.preventDefault();
+      event.returnValue = '';
+    }
+  });
+
+  function undo() { session.undo(); after(); }
+  function redo() { session.redo(); after(); }
+  $('cmdUndo').addEventListener('click', undo);
+  $('cmdRedo').addEventListener('click', redo);
+
+  document.addEventListener('keydown', (event) => {
+    if (!$('message').hidden || !$('unsaved').hidden) {
+      if (event.key === 'Escape' || event.key === 'Enter') {
+        if (!$('message').hidden) {
+          event.preventDefault();
+          showNextMessage();
+        }
+      }
+      return;
+    }
+    const inBox = event.target.matches('input, select, textarea');
+    const key = event.key.toLowerCase();
+    if (event.ctrlKey && !event.altKey && !inBox) {
+      if ((key === 'z' || key === 'я') && !event.shiftKey) {
+        event.preventDefault();
+        undo();
+      } else if (key === 'y' || key === 'н' || ((key === 'z' || key === 'я') && event.shiftKey)) {
+        event.preventDefault();
+        redo();
+      }
+    }
+    if (event.ctrlKey && (key === 's' || key === 'ы')) {
+      event.preventDefault();
+      save();
+    } else if (event.ctrlKey && (key === 'o' || key === 'щ')) {
+      event.preventDefault();
+      $('cmdOpen').click();
+    } else if (event.key === 'Escape' && keptX !== null && !inBox) {
+      keptX = null;
+      showReadouts();
+    }
+  });
+
+  // ---- The report in the page, printed by the browser.
+  function showReport() {
+    const html = session.report();
+    after();
+    if (!html) {
+      return;
+    }
+    const sheet = document.createElement('div');
+    sheet.className = 'sheet';
+    sheet.innerHTML = html;
+    $('report').replaceChildren(sheet);
+    $('report').hidden = false;
+    drawing.hidden = true;
+    reportShown = true;
+    $('cmdPrint').disabled = false;
+    $('design').hidden = true;
+    showReadouts();
+  }
+  function showScheme() {
+    $('report').hidden = true;
+    drawing.hidden = false;
+    reportShown = false;
+    $('cmdPrint').disabled = true;
+  }
+  $('cmdReport').addEventListener('click', showReport);
+  $('cmdDiagrams').addEventListener('click', () => { showScheme(); redraw(); });
+  $('cmdPrint').addEventListener('click', () => window.print());
+
+  // ---- The design dialog.
+  const chartHeight = 544;
+  function renderDesign() {
+    const design = state.design;
+    const fields = design.fields;
+    fillSelect($('cbType'), design.materials, fields.cbType);
+    fillSelect($('cbClassResp'), design.classes, fields.cbClassResp);
+    fillSelect($('cbClassExp'), design.classes, fields.cbClassExp);
+    fillSelect($('cbDeflection'), design.deflections, fields.cbDeflection);
+    for (const [list, items] of [['widthList', design.widths], ['heightList', design.heights]]) {
+      const key = items.join('\n');
+      if ($(list).dataset.items !== key) {
+        $(list).innerHTML = items.map((item) => `<option value="${item}">`).join('');
+        $(list).dataset.items = key;
+      }
+    }
+    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount']) {
+      setValue($(name), fields[name]);
+    }
+    for (const name of ['cbAntipiren', 'cbRast', 'cbPatterning']) {
+      $(name).checked = fields[name];
+    }
+    document.querySelector(`input[name="temperature"][value="${fields.temperature}"]`).checked = true;
+    document.querySelector(`input[name="deflectionLoads"][value="${fields.deflectionLoads}"]`).checked = true;
+    $('edTemp').disabled = !design.temperatureEnabled;
+    $('edRastCount').disabled = !design.rastCountEnabled;
+    $('imCatalogue').className = design.inCatalogue ? 'ok' : 'warning';
+    $('imCatalogue').textContent = design.inCatalogue ? 'Сечение есть в сортаменте' : 'Сечения нет в сортаменте';
+    for (const panel of document.querySelectorAll('#designInputs fieldset.panel')) {
+      panel.classList.toggle('open', design.expanded[Number(panel.dataset.panel)]);
+    }
+    $('designResults').hidden = design.panel !== 1;
+    $('designSelection').hidden = design.panel !== 2;
+    if (design.panel === 1) {
+      const [red, green, blue] = design.colour;
+      $('resultLines').style.background = `rgb(${red},${green},${blue})`;
+      $('resultLines').replaceChildren(...design.lines.map((line) => {
+        const div = document.createElement('div');
+        div.className = 's' + line.style;
+        const text = document.createElement('span');
+        text.textContent = line.text;
+        const figure = document.createElement('span');
+        figure.textContent = line.figure;
+        div.append(text, figure);
+        return div;
+      }));
+    } else if (design.panel === 2) {
+      $('designSelection').innerHTML = session.chart(design.selectionWidth, chartHeight);
+    }
+    if (design.view.closed) {
+      $('design').hidden = true;
+    }
+  }
+
+  for (const element of $('designInputs').querySelectorAll('[data-field]')) {
+    const field = element.dataset.field;
+    const send = () => {
+      const value = element.type === 'checkbox' ? (element.checked ? '1' : '0') : element.value;
+      session.setDesignField(field, value);
+      after();
+    };
+    element.addEventListener(element.tagName === 'INPUT' && element.type !== 'checkbox' ? 'input' : 'change', send);
+  }
+  for (const group of ['temperature', 'deflectionLoads']) {
+    for (const radio of document.querySelectorAll(`input[name="${group}"]`)) {
+      radio.addEventListener('change', () => { session.setDesignField(group, radio.value); after(); });
+    }
+  }
+  for (const panel of document.querySelectorAll('#designInputs fieldset.panel')) {
+    panel.querySelector('legend').addEventListener('click', () => {
+      session.setDesignField(panel.classList.contains('open') ? 'collapse' : 'expand', panel.dataset.panel);
+      after();
+    });
+  }
+  function designCommand(command) {
+    session.designCommand(command);
+    after();
+  }
+  $('bCalculate').addEventListener('click', () => designCommand('calculate'));
+  $('bSelect').addEventListener('click', () => designCommand('select'));
+  $('bReport').addEventListener('click', () => designCommand('report'));
+  $('bClose').addEventListener('click', () => designCommand('close'));
+  $('designSelection').addEventListener('click', (event) => {
+    const svg = $('designSelection').querySelector('svg');
+    if (!svg) {
+      return;
+    }
+    const box = svg.getBoundingClientRect();
+    session.chartClick(state.design.selectionWidth, chartHeight,
+                       Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top));
+    after();
+  });
+  $('cmdDesign').addEventListener('click', () => {
+    $('design').hidden = false;
+    renderDesign();
+  });
+
+  after();
+  document.body.dataset.ready = 'yes';
+})();

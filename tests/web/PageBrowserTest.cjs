@@ -1,0 +1,259 @@
+// The page in headless Chromium, used as a person uses it: opened from disk, an example opened
+// through the file chooser, a load's value changed in its cell and Tab, the moment diagram's
+// extreme seen to change, undone with Ctrl+Z, the design dialog's "Подбор", a click on a chart
+// cell, the report printed to PDF, the project saved. Any console error, any request but the
+// page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
+// the benchmarks and fails past their limits.
+//     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const [siteDir, outDir, modulesDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const puppeteer = require(path.join(modulesDir, 'puppeteer-core'));
+const sourceDir = path.resolve(__dirname, '..', '..');
+const example = path.join(sourceDir, 'examples', 'Перекрытие.lvl');
+const golden = path.join(sourceDir, 'tests', 'data', 'web', 'Перекрытие-сохранен.lvl');
+
+const failures = [];
+let passed = 0;
+function check(condition, what) {
+  if (condition) {
+    passed += 1;
+    console.log('  ok   ' + what);
+  } else {
+    failures.push(what);
+    console.log('  FAIL ' + what);
+  }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitFor(page, predicate, what, ...args) {
+  try {
+    await page.waitForFunction(predicate, { timeout: 10000 }, ...args);
+    return true;
+  } catch (error) {
+    check(false, what + ' (не дождались)');
+    return false;
+  }
+}
+
+// The labels of the moment diagram: the texts between its caption and the shear's caption.
+function momentLabels(page) {
+  return page.evaluate(() => {
+    const texts = [...document.querySelectorAll('#drawing svg text')];
+    const at = (start) => texts.findIndex((t) => t.textContent.startsWith(start));
+    const m = at('Эпюра M');
+    const q = at('Эпюра Q');
+    return m < 0 || q < 0 ? [] : texts.slice(m + 1, q).map((t) => t.textContent);
+  });
+}
+
+function cellText(page, table, column, row) {
+  return page.$eval(`#${table}Grid td[data-column="${column}"][data-row="${row}"]`, (td) => td.textContent);
+}
+
+async function editCell(page, table, column, row, text) {
+  const selector = `#${table}Grid td[data-column="${column}"][data-row="${row}"]`;
+  await page.click(selector, { clickCount: 2 });
+  await page.waitForSelector(`${selector} input`);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Tab');
+  return page.evaluate(() => window.balkaTimings.lastEdit.ms);
+}
+
+async function main() {
+  fs.rmSync(outDir, { recursive: true, force: true });
+  fs.mkdirSync(path.join(outDir, 'download'), { recursive: true });
+  const pageFile = path.join(siteDir, 'index.html');
+  const pageUrl = 'file://' + pageFile;
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--font-render-hinting=none'],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1400, height: 860 });
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        failures.push('ошибка в консоли: ' + message.text());
+      }
+    });
+    page.on('pageerror', (error) => failures.push('ошибка страницы: ' + error.message));
+    page.on('request', (request) => {
+      if (decodeURI(request.url()) !== pageUrl) {
+        failures.push('запрос: ' + request.url().slice(0, 100));
+      }
+    });
+    page.on('requestfailed', (request) => failures.push('запрос не удался: ' + request.url().slice(0, 100)));
+    page.on('dialog', (dialog) => {
+      failures.push('неожиданный диалог браузера: ' + dialog.message());
+      dialog.dismiss();
+    });
+    const downloads = await browser.target().createCDPSession();
+    await downloads.send('Browser.setDownloadBehavior', {
+      behavior: 'allow', downloadPath: path.join(outDir, 'download'),
+    });
+    let step = 0;
+    const shot = async (name) => {
+      step += 1;
+      await page.screenshot({ path: path.join(outDir, `${String(step).padStart(2, '0')}-${name}.png`) });
+    };
+
+    console.log('Страница с диска');
+    await page.goto(pageUrl);
+    await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница готова');
+    const firstScheme = await page.evaluate(() => window.balkaTimings.firstScheme);
+    check(firstScheme !== undefined, 'первая схема нарисована');
+    await shot('start');
+
+    console.log('Пример через выбор файла');
+    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#cmdOpen')]);
+    const openStart = Date.now();
+    await chooser.accept([example]);
+    await waitFor(page, () => document.title.includes('Перекрытие.lvl'), 'заголовок называет файл');
+    const openMs = Date.now() - openStart;
+    check(!(await page.title()).includes('*'), 'открытый проект без "*"');
+    const before = await momentLabels(page);
+    check(before.length >= 2, 'подписи эпюры моментов: ' + before.join(' '));
+    await shot('opened');
+
+    console.log('Сохранение открытого проекта');
+    await page.click('#cmdSave');
+    const savedFile = path.join(outDir, 'download', 'Перекрытие.lvl');
+    for (let i = 0; i < 50 && !fs.existsSync(savedFile); i += 1) {
+      await sleep(100);
+    }
+    check(fs.existsSync(savedFile) && fs.readFileSync(savedFile).equals(fs.readFileSync(golden)),
+          'сохраненный файл побайтно равен записанному настольной программой');
+
+    console.log('Правка нагрузки в ячейке и Tab');
+    await page.click('#tabs button[data-tab="loads"]');
+    const oldF = await cellText(page, 'loads', 3, 1);
+    const floorEditMs = await editCell(page, 'loads', 3, 1, '240');
+    check((await cellText(page, 'loads', 3, 1)) === '240', 'в ячейке новое значение');
+    check((await page.title()).includes('*'), 'в заголовке "*"');
+    const edited = await momentLabels(page);
+    check(JSON.stringify(edited) !== JSON.stringify(before), 'экстремумы моментов изменились: ' + edited.join(' '));
+    const undoText = await page.$eval('#cmdUndo', (b) => b.textContent);
+    check(undoText.startsWith('Отменить '), 'команда отмены названа шагом: ' + undoText);
+    await shot('edited');
+
+    console.log('Вопрос перед новым проектом');
+    await page.click('#cmdNew');
+    await waitFor(page, () => !document.getElementById('unsaved').hidden, 'вопрос о несохраненном');
+    const question = await page.$eval('#unsavedText', (p) => p.textContent);
+    check(question === 'Сохранить изменения в проекте «Перекрытие.lvl»?', 'текст вопроса: ' + question);
+    await shot('question');
+    await page.click('#unsavedCancel');
+
+    console.log('Ctrl+Z');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    check((await cellText(page, 'loads', 3, 1)) === oldF, 'значение вернулось');
+    check(!(await page.title()).includes('*'), '"*" снята');
+    check(JSON.stringify(await momentLabels(page)) === JSON.stringify(before), 'эпюра прежняя');
+    await shot('undone');
+
+    console.log('Подбор и клетка диаграммы');
+    await page.click('#cmdDesign');
+    await page.click('#bSelect');
+    await waitFor(page, () => document.querySelector('#designSelection svg'), 'диаграмма подбора');
+    await shot('selection');
+    const cell = await page.evaluate(() => {
+      const svg = document.querySelector('#designSelection svg');
+      const green = [...svg.querySelectorAll('path[fill="#008000"]')];
+      const runs = green.map((p) => p.getAttribute('d').match(/M(\d+) (\d+)h(\d+)/)).filter(Boolean);
+      if (runs.length === 0) {
+        return null;
+      }
+      const box = svg.getBoundingClientRect();
+      const [, x, y, w] = runs[Math.floor(runs.length / 2)].map(Number);
+      return { x: box.left + x + w / 2, y: box.top + y };
+    });
+    check(cell !== null, 'на диаграмме есть проходящие сечения');
+    if (cell) {
+      await page.mouse.click(cell.x, cell.y);
+    }
+    await waitFor(page, () => !document.getElementById('designResults').hidden, 'строки результата');
+    const lines = await page.$$eval('#resultLines > div', (divs) => divs.map((d) => d.textContent));
+    check(lines.length > 0, 'строк результата: ' + lines.length);
+    await shot('calculated');
+
+    console.log('Отчет и PDF');
+    await page.click('#bReport');
+    await waitFor(page, () => !document.getElementById('report').hidden, 'отчет показан');
+    await shot('report');
+    const reportText = await page.$eval('#report', (r) => r.innerText);
+    const pdfFile = path.join(outDir, 'report.pdf');
+    await page.pdf({ path: pdfFile, format: 'A4', printBackground: true, preferCSSPageSize: true });
+    const pdfInfo = execFileSync('pdfinfo', [pdfFile]).toString();
+    const pages = Number((pdfInfo.match(/Pages:\s+(\d+)/) || [0, 0])[1]);
+    const pdfText = execFileSync('pdftotext', ['-layout', pdfFile, '-']).toString();
+    check(pages >= 1 && pages <= 12, 'страниц в PDF: ' + pages);
+    const verdict = /Вывод|ВЫВОД|проходит|не проходит|удовлетворяет/.exec(reportText);
+    check(verdict !== null && pdfText.includes(verdict[0]), 'в PDF вывод отчета: ' + (verdict ? verdict[0] : '—'));
+    check(pdfText.includes('Расчетная схема'), 'в PDF раздел схемы');
+
+    console.log('Сохранение после расчета');
+    fs.rmSync(savedFile, { force: true });
+    await page.click('#cmdDiagrams');
+    await page.click('#cmdSave');
+    for (let i = 0; i < 50 && !fs.existsSync(savedFile); i += 1) {
+      await sleep(100);
+    }
+    const bytes = fs.existsSync(savedFile) ? fs.readFileSync(savedFile) : Buffer.alloc(0);
+    check(bytes.includes(Buffer.from([0xc3, 0xe5, 0xee, 0xec, 0xe5, 0xf2, 0xf0, 0xe8, 0xff])) &&
+          bytes.includes(Buffer.from('\r\n')), 'сохранен в Windows-1251 с CR LF');
+    check(!(await page.title()).includes('*'), 'после сохранения без "*"');
+    await shot('saved');
+
+    console.log('Балка в 30 пролетов, набранная в окне геометрии');
+    await page.click('#cmdNew');
+    await page.click('#tabs button[data-tab="geometry"]');
+    for (let i = 0; i < 30; i += 1) {
+      await page.click('#leSpanLength', { clickCount: 3 });
+      await page.keyboard.type('3');
+      await page.keyboard.press('Enter');
+    }
+    check((await page.$$eval('#geometryGrid td[data-column="1"]', (t) => t.length)) === 30, '30 пролетов');
+    await page.click('#tabs button[data-tab="loads"]');
+    await page.click('#leF', { clickCount: 3 });
+    await page.keyboard.type('100');
+    await page.click('#loadsAdd');
+    const longEditMs = await editCell(page, 'loads', 3, 1, '150');
+    check((await cellText(page, 'loads', 3, 1)) === '150', 'нагрузка 30-пролетной балки изменена');
+    await shot('thirty-spans');
+
+    const siteBytes = fs.readdirSync(siteDir).reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0);
+    console.log('Замеры');
+    console.log(`  от загрузки до первой схемы: ${firstScheme.toFixed(0)} мс (не более 1000)`);
+    console.log(`  открытие примера до схемы: ${openMs} мс`);
+    console.log(`  правка до новых эпюр, Перекрытие: ${floorEditMs.toFixed(1)} мс (не более 50)`);
+    console.log(`  правка до новых эпюр, 30 пролетов: ${longEditMs.toFixed(1)} мс (не более 200)`);
+    console.log(`  файлы страницы: ${(siteBytes / 1048576).toFixed(2)} МБ (не более 4)`);
+    check(firstScheme <= 1000, 'первая схема за 1 с');
+    check(floorEditMs <= 50, 'правка на Перекрытии за 50 мс');
+    check(longEditMs <= 200, 'правка на 30 пролетах за 200 мс');
+    check(siteBytes <= 4 * 1048576, 'файлы страницы не больше 4 МБ');
+  } finally {
+    await browser.close();
+  }
+  console.log(`Снимки, PDF и сохраненные файлы: ${outDir}`);
+  failures.forEach((failure) => console.log('  не прошло: ' + failure));
+  console.log(`${passed} passed, ${failures.length} failed`);
+  process.exit(failures.length === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
