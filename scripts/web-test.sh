@@ -116,3 +116,6 @@ refused report --calc examples/Перекрытие.lvl --report "$out/report.ma
 refused pdf --calc examples/Перекрытие.lvl --pdf "$out/pdf.made"
 refused chart --calc examples/Перекрытие.lvl --select --chart "$out/chart.made"
 [ "$differences" -eq 0 ] || fail "вывод командной строки под node отличается от настольной."
+
+# The page, opened from disk in headless Chromium and used as a person uses it.
+./scripts/page-test.sh

@@ -46,7 +46,7 @@ function momentLabels(page) {
   return page.evaluate(() => {
     const texts = [...document.querySelectorAll('#drawing svg text')];
     const at = (start) => texts.findIndex((t) => t.textContent.startsWith(start));
-    const m = at('Эпюра M');
+    const m = at('Эпюра М'); // Cyrillic М, as the drawing writes it
     const q = at('Эпюра Q');
     return m < 0 || q < 0 ? [] : texts.slice(m + 1, q).map((t) => t.textContent);
   });
@@ -226,9 +226,12 @@ async function main() {
     }
     check((await page.$$eval('#geometryGrid td[data-column="1"]', (t) => t.length)) === 30, '30 пролетов');
     await page.click('#tabs button[data-tab="loads"]');
-    await page.click('#leF', { clickCount: 3 });
-    await page.keyboard.type('100');
+    for (const [box, text] of [['#leF', '100'], ['#leYf', '1,2'], ['#leKd', '1']]) {
+      await page.click(box, { clickCount: 3 });
+      await page.keyboard.type(text);
+    }
     await page.click('#loadsAdd');
+    check(await page.$eval('#message', (m) => m.hidden), 'нагрузка добавлена без отказа');
     const longEditMs = await editCell(page, 'loads', 3, 1, '150');
     check((await cellText(page, 'loads', 3, 1)) === '150', 'нагрузка 30-пролетной балки изменена');
     await shot('thirty-spans');

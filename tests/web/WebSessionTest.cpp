@@ -116,6 +116,8 @@ TEST_F(WebSessionTest, ASavedProjectIsTheFileTheProjectCommandsWrite) {
     const std::filesystem::path desktopFile = folder_.Path() / "desktop.lvl";
     SaveProjectAs(desktop, desktopFile.string());
     EXPECT_EQ(Bytes(saved), Bytes(desktopFile));
+    // The browser test compares the page's download with this file.
+    EXPECT_EQ(Bytes(saved), Bytes(kSource / "tests" / "data" / "web" / "Перекрытие-сохранен.lvl"));
 }
 
 TEST_F(WebSessionTest, ASelectionChartCellIsCalculatedAndReported) {

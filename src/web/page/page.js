@@ -158,11 +158,20 @@
     return $(name + 'Grid').querySelector(`td[data-column="${column}"][data-row="${row}"]`);
   }
 
+  // The current cell and the selected row marked without rebuilding the table, so a double
+  // click lands on the cell its first click marked.
   function focusCell(name, column, row) {
     current[name] = [column, row];
-    renderGrid(name, state[name].rows, state[name].selected);
+    const table = $(name + 'Grid');
+    for (const marked of table.querySelectorAll('td.current')) {
+      marked.classList.remove('current');
+    }
+    for (const tr of table.rows) {
+      tr.classList.toggle('selected', tr.rowIndex > 0 && tr.rowIndex === state[name].selected);
+    }
     const cell = cellAt(name, column, row);
     if (cell) {
+      cell.classList.add('current');
       cell.focus();
     }
   }
