@@ -623,7 +623,7 @@
     $('designSelection').hidden = design.panel !== 2;
     if (design.panel === 1) {
       const [red, green, blue] = design.colour;
-      $('resultLines').style.background = `rgb(${red},${green},${blue})`;
+      $('designResults').style.background = `rgb(${red},${green},${blue})`;
       $('resultLines').replaceChildren(...design.lines.map((line) => {
         const div = document.createElement('div');
         div.className = 's' + line.style;
