@@ -54,6 +54,8 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .function("cellKeyPasses", &WebSession::CellKeyPasses)
         .function("selectRow", &WebSession::SelectRow)
         .function("act", &WebSession::Act)
+        .function("windowAct", &WebSession::WindowAct)
+        .class_function("picture", &WebSession::Picture)
         .function("setDesignField", &WebSession::SetDesignField)
         .function("designCommand", &WebSession::DesignCommand)
         .function("chart", &WebSession::Chart)

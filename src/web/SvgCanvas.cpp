@@ -86,11 +86,13 @@ void SvgCanvas::Line(PixelPoint from, PixelPoint to, Rgb color, int32_t penWidth
     const auto at = [width](int32_t value) {
         return width % 2 == 1 ? Centre(value) : Number(value);
     };
-    if (path_.empty() || !(color == pathColour_) || width != pathWidth_ || !(from == pathEnd_)) {
+    if (path_.empty() || !(color == pathColour_) || width != pathWidth_) {
         EndPath();
-        path_ = "M" + at(from.X) + " " + at(from.Y);
         pathColour_ = color;
         pathWidth_ = width;
+    }
+    if (path_.empty() || !(from == pathEnd_)) {
+        path_ += "M" + at(from.X) + " " + at(from.Y);
     }
     path_ += "L" + at(to.X) + " " + at(to.Y);
     pathEnd_ = to;

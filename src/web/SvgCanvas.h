@@ -38,8 +38,8 @@ class SvgCanvas final : public Canvas {
 
     PixelRaster raster_;
     std::string body_;
-    // The open path of consecutive lines of one colour and width, continued while each line
-    // starts where the last one ended.
+    // The open path of consecutive lines of one colour and width (a diagram's hatching is one
+    // element); a line that starts where the last one ended continues its subpath.
     std::string path_;
     Rgb pathColour_;
     int32_t pathWidth_ = 0;

@@ -22,18 +22,6 @@ namespace {
 
 using nlohmann::json;
 
-json Rows(const TextTable& table) {
-    json rows = json::array();
-    for (int row = 0; row < table.RowCount(); ++row) {
-        json cells = json::array();
-        for (int column = 0; column < table.ColumnCount(); ++column) {
-            cells.push_back(table.Cell(column, row));
-        }
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
-
 int ToInt(const std::string& text) {
     return TryTextToInt(text).value_or(-1);
 }
@@ -46,6 +34,18 @@ int32_t ChosenSectionHeight(const Workspace& workspace) {
 
 } // namespace
 
+json TableRows(const TextTable& table) {
+    json rows = json::array();
+    for (int row = 0; row < table.RowCount(); ++row) {
+        json cells = json::array();
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            cells.push_back(table.Cell(column, row));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
 WebSession::WebSession(const ProgramFolders& folders, std::filesystem::path projectFolder,
                        int32_t width, int32_t height)
     : projectFolder_(std::move(projectFolder)), drawing_(std::make_unique<SvgCanvas>(width, height)),
@@ -54,6 +54,9 @@ WebSession::WebSession(const ProgramFolders& folders, std::filesystem::path proj
     workspace_.Loads.AttachView(&loadsView_);
     workspace_.Holes.AttachView(&holesView_);
     workspace_.Design.AttachView(&designView_);
+    workspace_.Snow.AttachView(&snowView_);
+    workspace_.Template.AttachView(&templateView_);
+    workspace_.Reactions.AttachView(&reactionsView_);
     workspace_.Design.ShowReport = [this] { reportShown_ = true; };
     std::filesystem::create_directories(projectFolder_);
     Guarded([this] { workspace_.LoadReferenceData(); });
@@ -166,9 +169,10 @@ std::string WebSession::State() {
         {"canRedo", workspace_.History.CanRedo()},
         {"messages", messages_},
         {"reportShown", std::exchange(reportShown_, false)},
+        {"showScheme", std::exchange(showScheme_, false)},
         {"fileName", ProposedProjectFileName(workspace_)},
         {"geometry",
-         {{"rows", Rows(geometry.Grid)},
+         {{"rows", TableRows(geometry.Grid)},
           {"count", workspace_.Beam.SpanCount},
           {"selected", geometry.SelectedRow},
           {"angle", geometry.AngleBoxText()},
@@ -178,7 +182,7 @@ std::string WebSession::State() {
           {"spanLength", geometry.SpanLengthText},
           {"view", geometryView_.TakeRequests()}}},
         {"loads",
-         {{"rows", Rows(loads.Grid)},
+         {{"rows", TableRows(loads.Grid)},
           {"count", workspace_.Beam.LoadCount},
           {"selected", loads.SelectedRow},
           {"mergeNote", loads.MergeNote},
@@ -203,7 +207,7 @@ std::string WebSession::State() {
             {"f2", panel.F2Enabled}}},
           {"view", loadsView_.TakeRequests()}}},
         {"holes",
-         {{"rows", Rows(holes.Grid)},
+         {{"rows", TableRows(holes.Grid)},
           {"count", workspace_.Beam.HoleCount},
           {"selected", holesSelected_},
           {"spans", holes.SpanItems},
@@ -212,18 +216,17 @@ std::string WebSession::State() {
           {"view", holesView_.TakeRequests()}}},
         {"design", DesignState()},
     };
+    state.update(WindowsState());
     messages_.clear();
     return state.dump();
 }
 
 void WebSession::NewProject() {
     Guarded([this] { workspace_.NewProject(); });
-    Redraw();
 }
 
 void WebSession::Open(const std::string& path) {
     Guarded([&] { OpenProject(workspace_, path); });
-    Redraw();
 }
 
 std::string WebSession::Save() {
@@ -263,12 +266,10 @@ bool WebSession::AnswerUnsaved(int answer) {
 
 void WebSession::Undo() {
     Guarded([this] { workspace_.Undo(); });
-    Redraw();
 }
 
 void WebSession::Redo() {
     Guarded([this] { workspace_.Redo(); });
-    Redraw();
 }
 
 std::string WebSession::BeginEdit(const std::string& table, int column, int row) {
@@ -284,6 +285,9 @@ std::string WebSession::BeginEdit(const std::string& table, int column, int row)
                 LoadsEditor::CellEditor::Text) {
                 answer["list"] = workspace_.Loads.GridGetEditorItems(column);
             }
+        } else if (table == "reactions" && workspace_.Reactions.GridCanEditCell(column, row)) {
+            workspace_.Reactions.GridDblClickCell(column, row);
+            answer["edit"] = true;
         } else if (table == "holes" && workspace_.Holes.GridCanEditCell(column, row)) {
             workspace_.Holes.GridDblClickCell(column, row);
             answer["edit"] = true;
@@ -304,9 +308,10 @@ void WebSession::EndEdit(const std::string& table, int column, int row, const st
             workspace_.Loads.GridEditCellDone(column, row, text);
         } else if (table == "holes") {
             workspace_.Holes.GridEditCellDone(column, row, text);
+        } else if (table == "reactions") {
+            workspace_.Reactions.GridEditCellDone(column, row, text);
         }
     });
-    Redraw();
 }
 
 bool WebSession::CellKeyPasses(const std::string& table, int codePoint) const {
@@ -316,6 +321,9 @@ bool WebSession::CellKeyPasses(const std::string& table, int codePoint) const {
     }
     if (table == "loads") {
         return workspace_.Loads.GridKeyPress(key);
+    }
+    if (table == "reactions") {
+        return workspace_.Reactions.GridKeyPress(key);
     }
     return HolesEditor::GridKeyPress(key);
 }
@@ -341,7 +349,6 @@ void WebSession::Act(const std::string& editor, const std::string& action,
             HolesAct(action, value);
         }
     });
-    Redraw();
 }
 
 // "add" with the length's text, "delete", "clear", "angle" with the typed angle, "left" and
@@ -366,7 +373,8 @@ void WebSession::GeometryAct(const std::string& action, const std::string& value
 }
 
 // "kind" with the kind's number, "permanent" with "1" or "0", "span" with the list's index,
-// "F", "Yf", "Kd", "X", "S", "F2" with a box's text, "add", "delete", "clear".
+// "F", "Yf", "Kd", "X", "S", "F2" with a box's text, "add", "snow" ("Добавить снег"), "delete",
+// "clear".
 void WebSession::LoadsAct(const std::string& action, const std::string& value) {
     LoadsEditor& loads = workspace_.Loads;
     if (action == "kind") {
@@ -389,6 +397,8 @@ void WebSession::LoadsAct(const std::string& action, const std::string& value) {
         loads.F2Text = value;
     } else if (action == "add") {
         loads.bAddClick();
+    } else if (action == "snow") {
+        showSnow_ = loads.bAddSnowClick();
     } else if (action == "delete") {
         loads.bDeleteClick();
     } else if (action == "clear") {

@@ -51,6 +51,9 @@ class PageEditorView final : public DesignDialogView {
     bool Closed = false;
 };
 
+// A table's cells, header row first, as JSON rows of texts.
+nlohmann::json TableRows(const TextTable& table);
+
 class WebSession final : public MainView, public MessageSink {
   public:
     // The reference files are read from folders.ReferenceFiles; projects are opened from and
@@ -97,6 +100,14 @@ class WebSession final : public MainView, public MessageSink {
     // for the names.
     void Act(const std::string& editor, const std::string& action, const std::string& value);
 
+    // The snow helper ("snow"), the template ("template") and their buttons: see
+    // WebSessionWindows.cpp for the names.
+    void WindowAct(const std::string& window, const std::string& action, const std::string& value);
+
+    // A named picture of the program's windows (the load kind's, the template's scheme) as
+    // SVG; empty for a name it has no picture for.
+    static std::string Picture(const std::string& name);
+
     // The design dialog: a field's new text or choice, a button, the chart.
     void SetDesignField(const std::string& field, const std::string& value);
     void DesignCommand(const std::string& command);
@@ -108,7 +119,7 @@ class WebSession final : public MainView, public MessageSink {
     // MainView.
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     void SetStatusText(StatusPanel panel, const std::string& text) override;
-    void ShowSchemeView() override {}
+    void ShowSchemeView() override { showScheme_ = true; }
     void ClearDrawing() override;
     void DrawScheme(TBeam& beam) override;
     void DrawDiagrams(const TBeam& beam) override;
@@ -122,12 +133,17 @@ class WebSession final : public MainView, public MessageSink {
     std::function<bool(const std::string&)> AskConfirm;
 
   private:
+    // Every change of the project is drawn by its recalculation through the MainView calls, as
+    // on the desktop; Redraw draws the whole picture anew after a resize or a calculation.
     void Guarded(const std::function<void()>& action);
     void Redraw();
     void LoadsAct(const std::string& action, const std::string& value);
     void HolesAct(const std::string& action, const std::string& value);
     void GeometryAct(const std::string& action, const std::string& value);
     nlohmann::json DesignState();
+    nlohmann::json WindowsState();
+    void SnowAct(const std::string& action, const std::string& value);
+    void TemplateAct(const std::string& action, const std::string& value);
 
     std::filesystem::path projectFolder_;
     std::unique_ptr<SvgCanvas> drawing_;
@@ -136,12 +152,22 @@ class WebSession final : public MainView, public MessageSink {
     std::vector<std::string> messages_;
     // "Отчет" of the design dialog asked for the report; handed to the page once.
     bool reportShown_ = false;
+    // A recalculation put the scheme back in place of the report; handed to the page once.
+    bool showScheme_ = false;
+    // Requests to the page, handed over once: show the snow helper, close it, close the
+    // template.
+    bool showSnow_ = false;
+    bool closeSnow_ = false;
+    bool closeTemplate_ = false;
     // The holes table's selected data row, which "Удалить" deletes; 0 when none is.
     int holesSelected_ = 0;
     PageEditorView geometryView_;
     PageEditorView loadsView_;
     PageEditorView holesView_;
     PageEditorView designView_;
+    PageEditorView snowView_;
+    PageEditorView templateView_;
+    PageEditorView reactionsView_;
     Workspace workspace_;
 };
 

@@ -118,7 +118,6 @@ void WebSession::SetDesignField(const std::string& field, const std::string& val
             design.CollapsePanel(static_cast<DesignDialog::Panel>(ToIndex(value)));
         }
     });
-    Redraw();
 }
 
 // "calculate", "select", "report", "close": the dialog's buttons.
@@ -135,7 +134,6 @@ void WebSession::DesignCommand(const std::string& command) {
             design.OnClose();
         }
     });
-    Redraw();
 }
 
 std::string WebSession::Chart(int32_t width, int32_t height) {
@@ -159,7 +157,6 @@ void WebSession::ChartClick(int32_t width, int32_t height, int32_t x, int32_t y)
         design.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
     });
     Guarded([&] { design.OnCalculate(); });
-    Redraw();
 }
 
 std::string WebSession::Report() {

@@ -65,7 +65,10 @@ async function editCell(page, table, column, row, text) {
   await page.keyboard.up('Control');
   await page.keyboard.type(text);
   await page.keyboard.press('Tab');
-  return page.evaluate(() => window.balkaTimings.lastEdit.ms);
+  const timing = await page.evaluate(() => window.balkaTimings.lastEdit);
+  console.log(`  (правка: ядро ${timing.core.toFixed(1)} мс, состояние ${timing.state.toFixed(1)}, ` +
+              `рисунок ${timing.drawing.toFixed(1)}, таблицы ${timing.tables.toFixed(1)})`);
+  return timing.ms;
 }
 
 async function main() {
@@ -137,7 +140,7 @@ async function main() {
     console.log('Правка нагрузки в ячейке и Tab');
     await page.click('#tabs button[data-tab="loads"]');
     const oldF = await cellText(page, 'loads', 3, 1);
-    const floorEditMs = await editCell(page, 'loads', 3, 1, '240');
+    await editCell(page, 'loads', 3, 1, '240');
     check((await cellText(page, 'loads', 3, 1)) === '240', 'в ячейке новое значение');
     check((await page.title()).includes('*'), 'в заголовке "*"');
     const edited = await momentLabels(page);
@@ -216,8 +219,24 @@ async function main() {
     check(!(await page.title()).includes('*'), 'после сохранения без "*"');
     await shot('saved');
 
+    // The edits' timings: the median of three, once the page's code has run (the first edit
+    // of a page also compiles its paths).
+    const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const timedEdits = async (texts) => {
+      const times = [];
+      for (const text of texts) {
+        times.push(await editCell(page, 'loads', 3, 1, text));
+      }
+      return median(times);
+    };
+    await page.click('#tabs button[data-tab="loads"]');
+    const floorEditMs = await timedEdits(['241', '242', '243']);
+    check((await cellText(page, 'loads', 3, 1)) === '243', 'правки Перекрытия приняты');
+
     console.log('Балка в 30 пролетов, набранная в окне геометрии');
     await page.click('#cmdNew');
+    await waitFor(page, () => !document.getElementById('unsaved').hidden, 'вопрос перед новым проектом');
+    await page.click('#unsavedDrop');
     await page.click('#tabs button[data-tab="geometry"]');
     for (let i = 0; i < 30; i += 1) {
       await page.click('#leSpanLength', { clickCount: 3 });
@@ -232,16 +251,16 @@ async function main() {
     }
     await page.click('#loadsAdd');
     check(await page.$eval('#message', (m) => m.hidden), 'нагрузка добавлена без отказа');
-    const longEditMs = await editCell(page, 'loads', 3, 1, '150');
-    check((await cellText(page, 'loads', 3, 1)) === '150', 'нагрузка 30-пролетной балки изменена');
+    const longEditMs = await timedEdits(['150', '160', '170']);
+    check((await cellText(page, 'loads', 3, 1)) === '170', 'нагрузка 30-пролетной балки изменена');
     await shot('thirty-spans');
 
     const siteBytes = fs.readdirSync(siteDir).reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0);
     console.log('Замеры');
     console.log(`  от загрузки до первой схемы: ${firstScheme.toFixed(0)} мс (не более 1000)`);
     console.log(`  открытие примера до схемы: ${openMs} мс`);
-    console.log(`  правка до новых эпюр, Перекрытие: ${floorEditMs.toFixed(1)} мс (не более 50)`);
-    console.log(`  правка до новых эпюр, 30 пролетов: ${longEditMs.toFixed(1)} мс (не более 200)`);
+    console.log(`  правка до новых эпюр, Перекрытие (медиана трех): ${floorEditMs.toFixed(1)} мс (не более 50)`);
+    console.log(`  правка до новых эпюр, 30 пролетов (медиана трех): ${longEditMs.toFixed(1)} мс (не более 200)`);
     console.log(`  файлы страницы: ${(siteBytes / 1048576).toFixed(2)} МБ (не более 4)`);
     check(firstScheme <= 1000, 'первая схема за 1 с');
     check(floorEditMs <= 50, 'правка на Перекрытии за 50 мс');

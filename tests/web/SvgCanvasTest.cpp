@@ -27,15 +27,17 @@ TEST(SvgCanvasTest, ALineCoversItsPixelsUpToItsEndPoint) {
     EXPECT_EQ(canvas.Pixel({-1, 0}), kBlack); // outside the picture
 }
 
-TEST(SvgCanvasTest, LinesThatJoinBecomeOnePath) {
+TEST(SvgCanvasTest, LinesOfOneColourInARowBecomeOnePath) {
     SvgCanvas canvas(20, 20);
     canvas.Line({0, 0}, {5, 0}, kBlack, 1);
     canvas.Line({5, 0}, {5, 5}, kBlack, 1);
-    canvas.Line({7, 7}, {9, 9}, kBlack, 1); // starts elsewhere: a new path
-    canvas.Line({9, 9}, {12, 9}, kRed, 1);  // another colour: a new path
+    canvas.Line({7, 7}, {9, 9}, kBlack, 1);  // starts elsewhere: a new subpath
+    canvas.Line({9, 9}, {12, 9}, kRed, 1);   // another colour: a new path
+    canvas.Line({12, 9}, {14, 9}, kRed, 2);  // another width: a new path
     const std::string svg = canvas.Document();
     EXPECT_EQ(Count(svg, "<path "), 3);
-    EXPECT_NE(svg.find("M0.5 0.5L5.5 0.5L5.5 5.5"), std::string::npos);
+    EXPECT_NE(svg.find("M0.5 0.5L5.5 0.5L5.5 5.5M7.5 7.5L9.5 9.5\""), std::string::npos);
+    EXPECT_NE(svg.find("M12 9L14 9\" stroke=\"#ff0000\" stroke-width=\"2\""), std::string::npos);
 }
 
 TEST(SvgCanvasTest, AFillOverTheWholePictureDropsWhatItHides) {

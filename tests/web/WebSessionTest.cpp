@@ -149,5 +149,29 @@ TEST_F(WebSessionTest, AReportBeforeACalculationIsRefusedWithTheDesktopsMessage)
     EXPECT_EQ(State()["messages"].size(), 1u);
 }
 
+TEST_F(WebSessionTest, TheSnowHelperAddsItsLoadToTheTable) {
+    OpenExample("Перекрытие.lvl");
+    const int loads = State()["loads"]["count"];
+    session_->Act("loads", "snow", "");
+    json state = State();
+    ASSERT_TRUE(state["snow"]["show"].get<bool>());
+    session_->WindowAct("snow", "region", "2");
+    session_->WindowAct("snow", "width", "2");
+    state = State();
+    EXPECT_NE(state["snow"]["label"].get<std::string>(), "Нормативная нагрузка - ...");
+    session_->WindowAct("snow", "add", "");
+    state = State();
+    EXPECT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+    EXPECT_TRUE(state["snow"]["close"].get<bool>());
+    EXPECT_EQ(state["loads"]["count"].get<int>(), loads + 1);
+}
+
+TEST_F(WebSessionTest, TheReactionsTableFollowsTheBeam) {
+    OpenExample("Перекрытие.lvl");
+    const json reactions = State()["reactions"];
+    // The header and one row per support of the two spans.
+    EXPECT_EQ(reactions["rows"].size(), 4u);
+}
+
 } // namespace
 } // namespace balka

@@ -43,9 +43,16 @@
 
   // After every action: the state read back, the drawing redrawn, the model's requests served.
   function after(options) {
+    const t0 = performance.now();
     state = JSON.parse(session.state());
+    const t1 = performance.now();
     redraw();
+    const t2 = performance.now();
     render();
+    timings.lastAfter = { state: t1 - t0, drawing: t2 - t1, tables: performance.now() - t2 };
+    if (state.showScheme && reportShown) {
+      showScheme();
+    }
     if (state.reportShown && !reportShown) {
       showReport();
     }
@@ -63,25 +70,22 @@
 
   // The field or cell a model asked for after a refusal.
   function requestedFocus() {
-    for (const name of ['geometry', 'loads', 'holes']) {
+    for (const name of ['geometry', 'loads', 'holes', 'reactions', 'snow', 'template', 'design']) {
       const request = state[name].view;
       if (request.cell[0] >= 0) {
         return () => focusCell(name, request.cell[0], request.cell[1]);
       }
       if (request.focus) {
-        return () => focusField(request.focus);
+        return () => focusField(name, request.focus);
       }
-    }
-    if (state.design.view.focus) {
-      const name = state.design.view.focus;
-      return () => focusField(name);
     }
     return null;
   }
 
-  const fieldIds = { leX: 'leX', leS: 'leS', cbSpan: 'cbSpan' };
-  function focusField(name) {
-    const element = $(fieldIds[name] || name);
+  // A control by the name the model gives it, within its window.
+  function focusField(window, name) {
+    const scope = $(window);
+    const element = scope.querySelector(`#${name}, [data-control="${name}"], [data-box="${name}"]`);
     if (element) {
       element.focus();
       if (element.select) {
@@ -101,6 +105,9 @@
     renderGeometry();
     renderLoads();
     renderHoles();
+    renderReactions();
+    renderSnow();
+    renderTemplate();
     if (!$('design').hidden) {
       renderDesign();
     }
@@ -126,11 +133,19 @@
   const current = { geometry: null, loads: null, holes: null };
   let editing = null;
 
+  // Only the table in sight is written; switching tabs writes the one shown.
   function renderGrid(name, rows, selected) {
-    if (editing && editing.table === name) {
+    if ((editing && editing.table === name) || $(name).hidden) {
       return;
     }
     const table = $(name + 'Grid');
+    // A table whose texts did not change is left as it is: long beams have long tables.
+    const key = JSON.stringify(rows);
+    if (table.dataset.key === key) {
+      focusCell(name, ...(current[name] || [-1, -1]), false);
+      return;
+    }
+    table.dataset.key = key;
     table.innerHTML = '';
     rows.forEach((cells, row) => {
       const tr = table.insertRow();
@@ -160,7 +175,7 @@
 
   // The current cell and the selected row marked without rebuilding the table, so a double
   // click lands on the cell its first click marked.
-  function focusCell(name, column, row) {
+  function focusCell(name, column, row, focus = true) {
     current[name] = [column, row];
     const table = $(name + 'Grid');
     for (const marked of table.querySelectorAll('td.current')) {
@@ -172,7 +187,9 @@
     const cell = cellAt(name, column, row);
     if (cell) {
       cell.classList.add('current');
-      cell.focus();
+      if (focus) {
+        cell.focus();
+      }
     }
   }
 
@@ -227,18 +244,22 @@
   function endEdit(step) {
     const { table, column, row, editor } = editing;
     editing = null;
+    // The cell holds the editor: its table is written anew whatever the texts.
+    $(table + 'Grid').dataset.key = '';
     const started = performance.now();
     session.endEdit(table, column, row, editor.value);
-    timings.lastEdit = { table, column, row, ms: 0 };
+    timings.lastEdit = { table, column, row, ms: 0, core: performance.now() - started };
     const columns = state[table].rows[0].length;
     const next = step ? Math.min(Math.max(column + step, 1), columns - 1) : column;
     after({ focus: step === null ? null : () => focusCell(table, next, row) });
     timings.lastEdit.ms = performance.now() - started;
+    Object.assign(timings.lastEdit, timings.lastAfter);
   }
 
   function cancelEdit() {
     const { table, column, row } = editing;
     editing = null;
+    $(table + 'Grid').dataset.key = '';
     renderGrid(table, state[table].rows, state[table].selected);
     focusCell(table, column, row);
   }
@@ -328,6 +349,7 @@
     document.querySelector(`input[name="kind"][value="${loads.kind}"]`).checked = true;
     $(loads.permanent ? 'rbPost' : 'rbVrem').checked = true;
     $('leFCaption').textContent = loads.panel.fCaption;
+    showPicture($('imPicture'), loads.panel.picture);
     for (const input of $('loads').querySelectorAll('input[data-box]')) {
       setValue(input, loads.boxes[input.dataset.box]);
     }
@@ -386,9 +408,107 @@
         other.classList.toggle('active', other === tab);
         $(other.dataset.tab).hidden = other !== tab;
       }
+      render();
     });
   }
-  ['geometry', 'loads', 'holes'].forEach(wireGrid);
+  ['geometry', 'loads', 'holes', 'reactions'].forEach(wireGrid);
+
+  // ---- Named pictures, drawn once by the core.
+  const pictures = new Map();
+  function showPicture(element, name) {
+    if (element.dataset.picture === name) {
+      return;
+    }
+    if (!pictures.has(name)) {
+      pictures.set(name, module.Session.picture(name));
+    }
+    element.innerHTML = pictures.get(name);
+    element.dataset.picture = name;
+  }
+
+  // ---- Support reactions with the bearing lengths.
+  function renderReactions() {
+    const reactions = state.reactions;
+    renderGrid('reactions', reactions.rows, 0);
+    $('reactionsNote').textContent = reactions.note;
+    $('reactionsWarning').textContent = reactions.warning;
+  }
+
+  // ---- The snow helper.
+  function renderSnow() {
+    const snow = state.snow;
+    fillSelect($('cbSnow'), snow.regions, snow.region);
+    setValue($('leB'), snow.width);
+    document.querySelector(`input[name="january"][value="${snow.aboveMinus5 ? 1 : 0}"]`).checked = true;
+    $('lLoad').textContent = snow.label;
+    if (snow.show) {
+      $('snow').hidden = false;
+      $('leB').focus();
+    }
+    if (snow.close) {
+      $('snow').hidden = true;
+    }
+  }
+  function windowAct(name, action, value) {
+    session.windowAct(name, action, value === undefined ? '' : String(value));
+    after();
+  }
+  $('cbSnow').addEventListener('change', () => windowAct('snow', 'region', $('cbSnow').value));
+  $('leB').addEventListener('input', () => { session.windowAct('snow', 'width', $('leB').value); after(); });
+  for (const radio of document.querySelectorAll('input[name="january"]')) {
+    radio.addEventListener('change', () => windowAct('snow', 'aboveMinus5', radio.value));
+  }
+  $('snowAdd').addEventListener('click', () => windowAct('snow', 'add'));
+  $('loadsSnow').addEventListener('click', () => act('loads', 'snow'));
+
+  // ---- The template.
+  const templateSpans = $('templateSpans');
+  function renderTemplate() {
+    const scheme = state.template;
+    if (templateSpans.children.length === 0) {
+      for (let span = 1; span <= scheme.maxSpans; span += 1) {
+        const label = document.createElement('label');
+        label.textContent = `Пролет L${span}, м`;
+        const input = document.createElement('input');
+        input.id = 'leL' + span;
+        input.dataset.box = 'leL' + span;
+        templateSpans.append(label, input);
+        wireTemplateBox(input);
+      }
+      fillSelect($('cbSpans'), Array.from({ length: scheme.maxSpans }, (_, i) => String(i + 1)), scheme.spans - 1);
+    }
+    $('cbSpans').selectedIndex = scheme.spans - 1;
+    $('cbLeft').checked = scheme.left;
+    $('cbRight').checked = scheme.right;
+    document.querySelector(`input[name="fixed"][value="${scheme.fixedHeight ? 1 : 0}"]`).checked = true;
+    for (const input of $('template').querySelectorAll('input[data-box]')) {
+      const box = scheme.boxes[input.dataset.box];
+      setValue(input, box.text);
+      input.disabled = !box.enabled;
+    }
+    showPicture($('templatePicture'), scheme.scheme);
+    if (scheme.close) {
+      $('template').hidden = true;
+    }
+  }
+  function wireTemplateBox(input) {
+    input.addEventListener('input', () => { session.windowAct('template', input.dataset.box, input.value); after(); });
+  }
+  for (const input of $('template').querySelectorAll('input[data-box]')) {
+    wireTemplateBox(input);
+  }
+  $('cbSpans').addEventListener('change', () => windowAct('template', 'spans', Number($('cbSpans').value) + 1));
+  $('cbLeft').addEventListener('change', () => windowAct('template', 'left', $('cbLeft').checked ? 1 : 0));
+  $('cbRight').addEventListener('change', () => windowAct('template', 'right', $('cbRight').checked ? 1 : 0));
+  for (const radio of document.querySelectorAll('input[name="fixed"]')) {
+    radio.addEventListener('change', () => windowAct('template', 'fixedHeight', radio.value));
+  }
+  $('templateApply').addEventListener('click', () => windowAct('template', 'apply'));
+  $('templateOk').addEventListener('click', () => windowAct('template', 'ok'));
+  $('cmdTemplate').addEventListener('click', () => { $('template').hidden = false; });
+  for (const button of document.querySelectorAll('[data-close]')) {
+    button.addEventListener('click', () => { $(button.dataset.close).hidden = true; });
+  }
 
   // ---- The read-out under the pointer: a line and the values there, over the drawing.
   let hoverX = null;
