@@ -57,6 +57,8 @@ WebSession::WebSession(const ProgramFolders& folders, std::filesystem::path proj
     workspace_.Snow.AttachView(&snowView_);
     workspace_.Template.AttachView(&templateView_);
     workspace_.Reactions.AttachView(&reactionsView_);
+    workspace_.Material.AttachView(&materialView_);
+    workspace_.Catalogue.AttachView(&catalogueView_);
     workspace_.Design.ShowReport = [this] { reportShown_ = true; };
     std::filesystem::create_directories(projectFolder_);
     Guarded([this] { workspace_.LoadReferenceData(); });
@@ -285,6 +287,8 @@ std::string WebSession::BeginEdit(const std::string& table, int column, int row)
                 LoadsEditor::CellEditor::Text) {
                 answer["list"] = workspace_.Loads.GridGetEditorItems(column);
             }
+        } else if (table == "material" && MaterialEditor::IsCellEditable(column, row)) {
+            answer["edit"] = true;
         } else if (table == "reactions" && workspace_.Reactions.GridCanEditCell(column, row)) {
             workspace_.Reactions.GridDblClickCell(column, row);
             answer["edit"] = true;
@@ -310,6 +314,8 @@ void WebSession::EndEdit(const std::string& table, int column, int row, const st
             workspace_.Holes.GridEditCellDone(column, row, text);
         } else if (table == "reactions") {
             workspace_.Reactions.GridEditCellDone(column, row, text);
+        } else if (table == "material") {
+            workspace_.Material.GridEditCellDone(column, row, text);
         }
     });
 }
@@ -324,6 +330,9 @@ bool WebSession::CellKeyPasses(const std::string& table, int codePoint) const {
     }
     if (table == "reactions") {
         return workspace_.Reactions.GridKeyPress(key);
+    }
+    if (table == "material") {
+        return MaterialEditor::AcceptsCellKey(key);
     }
     return HolesEditor::GridKeyPress(key);
 }

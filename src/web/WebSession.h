@@ -100,9 +100,17 @@ class WebSession final : public MainView, public MessageSink {
     // for the names.
     void Act(const std::string& editor, const std::string& action, const std::string& value);
 
-    // The snow helper ("snow"), the template ("template") and their buttons: see
+    // The snow helper ("snow"), the template ("template"), the catalogue ("catalogue") and their
+    // buttons: see
     // WebSessionWindows.cpp for the names.
     void WindowAct(const std::string& window, const std::string& action, const std::string& value);
+
+    // The reference files read again (after the page put the defaults back in their place):
+    // the design dialog's lists follow.
+    void ReloadReferenceData();
+    // The paths of material.txt and sortament.txt, which the page keeps in the browser.
+    std::string MaterialPath() const;
+    std::string CataloguePath() const;
 
     // A named picture of the program's windows (the load kind's, the template's scheme) as
     // SVG; empty for a name it has no picture for.
@@ -142,6 +150,8 @@ class WebSession final : public MainView, public MessageSink {
     void GeometryAct(const std::string& action, const std::string& value);
     nlohmann::json DesignState();
     nlohmann::json WindowsState();
+    nlohmann::json ReferenceState();
+    void CatalogueAct(const std::string& action, const std::string& value);
     void SnowAct(const std::string& action, const std::string& value);
     void TemplateAct(const std::string& action, const std::string& value);
 
@@ -168,6 +178,8 @@ class WebSession final : public MainView, public MessageSink {
     PageEditorView snowView_;
     PageEditorView templateView_;
     PageEditorView reactionsView_;
+    PageEditorView materialView_;
+    PageEditorView catalogueView_;
     Workspace workspace_;
 };
 

@@ -1,5 +1,5 @@
-// The smaller windows of the page's session: the snow helper, the template and the support
-// reactions with their bearing lengths.
+// The smaller windows of the page's session: the snow helper, the template, the support
+// reactions with their bearing lengths and the two reference-data editors.
 #include "graphics/ResourceBitmaps.h"
 #include "model/Numbers.h"
 #include "web/WebSession.h"
@@ -56,7 +56,45 @@ json WebSession::WindowsState() {
              {{"rows", TableRows(reactions.Grid)},
               {"note", reactions.Note},
               {"warning", reactions.Warning},
-              {"view", reactionsView_.TakeRequests()}}}};
+              {"view", reactionsView_.TakeRequests()}}},
+            {"material",
+             {{"rows", TableRows(workspace_.Material.Table())},
+              {"view", materialView_.TakeRequests()}}},
+            {"catalogue",
+             {{"rows", TableRows(workspace_.Catalogue.Grid())},
+              {"view", catalogueView_.TakeRequests()}}}};
+}
+
+void WebSession::ReloadReferenceData() {
+    Guarded([this] { workspace_.LoadReferenceData(); });
+}
+
+std::string WebSession::MaterialPath() const {
+    return (workspace_.ReferenceFolder / MaterialFileName).string();
+}
+
+std::string WebSession::CataloguePath() const {
+    return (workspace_.ReferenceFolder / CatalogueFileName).string();
+}
+
+// "width" and "height" with the box's text, "deleteRow" and "deleteColumn" with the current
+// cell's row or column (0 when none), "toggle" with "column,row".
+void WebSession::CatalogueAct(const std::string& action, const std::string& value) {
+    CatalogueEditor& catalogue = workspace_.Catalogue;
+    if (action == "width") {
+        catalogue.AddWidth(value);
+    } else if (action == "height") {
+        catalogue.AddHeight(value);
+    } else if (action == "deleteRow") {
+        catalogue.DeleteRow(ToIndex(value));
+    } else if (action == "deleteColumn") {
+        catalogue.DeleteColumn(ToIndex(value));
+    } else if (action == "toggle") {
+        const size_t comma = value.find(',');
+        if (comma != std::string::npos) {
+            catalogue.ToggleSize(ToIndex(value.substr(0, comma)), ToIndex(value.substr(comma + 1)));
+        }
+    }
 }
 
 std::string WebSession::Picture(const std::string& name) {
@@ -76,6 +114,8 @@ void WebSession::WindowAct(const std::string& window, const std::string& action,
             SnowAct(action, value);
         } else if (window == "template") {
             TemplateAct(action, value);
+        } else if (window == "catalogue") {
+            CatalogueAct(action, value);
         }
     });
 }

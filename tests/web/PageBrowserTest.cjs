@@ -96,9 +96,16 @@ async function main() {
       }
     });
     page.on('requestfailed', (request) => failures.push('запрос не удался: ' + request.url().slice(0, 100)));
+    // The one browser dialog the page may raise: the question before leaving unsaved work.
+    let leaveQuestions = 0;
     page.on('dialog', (dialog) => {
-      failures.push('неожиданный диалог браузера: ' + dialog.message());
-      dialog.dismiss();
+      if (dialog.type() === 'beforeunload') {
+        leaveQuestions += 1;
+        dialog.accept();
+      } else {
+        failures.push('неожиданный диалог браузера: ' + dialog.message());
+        dialog.dismiss();
+      }
     });
     const downloads = await browser.target().createCDPSession();
     await downloads.send('Browser.setDownloadBehavior', {
@@ -254,6 +261,26 @@ async function main() {
     const longEditMs = await timedEdits(['150', '160', '170']);
     check((await cellText(page, 'loads', 3, 1)) === '170', 'нагрузка 30-пролетной балки изменена');
     await shot('thirty-spans');
+
+    console.log('Характеристики материала в хранилище браузера');
+    await page.click('#cmdMaterial');
+    const materialBefore = await cellText(page, 'material', 1, 1);
+    await editCell(page, 'material', 1, 1, '25');
+    check((await cellText(page, 'material', 1, 1)) === '25', 'значение материала принято');
+    await shot('material');
+    // The 30-span beam is unsaved: leaving the page asks first.
+    await page.reload();
+    check(leaveQuestions === 1, 'уход со страницы с несохраненным проектом спросил');
+    await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница открыта снова');
+    await page.click('#cmdMaterial');
+    check((await cellText(page, 'material', 1, 1)) === '25', 'значение сохранилось в браузере');
+    await page.click('#material [data-restore]');
+    check((await cellText(page, 'material', 1, 1)) === materialBefore, 'стандартные характеристики восстановлены');
+    await page.reload();
+    check(leaveQuestions === 1, 'уход без изменений проекта не спрашивает');
+    await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница открыта в третий раз');
+    await page.click('#cmdMaterial');
+    check((await cellText(page, 'material', 1, 1)) === materialBefore, 'и остались после перезагрузки');
 
     const siteBytes = fs.readdirSync(siteDir).reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0);
     console.log('Замеры');

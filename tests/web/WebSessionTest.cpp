@@ -33,7 +33,12 @@ class WebSessionTest : public testing::Test {
         SetDecimalSeparator(',');
         ProgramFolders folders;
         folders.Installation = kSource;
-        folders.ReferenceFiles = kSource / "resource";
+        // The reference files are the session's to write: copies of the defaults.
+        folders.ReferenceFiles = folder_.Path() / "resource";
+        std::filesystem::create_directories(folders.ReferenceFiles);
+        for (const char* name : {MaterialFileName, CatalogueFileName}) {
+            std::filesystem::copy_file(kSource / "resource" / name, folders.ReferenceFiles / name);
+        }
         folders.Reports = folder_.Path() / "temp";
         std::filesystem::create_directories(folders.Reports);
         session_ = std::make_unique<WebSession>(folders, folder_.Path() / "projects", 900, 500);
@@ -171,6 +176,34 @@ TEST_F(WebSessionTest, TheReactionsTableFollowsTheBeam) {
     const json reactions = State()["reactions"];
     // The header and one row per support of the two spans.
     EXPECT_EQ(reactions["rows"].size(), 4u);
+}
+
+TEST_F(WebSessionTest, AMaterialEditIsCheckedSavedAndUndoneByTheDefaults) {
+    const std::string file = session_->MaterialPath();
+    const std::string defaults = Bytes(file);
+    const std::string before = State()["material"]["rows"][1][1];
+    ASSERT_TRUE(json::parse(session_->BeginEdit("material", 1, 1))["edit"]);
+    session_->EndEdit("material", 1, 1, "0");
+    json state = State();
+    EXPECT_EQ(state["messages"].size(), 1u);
+    EXPECT_EQ(state["material"]["rows"][1][1], before);
+    session_->EndEdit("material", 1, 1, "25");
+    state = State();
+    EXPECT_EQ(state["material"]["rows"][1][1], "25");
+    EXPECT_NE(Bytes(file), defaults);
+    // "Восстановить стандартные": the page puts the default file back and the session reads it.
+    std::ofstream(file, std::ios::binary) << defaults;
+    session_->ReloadReferenceData();
+    EXPECT_EQ(State()["material"]["rows"][1][1], before);
+}
+
+TEST_F(WebSessionTest, ACatalogueMarkIsToggledAndWritten) {
+    const std::string file = session_->CataloguePath();
+    const std::string defaults = Bytes(file);
+    const std::string before = State()["catalogue"]["rows"][1][1];
+    session_->WindowAct("catalogue", "toggle", "1,1");
+    EXPECT_NE(State()["catalogue"]["rows"][1][1], before);
+    EXPECT_NE(Bytes(file), defaults);
 }
 
 } // namespace

@@ -70,7 +70,8 @@
 
   // The field or cell a model asked for after a refusal.
   function requestedFocus() {
-    for (const name of ['geometry', 'loads', 'holes', 'reactions', 'snow', 'template', 'design']) {
+    for (const name of ['geometry', 'loads', 'holes', 'reactions', 'snow', 'template', 'material',
+                        'catalogue', 'design']) {
       const request = state[name].view;
       if (request.cell[0] >= 0) {
         return () => focusCell(name, request.cell[0], request.cell[1]);
@@ -108,6 +109,14 @@
     renderReactions();
     renderSnow();
     renderTemplate();
+    renderGrid('material', state.material.rows, 0);
+    renderGrid('catalogue', state.catalogue.rows, 0);
+    for (const cell of $('catalogueGrid').querySelectorAll('td:not(:first-child)')) {
+      cell.className = cell.className.replace(/\bmark\d\b/g, '').trim();
+      if (cell.textContent === '1' || cell.textContent === '2') {
+        cell.classList.add('mark' + cell.textContent);
+      }
+    }
     if (!$('design').hidden) {
       renderDesign();
     }
@@ -248,6 +257,9 @@
     $(table + 'Grid').dataset.key = '';
     const started = performance.now();
     session.endEdit(table, column, row, editor.value);
+    if (table === 'material') {
+      keepReferenceFiles();
+    }
     timings.lastEdit = { table, column, row, ms: 0, core: performance.now() - started };
     const columns = state[table].rows[0].length;
     const next = step ? Math.min(Math.max(column + step, 1), columns - 1) : column;
@@ -280,7 +292,10 @@
     });
     table.addEventListener('dblclick', (event) => {
       const cell = event.target.closest('td');
-      if (cell && !editing) {
+      if (cell && name === 'catalogue') {
+        windowAct('catalogue', 'toggle', `${cell.dataset.column},${cell.dataset.row}`);
+        keepReferenceFiles();
+      } else if (cell && !editing) {
         beginEdit(name, Number(cell.dataset.column), Number(cell.dataset.row));
       }
     });
@@ -411,7 +426,70 @@
       render();
     });
   }
-  ['geometry', 'loads', 'holes', 'reactions'].forEach(wireGrid);
+  ['geometry', 'loads', 'holes', 'reactions', 'material', 'catalogue'].forEach(wireGrid);
+
+  // ---- Reference data: the editors write their files in the module's file system; the page
+  // keeps them in the browser's local storage, and puts the built-in defaults back on request.
+  const referenceFiles = { material: session.materialPath(), catalogue: session.cataloguePath() };
+  const defaultFiles = {};
+  for (const [name, file] of Object.entries(referenceFiles)) {
+    defaultFiles[name] = module.FS.readFile(file);
+  }
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch (error) {
+      return null;
+    }
+  }
+  function restoreKeptFiles() {
+    let kept = false;
+    for (const [name, file] of Object.entries(referenceFiles)) {
+      const text = storage() && storage().getItem('dravolit-balka:' + name);
+      if (text) {
+        module.FS.writeFile(file, Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+        kept = true;
+      }
+    }
+    if (kept) {
+      session.reloadReferenceData();
+    }
+  }
+  function keepReferenceFiles() {
+    for (const [name, file] of Object.entries(referenceFiles)) {
+      const bytes = module.FS.readFile(file);
+      const same = bytes.length === defaultFiles[name].length && bytes.every((b, i) => b === defaultFiles[name][i]);
+      try {
+        if (same) {
+          storage().removeItem('dravolit-balka:' + name);
+        } else {
+          storage().setItem('dravolit-balka:' + name, btoa(String.fromCharCode(...bytes)));
+        }
+      } catch (error) {
+        // A browser that keeps nothing for pages from disk: the edits last as long as the page.
+      }
+    }
+  }
+  restoreKeptFiles();
+  for (const button of document.querySelectorAll('[data-restore]')) {
+    button.addEventListener('click', () => {
+      const name = button.dataset.restore;
+      module.FS.writeFile(referenceFiles[name], defaultFiles[name]);
+      keepReferenceFiles();
+      session.reloadReferenceData();
+      after();
+    });
+  }
+  function catalogueAct(action, value) {
+    windowAct('catalogue', action, value);
+    keepReferenceFiles();
+  }
+  $('catalogueWidth').addEventListener('click', () => catalogueAct('width', $('edWidth').value));
+  $('catalogueHeight').addEventListener('click', () => catalogueAct('height', $('edHeight').value));
+  $('catalogueDeleteRow').addEventListener('click', () => catalogueAct('deleteRow', Math.max((current.catalogue || [0, 0])[1], 0)));
+  $('catalogueDeleteColumn').addEventListener('click', () => catalogueAct('deleteColumn', Math.max((current.catalogue || [0, 0])[0], 0)));
+  $('cmdCatalogue').addEventListener('click', () => { $('catalogue').hidden = false; render(); });
+  $('cmdMaterial').addEventListener('click', () => { $('material').hidden = false; render(); });
 
   // ---- Named pictures, drawn once by the core.
   const pictures = new Map();
