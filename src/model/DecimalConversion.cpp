@@ -285,16 +285,32 @@ DecimalDigits ExactDecimalDigits(double value) {
         mantissa |= uint64_t{1} << 52;
         exponent = biased - 1075;
     }
-    BigUnsigned whole(mantissa);
-    int64_t fractionDigits = 0;
-    if (exponent >= 0) {
-        whole.ShiftLeft(exponent);
-    } else {
-        // mantissa / 2^n = mantissa * 5^n / 10^n.
-        whole.MultiplyByPowerOfFive(-exponent);
-        fractionDigits = -exponent;
+    // The mantissa's trailing zero bits (most of a float's) only make the numbers longer.
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++exponent;
     }
-    DecimalDigits exact{whole.DecimalText(), 0};
+    // mantissa * 2^exponent, or mantissa / 2^n = mantissa * 5^n / 10^n; in 64 bits while it
+    // fits, as it does for most numbers of a beam.
+    const int64_t fractionDigits = exponent < 0 ? -exponent : 0;
+    uint64_t small = mantissa;
+    bool fits = exponent < 64 - 53;
+    for (int64_t i = 0; fits && i < fractionDigits; ++i) {
+        fits = small <= UINT64_MAX / 5;
+        small *= 5;
+    }
+    DecimalDigits exact;
+    if (fits) {
+        exact.Digits = std::to_string(exponent > 0 ? small << exponent : small);
+    } else {
+        BigUnsigned whole(mantissa);
+        if (exponent >= 0) {
+            whole.ShiftLeft(exponent);
+        } else {
+            whole.MultiplyByPowerOfFive(fractionDigits);
+        }
+        exact.Digits = whole.DecimalText();
+    }
     exact.Exponent = static_cast<int>(static_cast<int64_t>(exact.Digits.size()) - fractionDigits);
     StripTrailingZeros(exact);
     return exact;

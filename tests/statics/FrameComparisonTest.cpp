@@ -129,7 +129,7 @@ class FrameComparisonTest : public ::testing::TestWithParam<unsigned> {};
 TEST_P(FrameComparisonTest, AgreesWithTheFrameSolver) {
     RandomBeams random(GetParam());
     int compared = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 16; ++round) {
         TBeam beam = random.Make();
         SCOPED_TRACE(::testing::Message() << "round " << round);
         const FrameSolver frame(beam);
@@ -160,7 +160,9 @@ TEST_P(FrameComparisonTest, AgreesWithTheFrameSolver) {
                     continue; // the span's own shear, not the support's sides
                 }
                 const double x = frame.SpanStart(i) + span.SampleX[k] * 0.001;
-                EXPECT_NEAR(span.QLeft[k], frame.Shear(x, false), 2e-4 * qLargest + 0.01);
+                // The second of two samples at one point (a couple's jump) stands right of it.
+                const bool rightSide = span.SampleX[k - 1] == span.SampleX[k];
+                EXPECT_NEAR(span.QLeft[k], frame.Shear(x, rightSide), 2e-4 * qLargest + 0.01);
                 EXPECT_NEAR(span.QRight[k], frame.Shear(x, true), 2e-4 * qLargest + 0.01);
             }
         }
