@@ -173,6 +173,17 @@ async function main() {
     check(JSON.stringify(await momentLabels(page)) === JSON.stringify(before), 'эпюра прежняя');
     await shot('undone');
 
+    console.log('Показания под указателем');
+    const box = await page.$eval('#drawing svg', (svg) => {
+      const r = svg.getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    await page.mouse.move(box.left + box.width * 0.3, box.top + box.height * 0.5);
+    const readout = await page.$eval('#readoutLayer', (layer) => layer.innerText);
+    check(/M/.test(readout) && /Q/.test(readout), 'показания: ' + readout.replace(/\n/g, ' | '));
+    await shot('readout');
+    await page.mouse.move(box.left - 50, box.top + 10);
+
     console.log('Подбор и клетка диаграммы');
     await page.click('#cmdDesign');
     await page.click('#bSelect');
@@ -261,6 +272,26 @@ async function main() {
     const longEditMs = await timedEdits(['150', '160', '170']);
     check((await cellText(page, 'loads', 3, 1)) === '170', 'нагрузка 30-пролетной балки изменена');
     await shot('thirty-spans');
+
+    console.log('Снеговая нагрузка');
+    const loadRows = await page.$$eval('#loadsGrid td[data-column="0"]', (t) => t.length);
+    await page.click('#loadsSnow');
+    await waitFor(page, () => !document.getElementById('snow').hidden, 'окно снеговой нагрузки');
+    await page.select('#cbSnow', '2');
+    await page.click('#leB', { clickCount: 3 });
+    await page.keyboard.type('1,5');
+    const snowLabel = await page.$eval('#lLoad', (l) => l.textContent);
+    check(/\d/.test(snowLabel), 'нормативная нагрузка: ' + snowLabel);
+    await shot('snow');
+    await page.click('#snowAdd');
+    await waitFor(page, () => document.getElementById('snow').hidden, 'окно закрылось');
+    check((await page.$$eval('#loadsGrid td[data-column="0"]', (t) => t.length)) === loadRows + 1, 'снег добавлен строкой');
+
+    console.log('Шаблон');
+    await page.click('#cmdTemplate');
+    await waitFor(page, () => document.querySelector('#templatePicture svg'), 'рисунок шаблона');
+    await shot('template');
+    await page.click('#template [data-close]');
 
     console.log('Характеристики материала в хранилище браузера');
     await page.click('#cmdMaterial');
