@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up, builds and runs every test (core tests and window tests without a display), then
-# builds the WebAssembly build and runs its tests (the core tests under node, and the command
-# line under node against the desktop program's).
+# builds the WebAssembly build and runs its tests (the core tests under node, the command line
+# under node against the desktop program's, and the browser page in headless Chromium).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

@@ -3,8 +3,9 @@
 # line as build-web/cli/dravolit-balka.js (with its .wasm, and resource/ beside it as in the
 # desktop build), run by node on the real file system,
 #     node build-web/cli/dravolit-balka.js --calc examples/Перекрытие.lvl --json
-# and the core's tests as build-web/tests/balka_core_tests.js. Everything comes from Debian's
-# packages; nothing is downloaded while building.
+# the core's tests as build-web/tests/balka_core_tests.js, and the browser page as
+# build-web/site/ (index.html, one file that works from disk, with help.html beside it).
+# Everything comes from Debian's packages; nothing is downloaded while building.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-packages.sh emscripten nodejs googletest
