@@ -53,6 +53,7 @@ WebSession::WebSession(const ProgramFolders& folders, std::filesystem::path proj
     workspace_.Geometry.AttachView(&geometryView_);
     workspace_.Loads.AttachView(&loadsView_);
     workspace_.Holes.AttachView(&holesView_);
+    workspace_.Hinges.AttachView(&hingesView_);
     workspace_.Design.AttachView(&designView_);
     workspace_.Snow.AttachView(&snowView_);
     workspace_.Template.AttachView(&templateView_);
@@ -216,6 +217,14 @@ std::string WebSession::State() {
           {"span", holes.SpanIndex},
           {"boxes", {{"D", holes.DText}, {"X", holes.XText}, {"Y", holes.YText}}},
           {"view", holesView_.TakeRequests()}}},
+        {"hinges",
+         {{"rows", TableRows(workspace_.Hinges.Grid)},
+          {"count", workspace_.Hinges.Count},
+          {"selected", hingesSelected_},
+          {"spans", workspace_.Hinges.SpanItems},
+          {"span", workspace_.Hinges.SpanIndex},
+          {"boxes", {{"X", workspace_.Hinges.XText}}},
+          {"view", hingesView_.TakeRequests()}}},
         {"design", DesignState()},
     };
     state.update(WindowsState());
@@ -292,6 +301,13 @@ std::string WebSession::BeginEdit(const std::string& table, int column, int row)
         } else if (table == "reactions" && workspace_.Reactions.GridCanEditCell(column, row)) {
             workspace_.Reactions.GridDblClickCell(column, row);
             answer["edit"] = true;
+        } else if (table == "hinges" && workspace_.Hinges.GridCanEditCell(column, row)) {
+            workspace_.Hinges.GridDblClickCell(column, row);
+            answer["edit"] = true;
+            if (workspace_.Hinges.GridCellEditor(column, row) ==
+                HingesEditor::CellEditor::SpanList) {
+                answer["list"] = workspace_.Hinges.SpanNumberChoices();
+            }
         } else if (table == "holes" && workspace_.Holes.GridCanEditCell(column, row)) {
             workspace_.Holes.GridDblClickCell(column, row);
             answer["edit"] = true;
@@ -312,6 +328,8 @@ void WebSession::EndEdit(const std::string& table, int column, int row, const st
             workspace_.Loads.GridEditCellDone(column, row, text);
         } else if (table == "holes") {
             workspace_.Holes.GridEditCellDone(column, row, text);
+        } else if (table == "hinges") {
+            workspace_.Hinges.GridEditCellDone(column, row, text);
         } else if (table == "reactions") {
             workspace_.Reactions.GridEditCellDone(column, row, text);
         } else if (table == "material") {
@@ -334,6 +352,9 @@ bool WebSession::CellKeyPasses(const std::string& table, int codePoint) const {
     if (table == "material") {
         return MaterialEditor::AcceptsCellKey(key);
     }
+    if (table == "hinges") {
+        return HingesEditor::GridKeyPress(key);
+    }
     return HolesEditor::GridKeyPress(key);
 }
 
@@ -344,6 +365,8 @@ void WebSession::SelectRow(const std::string& table, int row) {
         workspace_.Loads.SelectedRow = row;
     } else if (table == "holes") {
         holesSelected_ = row;
+    } else if (table == "hinges") {
+        hingesSelected_ = row;
     }
 }
 
@@ -356,6 +379,8 @@ void WebSession::Act(const std::string& editor, const std::string& action,
             LoadsAct(action, value);
         } else if (editor == "holes") {
             HolesAct(action, value);
+        } else if (editor == "hinges") {
+            HingesAct(action, value);
         }
     });
 }
@@ -433,6 +458,23 @@ void WebSession::HolesAct(const std::string& action, const std::string& value) {
         holesSelected_ = 0;
     } else if (action == "clear") {
         holes.bClearClick();
+    }
+}
+
+// "span" with the list's index, "X" with the box's text, "add", "delete", "clear".
+void WebSession::HingesAct(const std::string& action, const std::string& value) {
+    HingesEditor& hinges = workspace_.Hinges;
+    if (action == "span") {
+        hinges.SpanIndex = ToInt(value);
+    } else if (action == "X") {
+        hinges.XText = value;
+    } else if (action == "add") {
+        hinges.bAddClick();
+    } else if (action == "delete") {
+        hinges.bDeleteClick(hingesSelected_);
+        hingesSelected_ = 0;
+    } else if (action == "clear") {
+        hinges.bClearClick();
     }
 }
 

@@ -147,6 +147,7 @@ class WebSession final : public MainView, public MessageSink {
     void Redraw();
     void LoadsAct(const std::string& action, const std::string& value);
     void HolesAct(const std::string& action, const std::string& value);
+    void HingesAct(const std::string& action, const std::string& value);
     void GeometryAct(const std::string& action, const std::string& value);
     nlohmann::json DesignState();
     nlohmann::json WindowsState();
@@ -171,9 +172,11 @@ class WebSession final : public MainView, public MessageSink {
     bool closeTemplate_ = false;
     // The holes table's selected data row, which "Удалить" deletes; 0 when none is.
     int holesSelected_ = 0;
+    int hingesSelected_ = 0;
     PageEditorView geometryView_;
     PageEditorView loadsView_;
     PageEditorView holesView_;
+    PageEditorView hingesView_;
     PageEditorView designView_;
     PageEditorView snowView_;
     PageEditorView templateView_;

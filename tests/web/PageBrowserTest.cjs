@@ -287,6 +287,15 @@ async function main() {
     await waitFor(page, () => document.getElementById('snow').hidden, 'окно закрылось');
     check((await page.$$eval('#loadsGrid td[data-column="0"]', (t) => t.length)) === loadRows + 1, 'снег добавлен строкой');
 
+    console.log('Шарнир');
+    await page.click('#tabs button[data-tab="hinges"]');
+    await page.click('#leHingeX', { clickCount: 3 });
+    await page.keyboard.type('1');
+    await page.click('#hingesAdd');
+    check(await page.$eval('#message', (m) => m.hidden), 'шарнир добавлен без отказа');
+    check((await cellText(page, 'hinges', 2, 1)) === '1', 'шарнир в таблице');
+    await shot('hinge');
+
     console.log('Шаблон');
     await page.click('#cmdTemplate');
     await waitFor(page, () => document.querySelector('#templatePicture svg'), 'рисунок шаблона');

@@ -206,5 +206,18 @@ TEST_F(WebSessionTest, ACatalogueMarkIsToggledAndWritten) {
     EXPECT_NE(Bytes(file), defaults);
 }
 
+TEST_F(WebSessionTest, AHingeIsAddedFromThePanelAndDeletedByItsRow) {
+    OpenExample("Перекрытие.lvl");
+    session_->Act("hinges", "span", "0");
+    session_->Act("hinges", "X", "1");
+    session_->Act("hinges", "add", "");
+    json state = State();
+    EXPECT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+    EXPECT_EQ(state["hinges"]["count"].get<int>(), 1);
+    session_->SelectRow("hinges", 1);
+    session_->Act("hinges", "delete", "");
+    EXPECT_EQ(State()["hinges"]["count"].get<int>(), 0);
+}
+
 } // namespace
 } // namespace balka

@@ -70,7 +70,7 @@
 
   // The field or cell a model asked for after a refusal.
   function requestedFocus() {
-    for (const name of ['geometry', 'loads', 'holes', 'reactions', 'snow', 'template', 'material',
+    for (const name of ['geometry', 'loads', 'holes', 'hinges', 'reactions', 'snow', 'template', 'material',
                         'catalogue', 'design']) {
       const request = state[name].view;
       if (request.cell[0] >= 0) {
@@ -106,6 +106,7 @@
     renderGeometry();
     renderLoads();
     renderHoles();
+    renderHinges();
     renderReactions();
     renderSnow();
     renderTemplate();
@@ -413,6 +414,24 @@
     });
   }
   $('cbHoleSpan').addEventListener('change', () => act('holes', 'span', $('cbHoleSpan').value));
+
+  // ---- Hinges.
+  function renderHinges() {
+    const hinges = state.hinges;
+    renderGrid('hinges', hinges.rows, hinges.selected);
+    fillSelect($('cbHingeSpan'), hinges.spans, hinges.span);
+    setValue($('leHingeX'), hinges.boxes.X);
+  }
+  $('leHingeX').addEventListener('input', () => session.act('hinges', 'X', $('leHingeX').value));
+  $('leHingeX').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      act('hinges', 'add');
+    }
+  });
+  $('cbHingeSpan').addEventListener('change', () => act('hinges', 'span', $('cbHingeSpan').value));
+  $('hingesAdd').addEventListener('click', () => act('hinges', 'add'));
+  $('hingesDelete').addEventListener('click', () => act('hinges', 'delete'));
+  $('hingesClear').addEventListener('click', () => act('hinges', 'clear'));
   $('holesAdd').addEventListener('click', () => act('holes', 'add'));
   $('holesDelete').addEventListener('click', () => act('holes', 'delete'));
   $('holesClear').addEventListener('click', () => act('holes', 'clear'));
@@ -426,7 +445,7 @@
       render();
     });
   }
-  ['geometry', 'loads', 'holes', 'reactions', 'material', 'catalogue'].forEach(wireGrid);
+  ['geometry', 'loads', 'holes', 'hinges', 'reactions', 'material', 'catalogue'].forEach(wireGrid);
 
   // ---- Reference data: the editors write their files in the module's file system; the page
   // keeps them in the browser's local storage, and puts the built-in defaults back on request.
