@@ -251,6 +251,18 @@ async function main() {
     const floorEditMs = await timedEdits(['241', '242', '243']);
     check((await cellText(page, 'loads', 3, 1)) === '243', 'правки Перекрытия приняты');
 
+    console.log('"Вид" выбирается из списка в ячейке');
+    const kindSelector = '#loadsGrid td[data-column="8"][data-row="2"]';
+    const kindBefore = await cellText(page, 'loads', 8, 2);
+    await page.click(kindSelector, { clickCount: 2 });
+    await page.waitForSelector(`${kindSelector} select`);
+    const items = await page.$$eval(`${kindSelector} option`, (options) => options.map((o) => o.value));
+    check(items.join(' ') === 'врем. пост.', 'список вида: ' + items.join(' '));
+    const other = kindBefore === 'пост.' ? 'врем.' : 'пост.';
+    await page.select(`${kindSelector} select`, other);
+    await page.keyboard.press('Enter');
+    check((await cellText(page, 'loads', 8, 2)) === other, 'вид стал «' + other + '»');
+
     console.log('Балка в 30 пролетов, набранная в окне геометрии');
     await page.click('#cmdNew');
     await waitFor(page, () => !document.getElementById('unsaved').hidden, 'вопрос перед новым проектом');
@@ -302,13 +314,32 @@ async function main() {
     await shot('template');
     await page.click('#template [data-close]');
 
+    console.log('Перетаскивание файла на страницу');
+    await page.click('#cmdNew');
+    await waitFor(page, () => !document.getElementById('unsaved').hidden, 'вопрос перед новым проектом');
+    await page.click('#unsavedDrop');
+    const dropped = fs.readFileSync(path.join(sourceDir, 'examples', 'Стропило.lvl')).toString('base64');
+    await page.evaluate((base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([bytes], 'Стропило.lvl'));
+      window.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, dropped);
+    await waitFor(page, () => document.title.includes('Стропило.lvl'), 'брошенный файл открыт');
+    check((await momentLabels(page)).length > 0, 'эпюра брошенного проекта');
+    await shot('dropped');
+    // A change, so that leaving the page has something unsaved to ask about.
+    await page.click('#tabs button[data-tab="loads"]');
+    await editCell(page, 'loads', 3, 1, '99');
+    check((await page.title()).includes('*'), 'брошенный проект изменен');
+
     console.log('Характеристики материала в хранилище браузера');
     await page.click('#cmdMaterial');
     const materialBefore = await cellText(page, 'material', 1, 1);
     await editCell(page, 'material', 1, 1, '25');
     check((await cellText(page, 'material', 1, 1)) === '25', 'значение материала принято');
     await shot('material');
-    // The 30-span beam is unsaved: leaving the page asks first.
+    // The changed project is unsaved: leaving the page asks first.
     await page.reload();
     check(leaveQuestions === 1, 'уход со страницы с несохраненным проектом спросил');
     await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница открыта снова');
