@@ -1,15 +1,16 @@
 // The page in headless Chromium, used as a person uses it: opened from disk, an example opened
 // through the file chooser, a load's value changed in its cell and Tab, the moment diagram's
 // extreme seen to change, undone with Ctrl+Z, the design dialog's "Подбор", a click on a chart
-// cell, the report printed to PDF, the project saved. Any console error, any request but the
-// page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
+// cell, the report printed to PDF, the project saved, and more; every example's largest M and Q
+// are found on its diagrams as the desktop program prints them. Any console error, any request
+// but the page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
 // the benchmarks and fails past their limits.
 //     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 
 const [siteDir, outDir, modulesDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const puppeteer = require(path.join(modulesDir, 'puppeteer-core'));
@@ -352,6 +353,22 @@ async function main() {
     await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница открыта в третий раз');
     await page.click('#cmdMaterial');
     check((await cellText(page, 'material', 1, 1)) === materialBefore, 'и остались после перезагрузки');
+
+    console.log('Каждый пример: наибольшие M и Q те же, что у настольной программы');
+    const native = path.join(sourceDir, 'build', 'dravolit-balka');
+    for (const name of fs.readdirSync(path.join(sourceDir, 'examples')).filter((n) => n.endsWith('.lvl')).sort()) {
+      const file = path.join(sourceDir, 'examples', name);
+      // Exit status 1 says a check failed; the numbers are printed all the same.
+      const text = spawnSync(native, ['--calc', file], { env: { ...process.env, LC_ALL: 'C' } }).stdout.toString();
+      const largest = /Наибольший момент: (-?[\d,]+) кг\*м, наибольшая поперечная сила: (-?[\d,]+) кг/.exec(text);
+      const [fileChooser] = await Promise.all([page.waitForFileChooser(), page.click('#cmdOpen')]);
+      await fileChooser.accept([file]);
+      await waitFor(page, (n) => document.title.includes(n), 'открыт ' + name, name);
+      const labels = await page.evaluate(() => [...document.querySelectorAll('#drawing svg text')].map((t) => t.textContent));
+      const shown = (value) => labels.includes(value) || labels.includes('-' + value);
+      check(largest !== null && shown(largest[1]) && shown(largest[2]),
+            `${name}: M ${largest && largest[1]}, Q ${largest && largest[2]} на эпюрах`);
+    }
 
     const siteBytes = fs.readdirSync(siteDir).reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0);
     console.log('Замеры');
