@@ -771,11 +771,29 @@
     } else if (event.ctrlKey && (key === 'o' || key === 'щ')) {
       event.preventDefault();
       $('cmdOpen').click();
+    } else if (event.key === 'Escape' && closeTopWindow()) {
+      event.preventDefault();
     } else if (event.key === 'Escape' && keptX !== null && !inBox) {
       keptX = null;
       showReadouts();
     }
   });
+
+  // Esc closes the window in front, as the desktop's dialogs close; the design dialog through
+  // its own "Закрыть".
+  function closeTopWindow() {
+    for (const name of ['snow', 'template', 'material', 'catalogue']) {
+      if (!$(name).hidden) {
+        $(name).hidden = true;
+        return true;
+      }
+    }
+    if (!$('design').hidden) {
+      designCommand('close');
+      return true;
+    }
+    return false;
+  }
 
   // ---- The report in the page, printed by the browser.
   function showReport() {
@@ -884,6 +902,13 @@
     after();
   }
   $('bCalculate').addEventListener('click', () => designCommand('calculate'));
+  // Enter in any field of the dialog is "Расчет", as on the desktop.
+  $('designInputs').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && event.target.matches('input, select')) {
+      event.preventDefault();
+      designCommand('calculate');
+    }
+  });
   $('bSelect').addEventListener('click', () => designCommand('select'));
   $('bReport').addEventListener('click', () => designCommand('report'));
   $('bClose').addEventListener('click', () => designCommand('close'));
