@@ -1,11 +1,15 @@
 // Deflection limits and the shear correction in 32-bit floats.
 #include "design/DeflectionCheck.h"
 
+#include "design/DeflectionLimitTable.h"
+#include "design/DesignBasis.h"
+#include "design/ExactDeflection.h"
 #include "design/Utilisation.h"
 #include "statics/DeflectionEnvelope.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
+#include "statics/SpanTerms.h"
 
 #include <utility>
 #include <vector>
@@ -30,22 +34,29 @@ void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignIn
         const TSpan& span = beam.Spans[i];
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
         const float length = static_cast<float>(span.SlopeLength);
-        // A cantilever is allowed twice the deflection of a span of the same length.
-        spanCalc.DeflectionLimit = HasFreeEnd(span) ? 2.0f * length / n : length / n;
-        spanCalc.DeflectionDivisor = n;
+        // A cantilever is allowed the deflection of a span twice its length.
+        const float l = HasFreeEnd(span) ? 2.0f * length : length;
+        spanCalc.LimitLength = l;
+        if (input.DeflectionByTable) {
+            spanCalc.DeflectionLimit = TableDeflectionLimit(l, input.TallRoom);
+            spanCalc.DeflectionDivisor = l / spanCalc.DeflectionLimit;
+        } else {
+            spanCalc.DeflectionLimit = l / n;
+            spanCalc.DeflectionDivisor = n;
+        }
         spanCalc.BendingDeflection = 0;
     }
 }
 
-TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input) {
-    return input.LongTermDeflection ? TDeflectionLoads::LongTerm : TDeflectionLoads::ShortTerm;
-}
-
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input) {
+    const TDeflectionLoads loads = BasisDeflectionLoads(input);
     ComputeDeflectionLimits(calc, beam, input);
-    ComputeDeflections(beam, calc, DeflectionLoadsOf(input));
-    ApplyShearCorrection(calc, beam);
-    ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
+    // The spans are Timoshenko spans while their deflections are computed, and only then.
+    SetShearFlexibility(beam, calc.ShearFlexibility);
+    ComputeDeflections(beam, calc, loads);
+    ApplyDeflectionMethod(calc, beam);
+    ComputeDeflectionLines(calc, beam, loads);
+    SetShearFlexibility(beam, 0);
 }
 
 float ShearCorrectionFactor(float heightCm, float spanCm) {
@@ -82,7 +93,7 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     }
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
         const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
-        const float factor = ShearCorrectionFactor(calc.HeightCm, l);
+        const float factor = DeflectionLineFactor(calc, l);
         // Upward V becomes a downward deflection, as the checks and the drawing read it.
         const auto downward = [factor](std::vector<float> line) {
             for (float& value : line) {

@@ -1,5 +1,5 @@
-// The deflection check of every span: the limit L/n (2L/n for a span with a free end), and the
-// deflection with shear deformation from the bending deflection U0 of the statics.
+// The deflection check of every span: the limit L/n (2L/n for a span with a free end) or that of
+// СП 20 table Д.1, and the deflection with shear deformation from the statics.
 // Lengths are along the slope; limits and deflections are millimetres.
 #pragma once
 
@@ -9,12 +9,13 @@
 
 namespace balka {
 
-// Which loads the deflections are computed from, as the user chose.
-TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input);
-// The limits, the bending deflections U0 of the statics for the deflection loads, the shear
-// correction, then the deflected shape of every span. Leaves the deflection loads' values in the beam's loads and span terms.
+// The limits, the deflections of the statics for the deflection loads (with the section's shear
+// flexibility under the exact method), the deflection U by the rules' method, then the deflected
+// shape of every span. Leaves the deflection loads' values in the beam's loads and span terms.
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input);
-// Sets DeflectionLimit and DeflectionDivisor of every span and resets BendingDeflection.
+// Sets DeflectionLimit, DeflectionDivisor and LimitLength of every span and resets
+// BendingDeflection: l / n, or the limit of СП 20 table Д.1 when the input asks for it, with l
+// twice the span for a span with a free end.
 void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignInput& input);
 // U = [1 + 19.2 (h / l)^2] U0 for every span, h the section height and l the span, both cm,
 // and the share of its limit that U uses.

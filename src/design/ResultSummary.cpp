@@ -134,9 +134,9 @@ void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
                 writer.Fail("Отверстие имеет недопустимо большие размеры.");
                 writer.Share(hole.AreaUtilisation, "сечение нетто, ослабление " + name);
             } else {
-                writer.Check(BendingWording, hole.ZoneMaxM, hole.MomentCapacity,
+                writer.Check(BendingWording, hole.CheckedM, hole.MomentCapacity,
                              hole.MomentUtilisation, "момент, ослабление " + name);
-                writer.Check(ShearWording, hole.ZoneMaxQ, hole.ShearCapacity,
+                writer.Check(ShearWording, hole.CheckedQ, hole.ShearCapacity,
                              hole.ShearUtilisation, "поперечная сила, ослабление " + name);
             }
         }

@@ -3,6 +3,8 @@
 // restrained points, decimal numbers with the current separator for the stability values.
 #include "editors/DesignDialog.h"
 
+#include "design/BasisSummary.h"
+#include "design/CurrentRulesFactors.h"
 #include "design/DesignCalculation.h"
 #include "design/SectionSelection.h"
 #include "design/Utilisation.h"
@@ -12,6 +14,7 @@
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
+#include "refdata/LvlClasses.h"
 #include "report/ComposeReport.h"
 #include "statics/Recalculate.h"
 
@@ -38,10 +41,15 @@ constexpr int32_t kDeflectionDivisors[] = {120, 150, 200, 250, 300, 350, 400, 50
 // The dialog's own defaults of the list choices.
 constexpr int32_t kDefaultClassResp = 1;
 constexpr int32_t kDefaultClassExp = 0;
-constexpr int32_t kDefaultDeflection = 2;
+constexpr int32_t kDefaultDeflection = DesignDialog::TableDeflectionIndex;
+constexpr int32_t kDefaultUseClass = 2;
+// The service life the current rules' table 13 is asked for, years.
+constexpr int32_t kShortestLife = 10;
+constexpr int32_t kLongestLife = 150;
+constexpr TLoadMode kLoadModes[] = {TLoadMode::Floors, TLoadMode::Snow, TLoadMode::WindAssembly};
 
 // The panel a field stands in; the main panel is always open.
-enum class FieldPanel { Main, Temperature, Stability };
+enum class FieldPanel { Main, Additional, Temperature, Stability };
 
 bool IndexIn(int32_t index, size_t count) {
     return index >= 0 && static_cast<size_t>(index) < count;
@@ -85,9 +93,79 @@ const std::vector<std::string>& DesignDialog::ClassItems() {
 }
 
 const std::vector<std::string>& DesignDialog::DeflectionItems() {
-    static const std::vector<std::string> items{"L/120", "L/150", "L/200", "L/250", "L/300",
-                                                "L/350", "L/400", "L/500", "L/600"};
+    static const std::vector<std::string> items{"L/120", "L/150", "L/200", "L/250",
+                                                "L/300", "L/350", "L/400", "L/500",
+                                                "L/600", "по СП 20 (табл. Д.1)"};
     return items;
+}
+
+const std::vector<std::string>& DesignDialog::NormsItems() {
+    static const std::vector<std::string> items{"СП 64.13330.2017", "прежние (версия 2.0)"};
+    return items;
+}
+
+int32_t DesignDialog::NormsIndex(TDesignNorms norms) {
+    return norms == TDesignNorms::Sp64 ? 0 : 1;
+}
+
+const std::vector<std::string>& DesignDialog::LvlClassItems() {
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> names;
+        for (const TLvlClass& lvl : LvlClasses()) {
+            names.emplace_back(lvl.Name);
+        }
+        return names;
+    }();
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::LoadModeItems() {
+    static const std::vector<std::string> items{"В — перекрытия (люди, мебель)", "Г — снег",
+                                                "Д — ветер, монтаж"};
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::UseClassItems() {
+    static const std::vector<std::string> items{"1а", "1б", "2", "3", "4а", "4б"};
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::ConsequenceClassItems() {
+    static const std::vector<std::string> items{"КС-3 (повышенный)", "КС-2 (нормальный)",
+                                                "КС-1 (пониженный)"};
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::TypeItems() const {
+    return CurrentRules() ? LvlClassItems() : Materials;
+}
+
+int32_t DesignDialog::TypeChoice() const {
+    return CurrentRules() ? Settings.StrengthClassIndex : Settings.TypeIndex;
+}
+
+const std::vector<std::string>& DesignDialog::ResponsibilityItems() const {
+    return CurrentRules() ? ConsequenceClassItems() : ClassItems();
+}
+
+std::string DesignDialog::ModeInForceText() const {
+    const int32_t chosen = IndexIn(Settings.LoadModeIndex, LoadModeItems().size())
+                               ? Settings.LoadModeIndex
+                               : 0;
+    const float share = CurrentLongTermShares(models_.Beam).Design;
+    const TLoadMode mode = LoadModeInForce(kLoadModes[chosen], share);
+    std::string text = std::string("Действует режим ") + LoadModeLetter(mode);
+    if (mode == TLoadMode::LongTerm) {
+        text += " (длительные " + FormatCompact(share) + " % > 80 %)";
+    }
+    return text;
+}
+
+const char* DesignDialog::DeflectionLoadsHint() {
+    return "По СП 20 (15.2, прил. Д) прогиб считают от нормативных постоянных, длительных и "
+           "пониженных кратковременных нагрузок: с выбором «длительные» нагрузка берется как "
+           "F·Kd, постоянная целиком. Пониженную часть задайте через Kd: люди на перекрытиях "
+           "0,35, снег 0,5.";
 }
 
 void DesignDialog::FillLists() {
@@ -140,6 +218,15 @@ void DesignDialog::SetSettings(const DesignSettings& settings) {
     }
     if (!IndexIn(Settings.DeflectionIndex, DeflectionItems().size())) {
         Settings.DeflectionIndex = kDefaultDeflection;
+    }
+    if (!IndexIn(Settings.StrengthClassIndex, LvlClassItems().size())) {
+        Settings.StrengthClassIndex = 0;
+    }
+    if (!IndexIn(Settings.LoadModeIndex, LoadModeItems().size())) {
+        Settings.LoadModeIndex = 0;
+    }
+    if (!IndexIn(Settings.UseClassIndex, UseClassItems().size())) {
+        Settings.UseClassIndex = kDefaultUseClass;
     }
     RefreshIndicator();
 }
@@ -222,6 +309,21 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
                            "Значение температуры должно быть в пределах 35-50 °С."};
         }
     }
+    if (CurrentRules()) {
+        const auto life = TryTextToInt(Settings.ServiceLife);
+        if (Settings.ServiceLife.empty()) {
+            return Refusal{FieldPanel::Additional, "edServiceLife",
+                           "Укажите срок службы конструкции."};
+        }
+        if (!life) {
+            return Refusal{FieldPanel::Additional, "edServiceLife",
+                           "Значение в поле ''Срок службы, лет'' не является числом."};
+        }
+        if (*life < kShortestLife || *life > kLongestLife) {
+            return Refusal{FieldPanel::Additional, "edServiceLife",
+                           "Срок службы должен быть в пределах 10-150 лет."};
+        }
+    }
     if (auto refusal = optionalReal(
             "edLP", "Расстояние между точками раскрепления сжатой кромки, lp, м",
             "Значение длины участка lp (расстояние между точками раскрепления сжатой кромки) "
@@ -254,8 +356,9 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
             return refusal;
         }
     }
-    // A material table without names offers no type to design with.
-    if (!IndexIn(Settings.TypeIndex, Materials.size())) {
+    // A material table without names offers no type to design with; the current rules take
+    // the LVL classes built into the program.
+    if (!CurrentRules() && !IndexIn(Settings.TypeIndex, Materials.size())) {
         return Refusal{FieldPanel::Main, "cbType", "Выберите тип материала."};
     }
     return std::nullopt;
@@ -263,9 +366,26 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
 
 TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
     TDesignInput input;
-    input.MaterialIndex = Settings.TypeIndex;
-    input.MaterialName = Materials[static_cast<size_t>(Settings.TypeIndex)];
-    input.Material = models_.Material.Values(Settings.TypeIndex);
+    input.Norms = Settings.Norms;
+    if (CurrentRules()) {
+        const TLvlClass& lvl = LvlClassAt(Settings.StrengthClassIndex);
+        input.StrengthClass = IndexIn(Settings.StrengthClassIndex, LvlClassItems().size())
+                                  ? Settings.StrengthClassIndex
+                                  : 0;
+        input.MaterialName = lvl.Name;
+        input.Material = lvl.Values;
+        input.LoadMode = kLoadModes[IndexIn(Settings.LoadModeIndex, LoadModeItems().size())
+                                        ? Settings.LoadModeIndex
+                                        : 0];
+        input.UseClass = IndexIn(Settings.UseClassIndex, UseClassItems().size())
+                             ? Settings.UseClassIndex
+                             : kDefaultUseClass;
+        input.ServiceLife = TextToInt(Settings.ServiceLife);
+    } else {
+        input.MaterialIndex = Settings.TypeIndex;
+        input.MaterialName = Materials[static_cast<size_t>(Settings.TypeIndex)];
+        input.Material = models_.Material.Values(Settings.TypeIndex);
+    }
     input.BearingLengths = models_.Reactions.SupportBearingLengths(models_.Beam);
     if (sizes == SizeFields::Read) {
         input.Width = TextToInt(Settings.Width);
@@ -283,6 +403,8 @@ TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
         kDeflectionDivisors[IndexIn(Settings.DeflectionIndex, DeflectionItems().size())
                                 ? Settings.DeflectionIndex
                                 : kDefaultDeflection];
+    input.DeflectionByTable = Settings.DeflectionIndex == TableDeflectionIndex;
+    input.TallRoom = Settings.TallRoom;
     input.LongTermDeflection = Settings.Loads == DeflectionLoads::LongTerm;
     if (!Settings.LP.empty()) {
         input.Lp = TextToFloat(Settings.LP);
@@ -301,7 +423,9 @@ TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
 
 std::optional<TDesignInput> DesignDialog::ReadInput(SizeFields sizes) {
     if (const auto refusal = FirstRefusal(sizes)) {
-        if (refusal->Panel == FieldPanel::Temperature) {
+        if (refusal->Panel == FieldPanel::Additional) {
+            ExpandPanel(Panel::Additional);
+        } else if (refusal->Panel == FieldPanel::Temperature) {
             ExpandPanel(Panel::Temperature);
         } else if (refusal->Panel == FieldPanel::Stability) {
             ExpandPanel(Panel::Stability);
@@ -351,6 +475,7 @@ void DesignDialog::OnCalculate() {
         return;
     }
     ResultLines = outcome.Lines;
+    BasisLines = BasisSummaryLines(models_.BeamCalc);
     ResultsColour = VerdictColour(models_.BeamCalc);
     try {
         ComposeCalculationReport(*input);
@@ -445,7 +570,7 @@ bool DesignDialog::RastCountEnabled() const {
 }
 
 void DesignDialog::cbTypeChange(int32_t index) {
-    Settings.TypeIndex = index;
+    (CurrentRules() ? Settings.StrengthClassIndex : Settings.TypeIndex) = index;
     MarkModified();
 }
 
@@ -498,6 +623,7 @@ void DesignDialog::edTempChange(const std::string& text) {
 void DesignDialog::cbDeflectionChange(int32_t index) {
     Settings.DeflectionIndex = index;
     MarkModified();
+    Refresh();
 }
 
 void DesignDialog::DeflectionLoadsClick(DeflectionLoads loads) {
@@ -529,6 +655,41 @@ void DesignDialog::cbRastClick(bool checked) {
 void DesignDialog::edRastCountChange(const std::string& text) {
     Settings.RastCount = text;
     MarkModified();
+}
+
+void DesignDialog::cbNormsChange(int32_t index) {
+    const TDesignNorms norms = index == 0 ? TDesignNorms::Sp64 : TDesignNorms::Former;
+    if (norms == Settings.Norms) {
+        return;
+    }
+    Settings.Norms = norms;
+    models_.NameNextChange("изменение норм расчета");
+    models_.Recalculate();
+}
+
+void DesignDialog::cbLoadModeChange(int32_t index) {
+    Settings.LoadModeIndex = index;
+    MarkModified();
+    Refresh();
+}
+
+void DesignDialog::cbUseClassChange(int32_t index) {
+    Settings.UseClassIndex = index;
+    MarkModified();
+}
+
+void DesignDialog::edServiceLifeChange(const std::string& text) {
+    Settings.ServiceLife = text;
+    MarkModified();
+}
+
+void DesignDialog::cbTallRoomClick(bool checked) {
+    Settings.TallRoom = checked;
+    MarkModified();
+}
+
+bool DesignDialog::TallRoomEnabled() const {
+    return Settings.DeflectionIndex == TableDeflectionIndex;
 }
 
 void DesignDialog::cbPatterningClick(bool checked) {

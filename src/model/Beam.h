@@ -61,12 +61,16 @@ struct TWeak {
     int32_t ZoneEnd = 0;
     float ZoneMaxM = 0;
     float ZoneMaxQ = 0;
+    // What the hole check compares with the capacities: γn times ZoneMaxM and ZoneMaxQ, written
+    // by the design (the same values under the former rules).
+    float CheckedM = 0;
+    float CheckedQ = 0;
     float NetInertia = 0;
     float NetModulus = 0;
     float NetStaticMoment = 0;
     float MomentCapacity = 0;
     float ShearCapacity = 0;
-    // Shares used, in percent: ZoneMaxM / MomentCapacity and ZoneMaxQ / ShearCapacity times 100
+    // Shares used, in percent: CheckedM / MomentCapacity and CheckedQ / ShearCapacity times 100
     // for an admissible hole; for a too weak one, the net area the rules ask for over the net
     // area left (infinite when the hole takes the whole height).
     float MomentUtilisation = 0;
@@ -134,6 +138,10 @@ struct TSpan {
     int32_t XMax = 0;
     float MMax = 0;
     TSpanEnvelope Envelope;
+    // E I / (k G A) of the section whose deflections are computed, m2: the shear flexibility of
+    // a Timoshenko beam, which the span's stiffness, load moments and deflection line take. 0, as
+    // every statics of the design loads has it, means no shear deformation: the classical terms.
+    float ShearFlexibility = 0;
 };
 
 struct TBeam {

@@ -138,6 +138,7 @@ void ApplyDeflectionArrangements(const TBeam& beam, TBeamCalc& calc, TDeflection
                 to.MaxDeflectionX = from.MaxDeflectionX;
                 to.BendingDeflection = from.BendingDeflection;
                 to.DeflectionNumerator = from.DeflectionNumerator;
+                to.ShearShare = from.ShearShare;
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionArrangements.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
@@ -34,6 +35,29 @@ void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflec
     ApplyDeflectionArrangements(beam, calc, loads, run);
 }
 
+// The shear part's share of every span's largest deflection, at its point, for spans with shear
+// flexibility (the single cantilever keeps its own).
+void RecordShearShares(const TBeam& beam, TBeamCalc& calc) {
+    const std::size_t n = beam.Spans.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const TSpan& span = beam.Spans[i];
+        if (!(span.ShearFlexibility > 0)) {
+            continue;
+        }
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        const float x = spanCalc.MaxDeflectionX;
+        float total = 0;
+        if (IsBetweenSupports(span)) {
+            total = DeflectionAt(span, spanCalc.StartSlope, x);
+        } else if (i == 0 && n > 1 && IsBetweenSupports(beam.Spans[1])) {
+            total = LeftOverhangTip(beam, calc.SpanCalcs[1].StartSlope);
+        } else if (i + 1 == n && n > 1 && IsBetweenSupports(beam.Spans[n - 2])) {
+            total = RightOverhangTip(beam, calc.SpanCalcs[n - 2].StartSlope);
+        }
+        spanCalc.ShearShare = total != 0 ? ShearDeflectionAt(span, x) / total : 0.0f;
+    }
+}
+
 } // namespace
 
 void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads) {
@@ -42,7 +66,8 @@ void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads) {
         for (TLoad& load : span.Loads) {
             float v = load.F;
             float v2 = load.F2;
-            if (loads == TDeflectionLoads::LongTerm) {
+            const bool whole = loads == TDeflectionLoads::LongTermOfTemporary && load.Permanent;
+            if (loads != TDeflectionLoads::ShortTerm && !whole) {
                 v = v * load.Kd;
                 v2 = v2 * load.Kd;
             }
@@ -109,6 +134,7 @@ void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& 
             RightCantileverDeflection(beam, calc, run);
         }
     }
+    RecordShearShares(beam, calc);
 }
 
 void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads) {

@@ -7,6 +7,7 @@
 
 #include "statics/LinearLoad.h"
 #include "statics/QuarticRoots.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SpanTerms.h"
 
 #include <algorithm>
@@ -108,6 +109,46 @@ void AddTrapezoidSlope(const TLoad& load, int32_t bMm, TSlopeQuartic& k) {
     }
 }
 
+// E I times the slope of the shear deflection -s2 M0(x) on the interval that ends at bMm:
+// -s2 M0'(x), M0' being RA0 less the loads left of x, each load taken as covering the interval or
+// ended before it as the bending terms take it.
+void AddShearSlope(const TSpan& span, int32_t bMm, TSlopeQuartic& k) {
+    const float s2 = span.ShearFlexibility;
+    const float b = Metres(bMm);
+    for (const TLoad& load : span.Loads) {
+        const int32_t endMm = load.SlopeStart + load.SlopeLength;
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            if (load.SlopeStart < bMm && endMm >= bMm) {
+                // Left of x it carries W1 (x - s) + rise (x - s)^2 / 2.
+                const float s = shape.S;
+                const float rise = shape.E > s ? (shape.W2 - shape.W1) / (shape.E - s) : 0.0f;
+                k.c2 += s2 * rise / 2;
+                k.c1 += s2 * (shape.W1 - rise * s);
+                k.c0 += s2 * (rise * s * s / 2 - shape.W1 * s);
+            } else if (endMm < bMm) {
+                k.c0 += s2 * LoadUpTo(shape, shape.E);
+            }
+            continue;
+        }
+        const float w = load.NormalValue;
+        if (!IsDistributedLoad(load)) {
+            if (Metres(load.SlopeStart) < b) {
+                k.c0 += s2 * w;
+            }
+            continue;
+        }
+        const LoadSpread spread = SpreadOf(load);
+        if (load.SlopeStart < bMm && endMm >= bMm) {
+            k.c1 += s2 * w;
+            k.c0 -= s2 * w * spread.s;
+        } else if (endMm < bMm) {
+            k.c0 += s2 * w * (spread.e - spread.s);
+        }
+    }
+    k.c0 -= s2 * span.RA0;
+}
+
 } // namespace
 
 void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
@@ -158,8 +199,12 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
             }
         }
     }
-    return startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
-           (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
+    const float bending = startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
+                          (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
+    if (span.ShearFlexibility > 0) {
+        return bending + ShearDeflectionAt(span, x);
+    }
+    return bending;
 }
 
 TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, int interval) {
@@ -200,6 +245,9 @@ TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, in
     k.c2 += (span.MB - span.MA) / (2 * L) + span.RA0 / 2;
     k.c1 += span.MA;
     k.c0 += spanCalc.StartSlope;
+    if (span.ShearFlexibility > 0) {
+        AddShearSlope(span, bMm, k);
+    }
     return k;
 }
 

@@ -9,6 +9,11 @@
 // passes kLargestPivot is therefore scaled by a power of two: that is exact in binary floating
 // point, every later product and quotient comes out as the same power of two times today's, and
 // the rotations, a quotient of two values of one row, are the same to the last bit.
+//
+// A beam whose spans carry a shear flexibility (the Timoshenko spans of a deflection) has the
+// far coefficient (2 - phi) / ((1 + phi) L), which is zero at phi = 2 and negative beyond: the
+// division by it is not available. Its matrix stays strictly diagonally dominant (|2 - phi| is
+// below 4 + phi), so it is eliminated by dividing by the pivots instead, without pivoting.
 #include "statics/SupportMoments.h"
 
 #include <cmath>
@@ -33,6 +38,15 @@ void ScaleLargeRow(std::vector<float>& row, float& rightHandSide, float pivot) {
         entry = std::ldexp(entry, -exponent);
     }
     rightHandSide = std::ldexp(rightHandSide, -exponent);
+}
+
+bool HasShearFlexibility(const TBeam& beam) {
+    for (const TSpan& span : beam.Spans) {
+        if (span.ShearFlexibility > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -72,14 +86,25 @@ void SolveSupportMoments(TBeam& beam) {
         r[j] = beam.Nodes[j + 1].MRight0 - beam.Nodes[j + 1].MLeft0;
     }
 
-    // Forward elimination: row j + 1 is scaled by f before row j is subtracted from it.
-    for (std::size_t j = 0; j + 1 < m; ++j) {
-        const float f = A[j][j] / A[j + 1][j];
-        for (std::size_t k = 0; k < m; ++k) {
-            A[j + 1][k] = f * A[j + 1][k] - A[j][k];
+    if (HasShearFlexibility(beam)) {
+        // Forward elimination by the pivots: f times row j is subtracted from row j + 1.
+        for (std::size_t j = 0; j + 1 < m; ++j) {
+            const float f = A[j + 1][j] / A[j][j];
+            for (std::size_t k = 0; k < m; ++k) {
+                A[j + 1][k] = A[j + 1][k] - f * A[j][k];
+            }
+            r[j + 1] = r[j + 1] - f * r[j];
         }
-        r[j + 1] = f * r[j + 1] - r[j];
-        ScaleLargeRow(A[j + 1], r[j + 1], A[j + 1][j + 1]);
+    } else {
+        // Forward elimination: row j + 1 is scaled by f before row j is subtracted from it.
+        for (std::size_t j = 0; j + 1 < m; ++j) {
+            const float f = A[j][j] / A[j + 1][j];
+            for (std::size_t k = 0; k < m; ++k) {
+                A[j + 1][k] = f * A[j + 1][k] - A[j][k];
+            }
+            r[j + 1] = f * r[j + 1] - r[j];
+            ScaleLargeRow(A[j + 1], r[j + 1], A[j + 1][j + 1]);
+        }
     }
 
     Row theta(m, 0.0f);

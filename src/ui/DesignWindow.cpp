@@ -4,11 +4,13 @@
 #include "graphics/SelectionChartCell.h"
 #include "model/NumericKeyFilter.h"
 #include "ui/ArrangementPanel.h"
+#include "ui/DesignDeflectionPanel.h"
+#include "ui/DesignFactorsPanel.h"
+#include "ui/DesignResultsPanel.h"
+#include "ui/DesignWindowParts.h"
 #include "ui/GuardedAction.h"
 #include "ui/QtCanvas.h"
 #include "ui/QtMessageSink.h"
-#include "ui/ResultLineColour.h"
-#include "ui/UtilisationColumn.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,74 +41,12 @@ constexpr int kMargin = 8;
 constexpr int kPanelsTop = 48;
 constexpr int kButtonsTop = kDialogHeight - 40;
 constexpr int kSidePanelLeft = DesignDialog::InputWidth + kMargin;
-// What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
-// most.
-constexpr int kGroupReserve = 60;
-// The figures of the shares of the limits beside the verdict lines.
-constexpr int kShareColumnWidth = 64;
-// Which key filter a numeric box takes.
-const char* const kNumberKind = "balkaNumberKind";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 std::string Std(const QString& text) {
     return text.toStdString();
-}
-
-void SetListItems(QComboBox* box, const std::vector<std::string>& items) {
-    QStringList texts;
-    for (const std::string& item : items) {
-        texts << Text(item);
-    }
-    QStringList current;
-    for (int i = 0; i < box->count(); ++i) {
-        current << box->itemText(i);
-    }
-    if (current != texts) {
-        box->clear();
-        box->addItems(texts);
-    }
-}
-
-// An editable list's text, with the list's own item chosen when the text names one.
-void SetEditText(QComboBox* box, const std::string& text) {
-    const QString value = Text(text);
-    if (box->currentText() != value) {
-        const int index = box->findText(value);
-        box->setCurrentIndex(index);
-        box->setEditText(value);
-    }
-}
-
-void SetBoxText(QLineEdit* box, const std::string& text) {
-    if (box->text() != Text(text)) {
-        box->setText(Text(text));
-    }
-}
-
-// A wrapped caption; its height is fixed because a word-wrapped label inside the scrolling group
-// would otherwise be squeezed over its neighbours. It is as tall as its lines are at a width
-// below any the label gets (the group's, less its scroll bar, frames and margins, and `beside`
-// for what stands left of it), so no line is ever cut.
-QLabel* WrappedLabel(const QString& text, int beside = 0) {
-    auto* label = new QLabel(text);
-    label->setWordWrap(true);
-    const int width = DesignDialog::InputWidth - 2 * kMargin - kGroupReserve - beside;
-    const QRect lines =
-        label->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text);
-    label->setFixedHeight(lines.height() + 4);
-    return label;
-}
-
-// A check box or radio button whose long caption wraps beside it.
-QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption) {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(box, 0, Qt::AlignTop);
-    layout->addWidget(WrappedLabel(caption, box->sizeHint().width() + layout->spacing()), 1);
-    return row;
 }
 
 } // namespace
@@ -135,9 +75,19 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(2);
     column->addWidget(BuildMainPanel());
-    AddPanel(DesignDialog::Panel::Additional, "Дополнительные параметры", BuildAdditionalPanel());
+    factors_ = new DesignFactorsPanel(dialog_, showing_, this);
+    connect(factors_, &DesignFactorsPanel::serviceClassHelpRequested, this,
+            &DesignWindow::serviceClassHelpRequested);
+    connect(factors_, &DesignFactorsPanel::responsibilityClassHelpRequested, this,
+            &DesignWindow::responsibilityClassHelpRequested);
+    connect(factors_, &DesignFactorsPanel::useClassHelpRequested, this,
+            &DesignWindow::useClassHelpRequested);
+    connect(factors_, &DesignFactorsPanel::consequenceClassHelpRequested, this,
+            &DesignWindow::consequenceClassHelpRequested);
+    AddPanel(DesignDialog::Panel::Additional, "Дополнительные параметры", factors_);
     AddPanel(DesignDialog::Panel::Temperature, "Температура эксплуатации", BuildTemperaturePanel());
-    AddPanel(DesignDialog::Panel::Deflection, "К расчету прогибов", BuildDeflectionPanel());
+    deflection_ = new DesignDeflectionPanel(dialog_, showing_);
+    AddPanel(DesignDialog::Panel::Deflection, "К расчету прогибов", deflection_);
     AddPanel(DesignDialog::Panel::Stability, "К расчету устойчивости из плоскости",
              BuildStabilityPanel());
     arrangement_ = new ArrangementPanel(
@@ -161,14 +111,8 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
             [this] { Guarded([this] { dialog_.OnSelect(); }); });
     connect(close_, &QPushButton::clicked, this, [this] { dialog_.OnClose(); });
 
-    resultsPanel_ = new QWidget(this);
-    resultsPanel_->setAutoFillBackground(true);
-    results_ = new QTextEdit(resultsPanel_);
-    results_->setReadOnly(true);
-    shares_ = new UtilisationColumn(results_, resultsPanel_);
-    report_ = new QPushButton(QStringLiteral("Отчет"), resultsPanel_);
-    report_->setAutoDefault(false);
-    connect(report_, &QPushButton::clicked, this,
+    resultsPanel_ = new DesignResultsPanel(dialog_, this);
+    connect(resultsPanel_->ReportButton(), &QPushButton::clicked, this,
             [this] { Guarded([this] { dialog_.OnReport(); }); });
 
     selectionPanel_ = new QWidget(this);
@@ -195,6 +139,10 @@ DesignWindow::~DesignWindow() {
 QWidget* DesignWindow::BuildMainPanel() {
     auto* box = new QGroupBox(QStringLiteral("Основные параметры"));
     auto* grid = new QGridLayout(box);
+    cbNorms_ = new QComboBox;
+    cbNorms_->setObjectName(QStringLiteral("cbNorms"));
+    SetListItems(cbNorms_, DesignDialog::NormsItems());
+    lbType_ = new QLabel;
     cbType_ = new QComboBox;
     cbWidth_ = new QComboBox;
     cbWidth_->setEditable(true);
@@ -208,26 +156,33 @@ QWidget* DesignWindow::BuildMainPanel() {
     imWarning_->setToolTip(QStringLiteral("Сечения нет в сортаменте"));
     imWarning_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-    grid->addWidget(new QLabel(QStringLiteral("Тип материала")), 0, 0, 1, 4);
-    grid->addWidget(cbType_, 1, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("Ширина, b, мм")), 2, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Высота, h, мм")), 2, 2);
-    grid->addWidget(cbWidth_, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral("х")), 3, 1);
-    grid->addWidget(cbHeight_, 3, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Нормы")), 0, 0);
+    grid->addWidget(cbNorms_, 0, 1, 1, 3);
+    grid->addWidget(lbType_, 1, 0, 1, 4);
+    grid->addWidget(cbType_, 2, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Ширина, b, мм")), 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Высота, h, мм")), 3, 2);
+    grid->addWidget(cbWidth_, 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("х")), 4, 1);
+    grid->addWidget(cbHeight_, 4, 2);
     auto* indicator = new QWidget;
     auto* indicatorLayout = new QVBoxLayout(indicator);
     indicatorLayout->setContentsMargins(0, 0, 0, 0);
     indicatorLayout->addWidget(imOK_);
     indicatorLayout->addWidget(imWarning_);
-    grid->addWidget(indicator, 3, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Количество элементов")), 4, 0, 1, 2);
-    grid->addWidget(edWidthCount_, 4, 2);
+    grid->addWidget(indicator, 4, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Количество элементов")), 5, 0, 1, 2);
+    grid->addWidget(edWidthCount_, 5, 2);
 
     for (QLineEdit* edit : {cbWidth_->lineEdit(), cbHeight_->lineEdit(), edWidthCount_}) {
-        edit->setProperty(kNumberKind, static_cast<int>(NumberKind::Integer));
+        SetNumberKind(edit, NumberKind::Integer);
         edit->installEventFilter(this);
     }
+    connect(cbNorms_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_) {
+            Guarded([this, index] { dialog_.cbNormsChange(index); });
+        }
+    });
     connect(cbType_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
             dialog_.cbTypeChange(index);
@@ -251,49 +206,6 @@ QWidget* DesignWindow::BuildMainPanel() {
     return box;
 }
 
-QWidget* DesignWindow::BuildAdditionalPanel() {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    cbClassResp_ = new QComboBox;
-    cbClassExp_ = new QComboBox;
-    for (QComboBox* list : {cbClassResp_, cbClassExp_}) {
-        SetListItems(list, DesignDialog::ClassItems());
-    }
-    auto* respHelp = new QPushButton(QStringLiteral(" ?"));
-    auto* expHelp = new QPushButton(QStringLiteral(" ?"));
-    respHelp->setFixedWidth(28);
-    expHelp->setFixedWidth(28);
-    cbAntipiren_ = new QCheckBox;
-    grid->addWidget(new QLabel(QStringLiteral("Класс ответственности")), 0, 0);
-    grid->addWidget(cbClassResp_, 0, 1);
-    grid->addWidget(respHelp, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Класс эксплуатации")), 1, 0);
-    grid->addWidget(cbClassExp_, 1, 1);
-    grid->addWidget(expHelp, 1, 2);
-    grid->addWidget(
-        CheckWithCaption(cbAntipiren_, QStringLiteral("элемент подвергнут глубокой пропитке "
-                                                      "антипиренами под давлением")),
-        2, 0, 1, 3);
-    connect(respHelp, &QPushButton::clicked, this, &DesignWindow::responsibilityClassHelpRequested);
-    connect(expHelp, &QPushButton::clicked, this, &DesignWindow::serviceClassHelpRequested);
-    connect(cbClassResp_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbClassRespChange(index);
-        }
-    });
-    connect(cbClassExp_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbClassExpChange(index);
-        }
-    });
-    connect(cbAntipiren_, &QCheckBox::toggled, this, [this](bool checked) {
-        if (!showing_) {
-            dialog_.cbAntipirenClick(checked);
-        }
-    });
-    return content;
-}
-
 QWidget* DesignWindow::BuildTemperaturePanel() {
     auto* content = new QWidget;
     auto* grid = new QGridLayout(content);
@@ -301,7 +213,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     rbTemp35_50_ = new QRadioButton(QStringLiteral("от 35 до 50 °С"));
     rbTemp50_ = new QRadioButton(QStringLiteral("от 50 °С"));
     edTemp_ = new QLineEdit;
-    edTemp_->setProperty(kNumberKind, static_cast<int>(NumberKind::Real));
+    SetNumberKind(edTemp_, NumberKind::Real);
     edTemp_->installEventFilter(this);
     auto* group = new QButtonGroup(content);
     group->addButton(rbTemp35_);
@@ -329,48 +241,13 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     return content;
 }
 
-QWidget* DesignWindow::BuildDeflectionPanel() {
-    auto* content = new QWidget;
-    auto* grid = new QGridLayout(content);
-    cbDeflection_ = new QComboBox;
-    SetListItems(cbDeflection_, DesignDialog::DeflectionItems());
-    rbDlitelnie_ = new QRadioButton(QStringLiteral("учитывать постоянные и длительные"));
-    rbKratkovremennie_ = new QRadioButton;
-    auto* group = new QButtonGroup(content);
-    group->addButton(rbDlitelnie_);
-    group->addButton(rbKratkovremennie_);
-    grid->addWidget(new QLabel(QStringLiteral("Допустимый прогиб")), 0, 0);
-    grid->addWidget(cbDeflection_, 0, 1);
-    grid->addWidget(rbDlitelnie_, 1, 0, 1, 2);
-    // This caption is wider than the input area: it wraps beside its button.
-    grid->addWidget(CheckWithCaption(rbKratkovremennie_,
-                                     QStringLiteral("учитывать постоянные и кратковременные")),
-                    2, 0, 1, 2);
-    connect(cbDeflection_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!showing_) {
-            dialog_.cbDeflectionChange(index);
-        }
-    });
-    connect(rbDlitelnie_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && !showing_) {
-            dialog_.DeflectionLoadsClick(DeflectionLoads::LongTerm);
-        }
-    });
-    connect(rbKratkovremennie_, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked && !showing_) {
-            dialog_.DeflectionLoadsClick(DeflectionLoads::ShortTerm);
-        }
-    });
-    return content;
-}
-
 QWidget* DesignWindow::BuildStabilityPanel() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     const auto labelled = [&](const char* caption, NumberKind kind) {
         QLabel* label = WrappedLabel(QString::fromUtf8(caption));
         auto* edit = new QLineEdit;
-        edit->setProperty(kNumberKind, static_cast<int>(kind));
+        SetNumberKind(edit, kind);
         edit->installEventFilter(this);
         column->addWidget(label);
         column->addWidget(edit);
@@ -444,7 +321,7 @@ bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
         const bool shortcut = key->modifiers() & Qt::ControlModifier;
         if (!text.isEmpty() && !shortcut && key->key() != Qt::Key_Delete &&
             key->key() != Qt::Key_Tab) {
-            const auto kind = static_cast<NumberKind>(box->property(kNumberKind).toInt());
+            const NumberKind kind = NumberKindOf(box);
             NumericBox numeric{Std(box->text()), static_cast<size_t>(box->cursorPosition())};
             if (FilterNumericKey(numeric, text.at(0).unicode(), MinusSign::Refused, kind)) {
                 return false;
@@ -469,31 +346,30 @@ void DesignWindow::Refresh() {
 }
 
 void DesignWindow::ShowLists() {
-    SetListItems(cbType_, dialog_.Materials);
+    SetListItems(cbType_, dialog_.TypeItems());
     SetListItems(cbWidth_, dialog_.Widths);
     SetListItems(cbHeight_, dialog_.Heights);
 }
 
 void DesignWindow::ShowFields() {
     const DesignSettings& s = dialog_.Settings;
-    cbType_->setCurrentIndex(s.TypeIndex);
+    cbNorms_->setCurrentIndex(DesignDialog::NormsIndex(s.Norms));
+    lbType_->setText(dialog_.CurrentRules() ? QStringLiteral("Класс LVL")
+                                            : QStringLiteral("Тип материала"));
+    cbType_->setCurrentIndex(dialog_.TypeChoice());
     SetEditText(cbWidth_, s.Width);
     SetEditText(cbHeight_, s.Height);
     SetBoxText(edWidthCount_, s.WidthCount);
     imOK_->setVisible(dialog_.SizeInCatalogue);
     imWarning_->setVisible(!dialog_.SizeInCatalogue);
 
-    cbClassResp_->setCurrentIndex(s.ClassRespIndex);
-    cbClassExp_->setCurrentIndex(s.ClassExpIndex);
-    cbAntipiren_->setChecked(s.Antipiren);
+    factors_->Show();
     rbTemp35_->setChecked(s.TemperatureMode == TTemperatureMode::UpTo35);
     rbTemp35_50_->setChecked(s.TemperatureMode == TTemperatureMode::From35To50);
     rbTemp50_->setChecked(s.TemperatureMode == TTemperatureMode::From50);
     SetBoxText(edTemp_, s.Temp);
     edTemp_->setEnabled(dialog_.TemperatureEnabled());
-    cbDeflection_->setCurrentIndex(s.DeflectionIndex);
-    rbDlitelnie_->setChecked(s.Loads == DeflectionLoads::LongTerm);
-    rbKratkovremennie_->setChecked(s.Loads == DeflectionLoads::ShortTerm);
+    deflection_->Show();
     SetBoxText(edLP_, s.LP);
     SetBoxText(edKf_, s.Kf);
     SetBoxText(edMmax_, s.Mmax);
@@ -520,33 +396,7 @@ void DesignWindow::ShowResults() {
     resultsPanel_->setGeometry(kSidePanelLeft, kMargin,
                                DesignDialog::ResultsWidth - kSidePanelLeft - kMargin,
                                kDialogHeight - 2 * kMargin);
-    results_->setGeometry(kMargin, kMargin,
-                          resultsPanel_->width() - 2 * kMargin - kShareColumnWidth,
-                          resultsPanel_->height() - 52);
-    shares_->setGeometry(results_->geometry().right() + 1, kMargin, kShareColumnWidth,
-                         results_->height());
-    report_->setGeometry(resultsPanel_->width() - 104, resultsPanel_->height() - 36, 96, 28);
-    const TPanelColour& colour = dialog_.ResultsColour;
-    QPalette palette = resultsPanel_->palette();
-    palette.setColor(QPalette::Window, QColor(colour.Red, colour.Green, colour.Blue));
-    resultsPanel_->setPalette(palette);
-
-    results_->clear();
-    for (const TResultLine& line : dialog_.ResultLines) {
-        QTextCharFormat format;
-        format.setForeground(ResultLineColour(line.Style));
-        const bool heading =
-            line.Style == TResultStyle::SpanHeading || line.Style == TResultStyle::HoleHeading;
-        format.setFontWeight(heading ? QFont::Bold : QFont::Normal);
-        format.setFontUnderline(line.Style == TResultStyle::SpanHeading);
-        QTextCursor cursor = results_->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        if (!results_->document()->isEmpty()) {
-            cursor.insertBlock();
-        }
-        cursor.insertText(Text(line.Text), format);
-    }
-    shares_->ShowShares(dialog_.ResultLines);
+    resultsPanel_->Show();
 }
 
 // A dialog widened near the screen's right edge moves left so that all of it stays in sight.
@@ -612,21 +462,22 @@ void DesignWindow::ScrollPanelsToTop() {
 }
 
 QWidget* DesignWindow::Control(const std::string& controlName) const {
+    if (QWidget* control = factors_->Control(controlName)) {
+        return control;
+    }
+    if (QWidget* control = deflection_->Control(controlName)) {
+        return control;
+    }
     const std::pair<const char*, QWidget*> controls[] = {
+        {"cbNorms", cbNorms_},
         {"cbType", cbType_},
         {"cbWidth", cbWidth_},
         {"cbHeight", cbHeight_},
         {"edWidthCount", edWidthCount_},
-        {"cbClassResp", cbClassResp_},
-        {"cbClassExp", cbClassExp_},
-        {"cbAntipiren", cbAntipiren_},
         {"rbTemp35", rbTemp35_},
         {"rbTemp35_50", rbTemp35_50_},
         {"rbTemp50", rbTemp50_},
         {"edTemp", edTemp_},
-        {"cbDeflection", cbDeflection_},
-        {"rbDlitelnie", rbDlitelnie_},
-        {"rbKratkovremennie", rbKratkovremennie_},
         {"edLP", edLP_},
         {"edKf", edKf_},
         {"edMmax", edMmax_},
@@ -639,6 +490,22 @@ QWidget* DesignWindow::Control(const std::string& controlName) const {
         }
     }
     return nullptr;
+}
+
+QTextEdit* DesignWindow::ResultsBox() const {
+    return resultsPanel_->ResultsBox();
+}
+
+UtilisationColumn* DesignWindow::Shares() const {
+    return resultsPanel_->Shares();
+}
+
+QWidget* DesignWindow::ResultsPanel() const {
+    return resultsPanel_;
+}
+
+QPushButton* DesignWindow::ReportButton() const {
+    return resultsPanel_->ReportButton();
 }
 
 QToolButton* DesignWindow::PanelHeader(DesignDialog::Panel panel) const {

@@ -56,9 +56,12 @@ RecalcOutcome Workspace::NewProject() {
     Geometry.ClearSpans();
     Loads.ClearLoads();
     Holes.ClearHoles();
-    // A new project takes the temporary loads in their most unfavourable arrangement; the
-    // other design settings stay as they were.
+    // A new project takes the temporary loads in their most unfavourable arrangement and is
+    // designed to the current rules with the deflection limit of their table; the other design
+    // settings stay as they were.
     Design.Settings.Patterning = true;
+    Design.Settings.Norms = TDesignNorms::Sp64;
+    Design.Settings.DeflectionIndex = DesignDialog::TableDeflectionIndex;
     Reactions.ClearBearingLengths();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
