@@ -46,28 +46,32 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
     expHelp_ = help();
     useHelp_ = help();
     lbClassExp_ = new QLabel(QStringLiteral("Класс эксплуатации"));
-    lbUseClass_ = WrappedLabel(QStringLiteral("Класс условий эксплуатации"), 120);
+    lbUseClass_ = new QLabel(QStringLiteral("Класс условий эксплуатации"));
     lbLoadMode_ = new QLabel(QStringLiteral("Режим нагружения"));
     lbServiceLife_ = new QLabel(QStringLiteral("Срок службы, лет"));
+    // Two lines' room: the mode in force may name the long-term share beside it.
+    lbModeInForce_->setWordWrap(true);
+    lbModeInForce_->setFixedHeight(2 * lbModeInForce_->fontMetrics().lineSpacing() + 4);
 
-    grid->addWidget(WrappedLabel(QStringLiteral("Класс ответственности"), 120), 0, 0);
-    grid->addWidget(cbClassResp_, 0, 1);
-    grid->addWidget(respHelp, 0, 2);
-    grid->addWidget(lbClassExp_, 1, 0);
-    grid->addWidget(cbClassExp_, 1, 1);
-    grid->addWidget(expHelp_, 1, 2);
-    grid->addWidget(lbUseClass_, 2, 0);
-    grid->addWidget(cbUseClass_, 2, 1);
-    grid->addWidget(useHelp_, 2, 2);
-    grid->addWidget(lbLoadMode_, 3, 0, 1, 3);
-    grid->addWidget(cbLoadMode_, 4, 0, 1, 3);
-    grid->addWidget(lbModeInForce_, 5, 0, 1, 3);
-    grid->addWidget(lbServiceLife_, 6, 0);
-    grid->addWidget(edServiceLife_, 6, 1);
+    // Each list under its caption, so the longest items of either rules fit the input area.
+    grid->addWidget(new QLabel(QStringLiteral("Класс ответственности")), 0, 0, 1, 3);
+    grid->addWidget(cbClassResp_, 1, 0, 1, 2);
+    grid->addWidget(respHelp, 1, 2);
+    grid->addWidget(lbClassExp_, 2, 0, 1, 3);
+    grid->addWidget(cbClassExp_, 3, 0, 1, 2);
+    grid->addWidget(expHelp_, 3, 2);
+    grid->addWidget(lbUseClass_, 4, 0, 1, 3);
+    grid->addWidget(cbUseClass_, 5, 0, 1, 2);
+    grid->addWidget(useHelp_, 5, 2);
+    grid->addWidget(lbLoadMode_, 6, 0, 1, 3);
+    grid->addWidget(cbLoadMode_, 7, 0, 1, 3);
+    grid->addWidget(lbModeInForce_, 8, 0, 1, 3);
+    grid->addWidget(lbServiceLife_, 9, 0);
+    grid->addWidget(edServiceLife_, 9, 1, 1, 2);
     grid->addWidget(
         CheckWithCaption(cbAntipiren_, QStringLiteral("элемент подвергнут глубокой пропитке "
                                                       "антипиренами под давлением")),
-        7, 0, 1, 3);
+        10, 0, 1, 3);
 
     // The " ?" beside the responsibility list explains the classes of the rules chosen.
     connect(respHelp, &QPushButton::clicked, this, [this] {

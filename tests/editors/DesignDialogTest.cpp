@@ -59,8 +59,12 @@ class DesignDialogTest : public ::testing::Test {
         dialog.AttachView(&dialogView);
     }
 
-    // One hinged span of 6 m under 200 kg/m on the whole span (γf 1, Kd 1).
+    // One hinged span of 6 m under 200 kg/m on the whole span (γf 1, Kd 1), designed to the
+    // former rules and their L/200, whose numbers these tests were written with (the current
+    // rules have tests of their own).
     void EnterSingleSpanBeam() {
+        dialog.Settings.Norms = TDesignNorms::Former;
+        dialog.Settings.DeflectionIndex = 2;
         AppendSpan(workspace, "6");
         AppendLoad(workspace, {"1", "2", "200", "1", "1", " ", " "});
         workspace.Recalculate();
@@ -85,7 +89,10 @@ TEST_F(DesignDialogTest, ListsComeFromTheReferenceTablesWithTheDefaults) {
     EXPECT_EQ(s.WidthCount, "1");
     EXPECT_EQ(DesignDialog::ClassItems()[static_cast<size_t>(s.ClassRespIndex)], "2");
     EXPECT_EQ(DesignDialog::ClassItems()[static_cast<size_t>(s.ClassExpIndex)], "1");
-    EXPECT_EQ(DesignDialog::DeflectionItems()[static_cast<size_t>(s.DeflectionIndex)], "L/200");
+    // A new project is designed to the current rules with the deflection limit of their table.
+    EXPECT_EQ(DesignDialog::DeflectionItems()[static_cast<size_t>(s.DeflectionIndex)],
+              "по СП 20 (табл. Д.1)");
+    EXPECT_EQ(s.Norms, TDesignNorms::Sp64);
     EXPECT_EQ(s.TemperatureMode, TTemperatureMode::UpTo35);
     EXPECT_EQ(s.Temp, "40");
     EXPECT_EQ(s.Loads, DeflectionLoads::ShortTerm);
