@@ -1,6 +1,7 @@
-// The design dialog's rules. The eight field checks run in a fixed order and stop at the first
-// failure; whole numbers are read for the sizes, the element count, the temperature and the
-// restrained points, decimal numbers with the current separator for the stability values.
+// The design dialog's rules. The field checks run in a fixed order and stop at the first
+// failure; whole numbers are read for the sizes, the element count, the service life (current
+// rules only), the temperature and the restrained points, decimal numbers with the current
+// separator for the stability values.
 #include "editors/DesignDialog.h"
 
 #include "design/BasisSummary.h"
@@ -294,6 +295,22 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
                   Settings.WidthCount)) {
         return refusal;
     }
+    // The service life stands in the panel before the temperature's.
+    if (CurrentRules()) {
+        if (Settings.ServiceLife.empty()) {
+            return Refusal{FieldPanel::Additional, "edServiceLife",
+                           "Укажите срок службы конструкции."};
+        }
+        const auto life = TryTextToInt(Settings.ServiceLife);
+        if (!life) {
+            return Refusal{FieldPanel::Additional, "edServiceLife",
+                           "Значение в поле ''Срок службы, лет'' не является числом."};
+        }
+        if (*life < kShortestLife || *life > kLongestLife) {
+            return Refusal{FieldPanel::Additional, "edServiceLife",
+                           "Срок службы должен быть в пределах 10-150 лет."};
+        }
+    }
     if (Settings.TemperatureMode == TTemperatureMode::From35To50) {
         if (Settings.Temp.empty()) {
             return Refusal{FieldPanel::Temperature, "edTemp",
@@ -307,21 +324,6 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
         if (*value < 35 || *value > 50) {
             return Refusal{FieldPanel::Temperature, "edTemp",
                            "Значение температуры должно быть в пределах 35-50 °С."};
-        }
-    }
-    if (CurrentRules()) {
-        const auto life = TryTextToInt(Settings.ServiceLife);
-        if (Settings.ServiceLife.empty()) {
-            return Refusal{FieldPanel::Additional, "edServiceLife",
-                           "Укажите срок службы конструкции."};
-        }
-        if (!life) {
-            return Refusal{FieldPanel::Additional, "edServiceLife",
-                           "Значение в поле ''Срок службы, лет'' не является числом."};
-        }
-        if (*life < kShortestLife || *life > kLongestLife) {
-            return Refusal{FieldPanel::Additional, "edServiceLife",
-                           "Срок службы должен быть в пределах 10-150 лет."};
         }
     }
     if (auto refusal = optionalReal(

@@ -1,7 +1,8 @@
 // Deflections of the free ends: an overhang at the beam's left or right end, turned with the
 // rotation of the support it hangs from, and the single cantilever held at one end. Positions
 // are metres along the slope; the result is |V| (E I times the deflection, kg*m3), scaled to mm
-// in the design mode, and goes to the overhang span's record.
+// in the design mode, and goes to the overhang span's record. With shear flexibility the free end
+// adds its shear deflection and an overhang turns with the cross-section over its support.
 #pragma once
 
 #include "model/Beam.h"

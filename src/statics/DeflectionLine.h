@@ -4,6 +4,8 @@
 // span's own line (DeflectionAt); an overhang turns with the rotation of the support it hangs
 // from and bends under its own loads; the single cantilever is held level at its fixed end.
 // Positions along the slope stand at the same share of the span as the horizontal samples.
+// Spans with shear flexibility give the total deflection, their shear part included, and an
+// overhang beside them turns with the cross-section over its support.
 #pragma once
 
 #include "model/Beam.h"

@@ -5,7 +5,9 @@
 // Written: every load's NormalValue and every span's RA0, RB0, MA, MB (now for the deflection
 // loads; the sample series keep the design loads' values), and per span into calc.SpanCalcs
 // (one record per span, prepared by the design): BreakPoints, StartSlope, MaxDeflectionX and
-// BendingDeflection (mm) or DeflectionNumerator (E I times U0, kg*m3).
+// BendingDeflection (mm) or DeflectionNumerator (E I times U0, kg*m3). Spans with shear
+// flexibility (Timoshenko spans) give the total deflection there, its shear part's share in
+// ShearShare.
 #pragma once
 
 #include "model/Beam.h"
