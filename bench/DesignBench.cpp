@@ -1,7 +1,8 @@
 // Design timings on the long 30-span beam: one calculation of a section under the former rules
 // and under СП 64 with its exact deflection (each also with the arrangements of temporary
 // loads), and one selection over a catalogue of 40 widths by 40 heights, every size available
-// (1600 candidates), under each rules.
+// (1600 candidates), under each rules. Each is the first after a recalculation: the statics the
+// design keeps on the beam are cleared before every iteration.
 #include "BenchBeams.h"
 #include "design/DesignCalculation.h"
 #include "design/SectionSelection.h"
@@ -49,6 +50,7 @@ void BM_DesignCalculationLongBeam(benchmark::State& state) {
     Workspace& ws = fixture.Ws;
     const TDesignInput input = LongBeamInput();
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
@@ -60,6 +62,7 @@ void BM_DesignCalculationLongBeamCurrentRules(benchmark::State& state) {
     Workspace& ws = fixture.Ws;
     const TDesignInput input = CurrentRulesInput();
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
@@ -73,6 +76,7 @@ void BM_DesignCalculationLongBeamArranged(benchmark::State& state) {
     Workspace& ws = fixture.Ws;
     const TDesignInput input = LongBeamInput();
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
@@ -84,6 +88,7 @@ void BM_DesignCalculationLongBeamArrangedCurrentRules(benchmark::State& state) {
     Workspace& ws = fixture.Ws;
     const TDesignInput input = CurrentRulesInput();
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const TDesignOutcome outcome = RunDesignCalculation(ws.Beam, ws.BeamCalc, input);
         benchmark::DoNotOptimize(outcome.Lines.data());
     }
@@ -96,6 +101,7 @@ void BM_Selection40x40LongBeam(benchmark::State& state) {
     const TDesignInput input = LongBeamInput();
     const SectionCatalogue catalogue = SquareCatalogue(40);
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const SelectionChartData chart =
             RunSelection({ws.Beam, ws.BeamCalc, input, fixture.Sink}, catalogue);
         benchmark::DoNotOptimize(chart.Codes.data());
@@ -110,6 +116,7 @@ void BM_Selection40x40LongBeamCurrentRules(benchmark::State& state) {
     const TDesignInput input = CurrentRulesInput();
     const SectionCatalogue catalogue = SquareCatalogue(40);
     for (auto _ : state) {
+        ws.Beam.DesignStatics.reset();
         const SelectionChartData chart =
             RunSelection({ws.Beam, ws.BeamCalc, input, fixture.Sink}, catalogue);
         benchmark::DoNotOptimize(chart.Codes.data());

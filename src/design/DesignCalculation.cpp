@@ -7,7 +7,7 @@
 #include "design/DesignChecks.h"
 #include "design/HoleChecks.h"
 #include "design/ResultSummary.h"
-#include "statics/SupportReactions.h"
+#include "statics/DesignStatics.h"
 
 #include <string>
 #include <utility>
@@ -62,9 +62,8 @@ TDesignOutcome RunDesignCalculation(TBeam& beam, TBeamCalc& calc, const TDesignI
     ComputeCapacities(calc);
     StoreStabilityInputs(calc, input);
     CheckStability(calc, beam);
-    // The reactions come from the loads as entered, before the deflection step rewrites the
-    // loads' values on the beam.
-    PrepareBearings(calc, ComputeSupportReactions(beam), input.BearingLengths);
+    // The reactions come from the loads as entered, and are kept for the next design.
+    PrepareBearings(calc, DesignReactions(beam), input.BearingLengths);
     CheckBearings(calc);
     RunDeflectionCheck(calc, beam, input);
     if (beam.HoleCount > 0) {

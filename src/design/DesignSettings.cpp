@@ -8,7 +8,7 @@ namespace balka {
 
 namespace {
 
-constexpr std::string_view kSection = "Расчет";
+constexpr std::string_view kSection = kDesignSection;
 
 constexpr std::string_view kType = "Тип материала";
 constexpr std::string_view kWidthCount = "Количество элементов";
@@ -89,7 +89,24 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
             gaps.push_back(section + std::string(kind.Key) + " = " + ShownValue(*value));
         }
     }
+    const std::optional<std::string> patterning = profile.FindValue(kSection, kPatterning);
+    if (patterning && !profile.FindInteger(kSection, kPatterning)) {
+        gaps.push_back(section + std::string(kPatterning) + " = " + ShownValue(*patterning));
+    }
     return gaps;
+}
+
+std::vector<std::string_view> DesignSettingsKeys() {
+    std::vector<std::string_view> keys;
+    for (const KeyKind& kind : kKeys) {
+        keys.push_back(kind.Key);
+    }
+    keys.push_back(kPatterning);
+    for (const KeyKind& kind : kLaterKeys) {
+        keys.push_back(kind.Key);
+    }
+    keys.push_back(kServiceLife);
+    return keys;
 }
 
 DesignSettings ReadDesignSettings(const Profile& profile) {
@@ -134,7 +151,10 @@ DesignSettings ReadDesignSettings(const Profile& profile) {
     settings.Kf = text(kKf, "");
     settings.Rast = flag(kRast, false);
     settings.RastCount = text(kRastCount, "");
-    settings.Patterning = flag(kPatterning, false);
+    // Without the key the numbers stay those the file was made with; a value that does not read
+    // must not take the smaller all-loaded forces for granted.
+    settings.Patterning =
+        profile.FindValue(kSection, kPatterning).has_value() && flag(kPatterning, true);
     settings.Norms = index(kNorms) == 1 ? TDesignNorms::Sp64 : TDesignNorms::Former;
     settings.StrengthClassIndex = index(kStrengthClass);
     settings.LoadModeIndex = index(kLoadMode);

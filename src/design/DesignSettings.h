@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace balka {
@@ -59,15 +60,21 @@ struct DesignSettings {
 // the dialog's own default for the class of responsibility (index 0), the deflection limit
 // (index 0), the width ("10") and the height ("100"), the arrangements of temporary loads (off)
 // and the rules (the former ones). The keys of the arrangements and of the current rules came
-// later than the others: a file without them is complete. The radio choices
-// are read in the file's order as the dialog sets them, so the last one that reads true wins; when
-// none does, the dialog's default choice is kept.
+// later than the others: a file without them is complete, but one whose arrangements value is no
+// whole number ("да", "1,0", empty) has them on, the side of the larger forces. The radio
+// choices are read in the file's order as the dialog sets them, so the last one that reads true
+// wins; when none does, the dialog's default choice is kept.
 DesignSettings ReadDesignSettings(const Profile& profile);
 void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 
 // What a complete "Расчет" section has and this profile lacks, each read as its default: the
 // whole section ("раздел [Расчет]"), a key ("[Расчет] Ширина сечения"), or a value that names
-// no item of its list or is no whole number ("[Расчет] Допустимый прогиб = 12").
+// no item of its list or is no whole number ("[Расчет] Допустимый прогиб = 12"), the value of
+// "Невыгодное загружение" too when the key is there.
 std::vector<std::string> DesignSettingsGaps(const Profile& profile);
+
+// The section's name and every key it is read from, in the file's order.
+inline constexpr std::string_view kDesignSection = "Расчет";
+std::vector<std::string_view> DesignSettingsKeys();
 
 } // namespace balka

@@ -77,7 +77,8 @@ void WriteSpanLines(SummaryWriter& writer, const TSpanCalc& span, size_t index) 
                  span.DeflectionUtilisation, "прогиб, пролет " + number);
 }
 
-// "Опора i: N < Nпред, ..." for a checked seat, the required length where none is given.
+// "Опора i: N < Nпред, ..." for a checked seat; the required length where none is given and
+// where the given one fails.
 void WriteBearingLines(SummaryWriter& writer, const TBeamCalc& calc) {
     writer.Add("");
     writer.Add("Проверка на смятие на опорах", TResultStyle::SpanHeading);
@@ -100,8 +101,11 @@ void WriteBearingLines(SummaryWriter& writer, const TBeamCalc& calc) {
             std::string text = support + "N" + sign + "Nпред, " + FormatCompact(bearing.Reaction) +
                                sign + FormatCompact(bearing.Capacity) +
                                " [кг], проверка на смятие" +
-                               (fails ? " не выполняется." : " выполняется.");
+                               (fails ? " не выполняется" : " выполняется.");
             if (fails) {
+                // The seat the support needs, as the report gives it.
+                text += ", требуется не менее " +
+                        FormatCompact(RequiredLengthMm(bearing.Required)) + " мм.";
                 writer.Fail(std::move(text));
             } else {
                 writer.Add(std::move(text));

@@ -6,6 +6,13 @@
 #include <limits>
 
 namespace balka {
+namespace {
+
+// The widest figure written out: a share beyond it only says how far the check fails, and a
+// figure past the range of the whole numbers would not be one.
+constexpr double kLargestFigure = 999999.0;
+
+} // namespace
 
 float UtilisationPercent(float actual, float limit) {
     if (std::isnan(actual) || std::isnan(limit)) {
@@ -28,6 +35,12 @@ std::string FormatUtilisation(float percent, bool failed) {
     // A share a hair above the limit rounds to 100; the verdict decides what it reads as.
     if (failed && rounded <= 100.0) {
         return "> 100";
+    }
+    if (rounded > kLargestFigure) {
+        return "> 999999";
+    }
+    if (rounded < -kLargestFigure) {
+        return "< -999999";
     }
     return std::to_string(static_cast<long long>(rounded));
 }

@@ -17,7 +17,8 @@ namespace balka {
 // nothing acts, NaN when either value is NaN.
 float UtilisationPercent(float actual, float limit);
 
-// "87", "> 100" for a failing check whose figure would round to 100 or less, "∞" for an
+// "87", "> 100" for a failing check whose figure would round to 100 or less, "> 999999" for a
+// share whose whole percent has more than six digits ("< -999999" below zero), "∞" for an
 // infinite share, "—" for a NaN.
 std::string FormatUtilisation(float percent, bool failed);
 

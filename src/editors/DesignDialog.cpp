@@ -232,6 +232,14 @@ void DesignDialog::SetSettings(const DesignSettings& settings) {
     RefreshIndicator();
 }
 
+DesignSettings DesignDialog::DefaultSettings() const {
+    DesignSettings settings;
+    settings.TypeIndex = Materials.empty() ? -1 : 0;
+    settings.Width = Widths.empty() ? std::string() : Widths.front();
+    settings.Height = Heights.empty() ? std::string() : Heights.front();
+    return settings;
+}
+
 std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes) const {
     const auto whole = [](const WholeField& field,
                           const std::string& text) -> std::optional<Refusal> {

@@ -108,6 +108,9 @@ class DesignDialog {
     void RefreshIndicator();
     // Fields from an opened project; an index outside its list takes the dialog's default.
     void SetSettings(const DesignSettings& settings);
+    // The fields of a new project: the dialog's own defaults with the first material and the
+    // first catalogue size.
+    DesignSettings DefaultSettings() const;
 
     // Validates the fields in their fixed order; on the first failure expands the field's
     // panel, focuses the field, shows its message and returns nothing.

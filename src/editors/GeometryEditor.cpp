@@ -58,8 +58,15 @@ void GeometryEditor::RenumberSpans() {
 void GeometryEditor::ClearSpans() {
     Grid.Clear();
     models_.Beam.SpanCount = 0;
-    SelectedRow = 1;
+    SelectedRow = 0;
     RefreshSpanLists();
+    if (view_ != nullptr) {
+        view_->Refresh();
+    }
+}
+
+void GeometryEditor::ClearInputs() {
+    SpanLengthText.clear();
     if (view_ != nullptr) {
         view_->Refresh();
     }
@@ -119,7 +126,7 @@ void GeometryEditor::DeleteSpan(int row) {
     --count;
     Grid.DeleteRow(row);
     if (SelectedRow > count) {
-        SelectedRow = count > 0 ? count : 1;
+        SelectedRow = count > 0 ? count : 0;
     }
     RenumberSpans();
     RefreshSpanLists();
@@ -173,6 +180,9 @@ void GeometryEditor::DeleteSpanHoles(int row) {
 void GeometryEditor::bDeleteClick() {
     const int count = models_.Beam.SpanCount;
     if (SelectedRow < 1 || SelectedRow > count) {
+        if (count > 0) {
+            models_.Messages.ShowMessage("Выберите в таблице пролет, который нужно удалить.");
+        }
         return;
     }
     const int row = SelectedRow;

@@ -38,8 +38,9 @@ class GeometryEditor {
     int RightSupportIndex = 0;
     // The text of leSpanLength, the next span's length.
     std::string SpanLengthText;
-    // The table's selected data row, which "Удалить" deletes.
-    int SelectedRow = 1;
+    // The table's selected data row, which "Удалить" deletes; 0 when none is. Only the user's
+    // choice or the span just added sets it.
+    int SelectedRow = 0;
     // The cell's text when in-place editing began; a refused edit puts it back.
     std::string PrevCellText;
 
@@ -78,6 +79,8 @@ class GeometryEditor {
 
     // Back to no spans; loads and holes are the caller's business.
     void ClearSpans();
+    // The length box empty, as at start.
+    void ClearInputs();
     void RenumberSpans();
 
   private:

@@ -52,8 +52,11 @@ void HolesEditor::bAddClick() {
 }
 
 void HolesEditor::bDeleteClick(int selectedRow) {
-    // Nothing is deleted, and nothing recalculated, unless a row of the table is selected.
+    // Nothing is deleted, and nothing recalculated, unless the user has chosen a row.
     if (selectedRow < 1 || selectedRow > models_.Beam.HoleCount) {
+        if (models_.Beam.HoleCount > 0) {
+            models_.Messages.ShowMessage("Выберите в таблице отверстие, которое нужно удалить.");
+        }
         return;
     }
     DeleteHole(selectedRow);
@@ -303,6 +306,13 @@ void HolesEditor::ClearHoles() {
     }
     Grid.Clear();
     models_.Beam.HoleCount = 0;
+    RequestRefresh();
+}
+
+void HolesEditor::ClearInputs() {
+    DText.clear();
+    XText.clear();
+    YText.clear();
     RequestRefresh();
 }
 

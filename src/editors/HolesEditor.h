@@ -69,6 +69,8 @@ class HolesEditor {
     void ClearHoles();
     void RenumberHoles();
     void RefreshSpanList();
+    // The three boxes empty, as at start.
+    void ClearInputs();
     // After the spans were rebuilt: deletes the holes whose span no longer exists or whose
     // position lies beyond their span's length.
     void DropHolesOutsideSpans();

@@ -68,6 +68,16 @@ LoadPanel LoadsEditor::Panel() const {
     return panel;
 }
 
+void LoadsEditor::ClearInputs() {
+    Kind = LoadWholeBeam;
+    Duration = Permanence::Temporary;
+    for (std::string* text : {&FText, &YfText, &KdText, &XText, &SText, &F2Text}) {
+        text->clear();
+    }
+    MergeNote.clear();
+    Refresh();
+}
+
 void LoadsEditor::ChooseKind(LoadKind kind) {
     Kind = kind;
     Refresh();
@@ -358,8 +368,11 @@ bool LoadsEditor::bAddSnowClick() {
 }
 
 void LoadsEditor::bDeleteClick() {
-    // Nothing is deleted, and nothing recalculated, unless a row of the table is selected.
+    // Nothing is deleted, and nothing recalculated, unless the user has chosen a row.
     if (SelectedRow < 1 || SelectedRow > models_.Beam.LoadCount) {
+        if (models_.Beam.LoadCount > 0) {
+            Refuse("Выберите в таблице нагрузку, которую нужно удалить.", "");
+        }
         return;
     }
     DeleteLoad(SelectedRow);
@@ -384,8 +397,12 @@ void LoadsEditor::DeleteLoad(int row) {
         Grid.DeleteRow(row);
     }
     --count;
-    if (SelectedRow > count) {
-        SelectedRow = count > 0 ? count : 1;
+    // The choice stays with the load the user chose; a deleted load leaves none, so the next
+    // "Удалить" cannot take a row the user never picked.
+    if (SelectedRow == row) {
+        SelectedRow = 0;
+    } else if (SelectedRow > row) {
+        --SelectedRow;
     }
     RenumberLoads();
     Refresh();
@@ -393,12 +410,12 @@ void LoadsEditor::DeleteLoad(int row) {
 
 void LoadsEditor::ClearLoads() {
     MergeNote.clear();
+    SelectedRow = 0;
     if (models_.Beam.LoadCount == 0) {
         return;
     }
     Grid.Clear();
     models_.Beam.LoadCount = 0;
-    SelectedRow = 1;
     Refresh();
 }
 

@@ -1,7 +1,7 @@
 // The loads editor's model ("Нагрузки"): the loads table, whose data rows are rows
 // 1..Beam.LoadCount in the order they were added, and the input panel of the next load.
 // Columns: "№", "Пр." (span number, "0" for a whole-beam load), "Тип" (kind code 1..5), "F"
-// (kg/m, or kg for a point load), "Yf", "Kd", "x, м" and "s, м" (horizontal metres, a single
+// (kg/m, or kg for a point load), "γf", "Kd", "x, м" and "s, м" (horizontal metres, a single
 // blank where the kind has none), "Вид" ("пост." or "врем.": whether the load is permanent; a
 // permanent row's Kd is 1) and "F2" (kg/m at x + s of a trapezoidal load, a single blank for the
 // other kinds). A new load equal to a row in all but F, permanence included, adds its F to that
@@ -58,7 +58,7 @@ class LoadsEditor {
     // The view that shows this model; nullptr when none is attached.
     void AttachView(EditorView* view) { view_ = view; }
 
-    TextTable Grid{{"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"}};
+    TextTable Grid{{"№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"}};
 
     // The input panel.
     LoadKind Kind = LoadWholeBeam;
@@ -73,8 +73,9 @@ class LoadsEditor {
     std::string SText;
     std::string F2Text;
 
-    // The table's visibly selected data row, which "Удалить" deletes; 0 when none is.
-    int SelectedRow = 1;
+    // The table's visibly selected data row, which "Удалить" deletes; 0 when none is. Only the
+    // user's choice or the row just added sets it.
+    int SelectedRow = 0;
     // The line under the table after "Добавить" merged the load into an equal row:
     // "Нагрузка добавлена к строке 1: 120 → 170 кг/мп"; empty otherwise.
     std::string MergeNote;
@@ -82,6 +83,8 @@ class LoadsEditor {
     std::string PrevCellText;
 
     LoadPanel Panel() const;
+    // The input panel as at start: "на балку", "временная", every box empty.
+    void ClearInputs();
     // The kind choices "на балку" ... "сосредоточенная" and "временная" / "постоянная".
     void ChooseKind(LoadKind kind);
     void ChoosePermanence(Permanence permanence);

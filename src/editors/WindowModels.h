@@ -16,6 +16,7 @@
 #include "model/BeamCalc.h"
 #include "model/MainView.h"
 #include "model/MessageSink.h"
+#include "model/UnusedProfileParts.h"
 #include "refdata/CatalogueEditor.h"
 #include "refdata/MaterialEditor.h"
 #include "statics/Recalculate.h"
@@ -54,6 +55,9 @@ class WindowModels {
     // The support reactions of the beam, brought up to date by every recalculation, with the
     // bearing lengths of the supports.
     ReactionsDialog Reactions{*this};
+    // What the project's file held that the project does not use: set by opening, written back
+    // by saving, emptied by a new project.
+    ProfileParts UnusedFileParts;
 
     // Rebuilds the beam from the editors and brings the views up to date. A cell that does
     // not convert or holds a value out of range throws ConversionError for the application's

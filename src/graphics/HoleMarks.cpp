@@ -21,8 +21,9 @@ void DrawHoles(const TBeam& beam, const DrawingStyle& style, int32_t sectionHeig
             const std::string label = "⌀" + std::to_string(hole.Diameter);
             int32_t right = x + 4;
             if (section > 0) {
-                const int32_t radius = std::max(
-                    PixelFloor(static_cast<float>(hole.Diameter) * 0.5f / perPixel + 0.5f), 1);
+                const int32_t radius =
+                    std::max(PixelFloor(static_cast<float>(hole.Diameter) * 0.5f / perPixel + 0.5f),
+                             HoleMinRadius);
                 // A hole outside the section is drawn just beyond the face it passes.
                 const int32_t centre = std::clamp(
                     bottom - PixelFloor(static_cast<float>(hole.OffsetY) / perPixel + 0.5f),

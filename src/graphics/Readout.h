@@ -5,6 +5,7 @@
 // recomputes the statics.
 #pragma once
 
+#include "graphics/Canvas.h"
 #include "graphics/DrawingStyle.h"
 #include "model/Beam.h"
 #include "model/BeamCalc.h"
@@ -25,8 +26,16 @@ struct TReadout {
 inline constexpr int32_t ReadoutSnapPixels = 3;
 
 // None off the beam, or when the beam has no statics to read. calc is null when no current
-// calculation holds a deflected shape.
+// calculation holds a deflected shape. The point read is a whole millimetre, the one the x line
+// names, so the values are those the command line's --at gives for that x.
 std::optional<TReadout> ReadoutAt(const TBeam& beam, const TBeamCalc* calc,
                                   const DrawingStyle& style, int32_t pixelX);
+
+// Where the box of a read-out's values, `size` pixels large, stands beside the line at column
+// lineX: right of the line where it fits, else left of it, at the first height from the top
+// down where it covers nothing drawn on the picture (only `background`), so no label of the
+// scheme or the diagrams hides under it; where every place covers something, the place that
+// covers least.
+PixelRect PlaceReadoutBox(const Canvas& picture, Rgb background, int32_t lineX, TextExtent size);
 
 } // namespace balka

@@ -56,10 +56,23 @@ void WriteCentred(Canvas& target, const std::string& text, PixelRect cell) {
 
 struct LegendLine {
     Rgb Color;
-    const char* Text;
+    int32_t Code;
 };
 
 } // namespace
+
+const char* SelectionVerdictText(int32_t code) {
+    switch (code) {
+    case SelectionFailsStrength:
+        return "сечение не проходит по прочности";
+    case SelectionFailsStabilityOrDeflection:
+        return "сечение не проходит либо по устойчивости либо по прогибам";
+    case SelectionPasses:
+        return "сечение проходит по всем проверкам";
+    default:
+        return "размер отсутствует в сортаменте";
+    }
+}
 
 SelectionChartLayout LayOutSelectionChart(const SelectionChartData& chart, int32_t width,
                                           int32_t height) {
@@ -92,6 +105,25 @@ std::optional<SelectionChartCell> SelectionCellAt(const SelectionChartData& char
         return std::nullopt;
     }
     return SelectionChartCell{static_cast<int32_t>(row), static_cast<int32_t>(column)};
+}
+
+std::string SelectionCellText(const SelectionChartData& chart, SelectionChartCell cell) {
+    const auto row = static_cast<size_t>(cell.Row);
+    const auto column = static_cast<size_t>(cell.Column);
+    if (row >= chart.Widths.size() || column >= chart.Heights.size()) {
+        return "";
+    }
+    const int32_t code = CodeAt(chart, row, column);
+    std::string text = "Сечение " + std::to_string(chart.Widths[row]) + "×" +
+                       std::to_string(chart.Heights[column]) + " мм: " +
+                       SelectionVerdictText(code);
+    // Bearing at the supports counts among the strength checks, and a deeper section does not
+    // help it.
+    if (code == SelectionFailsStrength) {
+        text += " (по моменту, поперечной силе, ослабленным сечениям или смятию на опорах; "
+                "смятие зависит от ширины сечения, а не от высоты)";
+    }
+    return text + ". Щелчок: рассчитать это сечение.";
 }
 
 PixelPoint SelectionCellCentre(const SelectionChartLayout& layout, int32_t row, int32_t column) {
@@ -155,15 +187,16 @@ void DrawSelectionChart(const SelectionChartData& chart, Canvas& target) {
 
     // White is first, above the three verdicts whose places the legend has always had.
     const std::array<LegendLine, 4> legend = {{
-        {WhiteColor, "размер отсутствует в сортаменте"},
-        {ChartGreen, "сечение проходит по всем проверкам"},
-        {ChartYellow, "сечение не проходит либо по устойчивости либо по прогибам"},
-        {ChartRed, "сечение не проходит по прочности"},
+        {WhiteColor, SelectionNotAvailable},
+        {ChartGreen, SelectionPasses},
+        {ChartYellow, SelectionFailsStabilityOrDeflection},
+        {ChartRed, SelectionFailsStrength},
     }};
     for (size_t i = 0; i < legend.size(); ++i) {
         const int32_t shift = 17 * (static_cast<int32_t>(i) - 1);
         target.Rectangle({38, hp - 50 + shift, 58, hp - 40 + shift}, BlackColor, legend[i].Color);
-        target.Text({65, hp - 53 + shift}, legend[i].Text, BlackColor, WhiteColor);
+        target.Text({65, hp - 53 + shift}, SelectionVerdictText(legend[i].Code), BlackColor,
+                    WhiteColor);
     }
 }
 

@@ -19,6 +19,10 @@ enum SelectionCode : int32_t {
     SelectionPasses = 3,
 };
 
+// The legend's words for a code: "сечение проходит по всем проверкам", ...; a code that is
+// none of the four reads as not available.
+const char* SelectionVerdictText(int32_t code);
+
 inline constexpr Rgb ChartGreen{0, 128, 0};
 inline constexpr Rgb ChartYellow{255, 255, 0};
 inline constexpr Rgb ChartRed{255, 0, 0};

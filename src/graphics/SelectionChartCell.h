@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace balka {
 
@@ -18,5 +19,10 @@ struct SelectionChartCell {
 std::optional<SelectionChartCell> SelectionCellAt(const SelectionChartData& chart,
                                                  const SelectionChartLayout& layout,
                                                  PixelPoint at);
+
+// What the cell stands for, as its tooltip says it: the size, its verdict in the legend's words
+// and what a click does, e.g. "Сечение 45×300 мм: сечение проходит по всем проверкам. Щелчок:
+// рассчитать это сечение.".
+std::string SelectionCellText(const SelectionChartData& chart, SelectionChartCell cell);
 
 } // namespace balka

@@ -7,10 +7,13 @@
 #include "model/Arrangement.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace balka {
+
+struct TDesignStatics;
 
 // End-support codes of the beam's ends and the node code of an intermediate support.
 enum SupportCode : int32_t {
@@ -166,6 +169,10 @@ struct TBeam {
     std::vector<TTemporaryResponse> TemporaryResponses;
     std::vector<float> SupportMomentMax;
     std::vector<float> SupportMomentMin;
+    // What the design computes of the statics, the same for every section (the reactions and
+    // the deflection statics, statics/DesignStatics.h): made by the first design after a
+    // statics run, cleared by the next run, never changed once made.
+    std::shared_ptr<const TDesignStatics> DesignStatics;
     bool SchemeReady = false;
     bool Calculated = false;
     std::string FilePath;

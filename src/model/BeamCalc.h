@@ -36,6 +36,18 @@ enum class TDeflectionMethod : int32_t {
     Timoshenko,  // exact: bending stiffness E I and shear stiffness G (5/6) b h over the beam
 };
 
+// A free end's worst arrangement of temporary loads the other way from its DeflectionArrangement
+// (up when that one goes down), with the numbers the span keeps for its own: the section decides
+// which of the two deflects more once its own shear deflection is added.
+struct TFreeEndCase {
+    TArrangement Arrangement;
+    float BendingDeflection = 0;   // mm
+    float DeflectionNumerator = 0; // E*I times the deflection
+    float MaxDeflectionX = 0;      // m
+    bool BendsUpward = false;
+    float ShearMoment = 0; // kg*m
+};
+
 // Design numbers of one span.
 struct TSpanCalc {
     float MaxMoment = 0;              // kg*m
@@ -44,7 +56,9 @@ struct TSpanCalc {
     float StressLimit = 0;            // MPa
     float DeflectionLimit = 0;        // mm
     // mm, without shear deformation; under the exact deflection the bending part of Deflection
-    // at MaxDeflectionX, ShearDeflection being its shear part (0 under the former rules).
+    // at MaxDeflectionX, ShearDeflection being its shear part. Under the former rules
+    // ShearDeflection is a free end's own, downward positive: ShearMoment / (k G A), and 0 for
+    // the other spans.
     float BendingDeflection = 0;
     float ShearDeflection = 0;
     // The shear part's share of the largest deflection the statics found, signed (negative where
@@ -54,6 +68,11 @@ struct TSpanCalc {
     float StartSlope = 0;             // E*I times the rotation at the left end
     float MaxDeflectionX = 0;         // m from the span's left end
     float DeflectionNumerator = 0;    // E*I times the deflection, kept by the selection
+    // A span with a free end (an overhang or the single cantilever): whether U0 at its free end
+    // points upward, and M(x) - M(support) there (kg*m, sagging positive), the numerator of its
+    // own shear deflection, both for the deflection loads; false and 0 for the other spans.
+    bool BendsUpward = false;
+    float ShearMoment = 0;
     float PhiM = 0;
     float PhiMTotal = 0;
     float Kpm = 0; // meaningful only when the tensile edge is restrained
@@ -65,6 +84,8 @@ struct TSpanCalc {
     // moment (stability) and its deflection. Empty otherwise.
     TArrangement MomentArrangement;
     TArrangement DeflectionArrangement;
+    // A span with a free end under the arrangements: the worst arrangement the other way.
+    std::optional<TFreeEndCase> OppositeDeflection;
     // Shares of the limits used, in percent: Stress / StressLimit and Deflection /
     // DeflectionLimit, times 100.
     float StabilityUtilisation = 0;

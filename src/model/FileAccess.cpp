@@ -4,9 +4,11 @@
 // replaced, and their folders are synced so that the new names survive a power failure.
 // A file with several hard links is rewritten in place instead, since a rename would part it
 // from its other names; its old bytes wait in a sibling until the new ones are on the disk.
+// Every step that fails keeps the system's error number, so the message says why.
 #include "model/FileAccess.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <set>
@@ -22,11 +24,11 @@ namespace fs = std::filesystem;
 
 // The system gives up on a chain of links after as many; a longer one is a loop.
 constexpr int kMostLinks = 40;
-// Siblings are named after the target, the process and a number tried until one is free.
+// Siblings are named after the process and a number tried until one is free.
 constexpr int kSiblingNames = 100;
 
-std::string CannotWrite(const fs::path& shown) {
-    return "Не удалось записать файл \"" + shown.string() + "\".";
+[[noreturn]] void ThrowCannotWrite(const fs::path& shown, int error) {
+    throw FileError(CannotWriteText(shown, SystemErrorReason(error)));
 }
 
 // The file a write replaces: a symbolic link is followed to the file it names, also when that
@@ -40,14 +42,15 @@ fs::path FollowLinks(const fs::path& path) {
         }
         const fs::path target = fs::read_symlink(current, error);
         if (error) {
-            throw FileError(CannotWrite(path));
+            ThrowCannotWrite(path, error.value());
         }
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
-    throw FileError(CannotWrite(path));
+    ThrowCannotWrite(path, ELOOP);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// 0, or the error number of the write that failed.
+int WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -55,59 +58,68 @@ bool WriteAll(int fd, const std::string& bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            return errno;
         }
         done += static_cast<size_t>(written);
     }
-    return true;
+    return 0;
 }
 
-fs::path SiblingName(const fs::path& target, int attempt) {
-    fs::path sibling = target;
-    sibling += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    return sibling;
+// A short name in the target's folder: "balka-<process>-<attempt><ending>". A name built on the
+// target's would pass the system's limit of 255 bytes for a long target name.
+fs::path SiblingName(const fs::path& target, int attempt, const char* ending) {
+    return target.parent_path() /
+           ("balka-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ending);
 }
 
 // A new file beside `target` holding `bytes`, synced to the disk; it takes the mode and owner of
-// `old`, the file it is to replace, or the process's default mode for a new file. Nothing when
-// it cannot be written (no file is then left behind).
-std::optional<fs::path> WriteSibling(const fs::path& target, const std::string& bytes,
-                                     const struct stat* old) {
+// `old`, the file it is to replace, or the process's default mode for a new file. When it cannot
+// be written no file is left behind and FileError names `shown` and the reason.
+fs::path WriteSibling(const fs::path& target, const fs::path& shown, const std::string& bytes,
+                      const struct stat* old) {
     for (int attempt = 0; attempt < kSiblingNames; ++attempt) {
-        const fs::path sibling = SiblingName(target, attempt);
+        const fs::path sibling = SiblingName(target, attempt, ".tmp");
         const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                               old != nullptr ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST) {
                 continue;
             }
-            return std::nullopt;
+            ThrowCannotWrite(shown, errno);
         }
-        bool written = true;
+        int error = 0;
         if (old != nullptr) {
             // The owner before the mode, since a change of owner clears the set-ID bits. Only
             // root may give a file away; anyone else's file stays theirs.
             if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
                 [[maybe_unused]] const int given = ::fchown(fd, old->st_uid, old->st_gid);
             }
-            written = ::fchmod(fd, old->st_mode & 07777) == 0;
+            if (::fchmod(fd, old->st_mode & 07777) != 0) {
+                error = errno;
+            }
         }
-        written = written && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        written = ::close(fd) == 0 && written;
-        if (!written) {
+        if (error == 0) {
+            error = WriteAll(fd, bytes);
+        }
+        if (error == 0 && ::fsync(fd) != 0) {
+            error = errno;
+        }
+        if (::close(fd) != 0 && error == 0) {
+            error = errno;
+        }
+        if (error != 0) {
             ::unlink(sibling.c_str());
-            return std::nullopt;
+            ThrowCannotWrite(shown, error);
         }
         return sibling;
     }
-    return std::nullopt;
+    ThrowCannotWrite(shown, EEXIST);
 }
 
 // A second name for the file at `target`, which keeps its old bytes once a rename replaces it.
 std::optional<fs::path> LinkBackup(const fs::path& target) {
     for (int attempt = 0; attempt < kSiblingNames; ++attempt) {
-        fs::path backup = SiblingName(target, attempt);
-        backup += ".old";
+        const fs::path backup = SiblingName(target, attempt, ".old");
         if (::link(target.c_str(), backup.c_str()) == 0) {
             return backup;
         }
@@ -118,27 +130,36 @@ std::optional<fs::path> LinkBackup(const fs::path& target) {
     return std::nullopt;
 }
 
-// Overwrites the file's bytes where they are, so every hard link sees the new ones.
-bool WriteInPlace(const fs::path& target, const std::string& bytes) {
+// Overwrites the file's bytes where they are, so every hard link sees the new ones. 0, or the
+// error number of the step that failed.
+int WriteInPlace(const fs::path& target, const std::string& bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        return false;
+        return errno;
     }
-    bool written = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                   ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    return written;
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
 }
 
-bool SyncFolder(const fs::path& folder) {
+// 0, or the error number.
+int SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return errno;
     }
     // Some file systems cannot sync a folder and say so with EINVAL; theirs is not to be had.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
-    return synced;
+    return error;
 }
 
 void Remove(const fs::path& path) {
@@ -169,27 +190,20 @@ Prepared Prepare(const FileToWrite& file, bool keepOld) {
     struct stat old {};
     prepared.Existed = ::stat(prepared.Target.c_str(), &old) == 0;
     if (prepared.Existed && !S_ISREG(old.st_mode)) {
-        throw FileError("Не удалось записать файл \"" + file.Path.string() +
-                        "\": это не обычный файл.");
+        throw FileError(CannotWriteText(file.Path, "это не обычный файл"));
     }
     if (prepared.Existed && old.st_nlink > 1) {
         const std::optional<std::string> bytes = ReadWholeFile(prepared.Target);
-        const std::optional<fs::path> backup =
-            bytes ? WriteSibling(prepared.Target, *bytes, &old) : std::nullopt;
-        if (!backup) {
-            throw FileError(CannotWrite(file.Path));
+        if (!bytes) {
+            throw FileError(CannotWriteText(file.Path, "не удалось прочитать его прежнее содержимое"));
         }
         prepared.InPlace = true;
         prepared.OldBytes = *bytes;
-        prepared.Backup = *backup;
+        prepared.Backup = WriteSibling(prepared.Target, file.Path, *bytes, &old);
         return prepared;
     }
-    const std::optional<fs::path> sibling =
-        WriteSibling(prepared.Target, file.Bytes, prepared.Existed ? &old : nullptr);
-    if (!sibling) {
-        throw FileError(CannotWrite(file.Path));
-    }
-    prepared.Sibling = *sibling;
+    prepared.Sibling =
+        WriteSibling(prepared.Target, file.Path, file.Bytes, prepared.Existed ? &old : nullptr);
     // Without a second name (a file system without hard links) a later failure of the call
     // cannot bring this file's old bytes back.
     if (prepared.Existed && keepOld) {
@@ -198,17 +212,18 @@ Prepared Prepare(const FileToWrite& file, bool keepOld) {
     return prepared;
 }
 
-bool Replace(Prepared& prepared) {
+// 0, or the error number of the replacement that failed.
+int Replace(Prepared& prepared) {
     if (prepared.InPlace) {
         prepared.Replaced = true; // a failed rewrite may have changed the bytes already
         return WriteInPlace(prepared.Target, prepared.File->Bytes);
     }
     if (::rename(prepared.Sibling.c_str(), prepared.Target.c_str()) != 0) {
-        return false;
+        return errno;
     }
     prepared.Sibling.clear();
     prepared.Replaced = true;
-    return true;
+    return 0;
 }
 
 // Puts the old file back; false when its old bytes are only in the backup now.
@@ -217,7 +232,7 @@ bool TakeBack(Prepared& prepared) {
         return true;
     }
     if (prepared.InPlace) {
-        return WriteInPlace(prepared.Target, prepared.OldBytes);
+        return WriteInPlace(prepared.Target, prepared.OldBytes) == 0;
     }
     if (!prepared.Backup.empty()) {
         const bool back = ::rename(prepared.Backup.c_str(), prepared.Target.c_str()) == 0;
@@ -249,6 +264,44 @@ std::string Abandon(std::vector<Prepared>& prepared) {
 }
 
 } // namespace
+
+std::string CannotWriteText(const std::filesystem::path& shown, const std::string& reason) {
+    return "Не удалось записать файл \"" + shown.string() + "\": " + reason + ".";
+}
+
+std::string SystemErrorReason(int error) {
+    switch (error) {
+    case ENOENT:
+        return "нет такой папки";
+    case ENOTDIR:
+        return "часть пути не является папкой";
+    case EACCES:
+    case EPERM:
+        return "нет прав на запись";
+    case EROFS:
+        return "файловая система доступна только для чтения";
+    case ENOSPC:
+        return "на диске нет места";
+    case EDQUOT:
+        return "превышена дисковая квота";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case ELOOP:
+        return "символические ссылки на пути образуют петлю";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case EFBIG:
+        return "файл слишком велик";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят";
+    default:
+        return std::strerror(error);
+    }
+}
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -283,8 +336,8 @@ void WriteFilesReplacing(const std::vector<FileToWrite>& files) {
         throw;
     }
     for (Prepared& file : prepared) {
-        if (!Replace(file)) {
-            const std::string failed = CannotWrite(file.File->Path);
+        if (const int error = Replace(file); error != 0) {
+            const std::string failed = CannotWriteText(file.File->Path, SystemErrorReason(error));
             throw FileError(failed + Abandon(prepared));
         }
     }
@@ -294,9 +347,27 @@ void WriteFilesReplacing(const std::vector<FileToWrite>& files) {
     std::set<fs::path> synced;
     for (const Prepared& file : prepared) {
         const fs::path folder = file.Target.parent_path();
-        if (synced.insert(folder).second && !SyncFolder(folder)) {
-            throw FileError(CannotWrite(file.File->Path));
+        if (!synced.insert(folder).second) {
+            continue;
         }
+        if (const int error = SyncFolder(folder); error != 0) {
+            ThrowCannotWrite(file.File->Path, error);
+        }
+    }
+}
+
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+void RefuseProjectAsTarget(const std::filesystem::path& target,
+                           const std::filesystem::path& project) {
+    if (!project.empty() && IsSameFile(target, project)) {
+        throw FileError(CannotWriteText(target, "это файл проекта \"" + project.string() +
+                                                    "\", он был бы потерян"));
     }
 }
 

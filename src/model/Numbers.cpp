@@ -341,7 +341,10 @@ int32_t MetresToMm(double metres) {
 }
 
 std::string FormatMetres(float metres) {
-    const int32_t millimetres = MetresToMm(metres);
+    return FormatMillimetresInMetres(MetresToMm(metres));
+}
+
+std::string FormatMillimetresInMetres(int32_t millimetres) {
     const int64_t magnitude = millimetres < 0 ? -int64_t{millimetres} : int64_t{millimetres};
     std::string text = (millimetres < 0 ? "-" : "") + std::to_string(magnitude / 1000);
     std::string fraction = std::to_string(magnitude % 1000);

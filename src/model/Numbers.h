@@ -50,5 +50,7 @@ int32_t MetresToMm(double metres);
 // 12.345 stays "12,345" and 2.50 becomes "2,5", whatever the size. Reading the text back and
 // converting it with MetresToMm gives the same millimetres.
 std::string FormatMetres(float metres);
+// The same text for whole millimetres: 12345 is "12,345", 10001 "10,001", 2500 "2,5".
+std::string FormatMillimetresInMetres(int32_t millimetres);
 
 } // namespace balka

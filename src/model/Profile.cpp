@@ -127,9 +127,14 @@ std::string WithoutLineBreaks(std::string_view value) {
 
 } // namespace
 
+std::string FoldProfileName(std::string_view name) {
+    return FoldCase(name);
+}
+
 Profile Profile::FromFileBytes(const std::string& bytes) {
     const std::string text = DecodeFileText(bytes);
     Profile profile;
+    profile.nonText_ = FindNonTextByte(bytes);
     Section* current = nullptr;
     size_t start = 0;
     while (start <= text.size()) {
@@ -139,19 +144,27 @@ Profile Profile::FromFileBytes(const std::string& bytes) {
         }
         const std::string_view line = TrimBlanks(std::string_view(text).substr(start, end - start));
         start = end + 1;
+        if (line.empty()) {
+            continue;
+        }
 
         const size_t closing = line.rfind(']');
-        if (!line.empty() && line.front() == '[' && closing != std::string_view::npos) {
+        if (line.front() == '[' && closing != std::string_view::npos) {
             const std::string_view name = TrimBlanks(line.substr(1, closing - 1));
             current = &profile.AddSection(name);
             continue;
         }
-        const size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos) {
+        if (current == nullptr) {
+            profile.preamble_.emplace_back(line);
             continue;
         }
-        const std::string_view key = TrimBlanks(line.substr(0, equals));
-        if (!key.empty()) {
+        const size_t equals = line.find('=');
+        const std::string_view key = equals == std::string_view::npos
+                                         ? std::string_view()
+                                         : TrimBlanks(line.substr(0, equals));
+        if (key.empty()) {
+            current->Entries.push_back(Entry{"", "", std::string(line)});
+        } else {
             current->Entries.push_back(
                 Entry{std::string(key), FoldCase(key), std::string(line.substr(equals + 1))});
         }
@@ -161,13 +174,28 @@ Profile Profile::FromFileBytes(const std::string& bytes) {
 
 std::string Profile::ToFileBytes() const {
     std::string text;
+    for (const std::string& line : preamble_) {
+        text += line + "\r\n";
+    }
     for (const Section& section : sections_) {
         text += "[" + section.Name + "]\r\n";
         for (const Entry& entry : section.Entries) {
-            text += entry.Key + "=" + entry.Value + "\r\n";
+            text += (entry.Key.empty() ? entry.Value : entry.Key + "=" + entry.Value) + "\r\n";
         }
     }
     return EncodeWindows1251(text);
+}
+
+std::vector<ProfileSection> Profile::Sections() const {
+    std::vector<ProfileSection> sections;
+    sections.reserve(sections_.size());
+    for (const Section& section : sections_) {
+        ProfileSection& copy = sections.emplace_back(ProfileSection{section.Name, {}});
+        for (const Entry& entry : section.Entries) {
+            copy.Lines.push_back(ProfileLine{entry.Key, entry.Value});
+        }
+    }
+    return sections;
 }
 
 const Profile::Section* Profile::FindSection(std::string_view name) const {
@@ -191,7 +219,7 @@ std::optional<std::string> Profile::FindValue(std::string_view section,
     }
     const std::string folded = FoldCase(key);
     for (const Entry& entry : found->Entries) {
-        if (entry.FoldedKey == folded) {
+        if (!entry.Key.empty() && entry.FoldedKey == folded) {
             return ReadValue(entry.Value);
         }
     }
@@ -221,12 +249,16 @@ bool Profile::ReadBool(std::string_view section, std::string_view key, bool fall
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+Profile::Section& Profile::SectionNamed(std::string_view name) {
+    const auto found = firstSection_.find(FoldCase(name));
+    return found == firstSection_.end() ? AddSection(name) : sections_[found->second];
+}
+
 void Profile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    const auto found = firstSection_.find(FoldCase(section));
-    Section& target = found == firstSection_.end() ? AddSection(section) : sections_[found->second];
+    Section& target = SectionNamed(section);
     const std::string folded = FoldCase(key);
     for (Entry& entry : target.Entries) {
-        if (entry.FoldedKey == folded) {
+        if (!entry.Key.empty() && entry.FoldedKey == folded) {
             entry.Value = WithoutLineBreaks(value);
             return;
         }
@@ -240,6 +272,23 @@ void Profile::WriteInteger(std::string_view section, std::string_view key, int32
 
 void Profile::WriteBool(std::string_view section, std::string_view key, bool value) {
     WriteString(section, key, value ? "1" : "0");
+}
+
+void Profile::AppendLine(std::string_view section, const ProfileLine& line) {
+    const std::string key = WithoutLineBreaks(line.Key);
+    SectionNamed(section).Entries.push_back(
+        Entry{key, FoldCase(key), WithoutLineBreaks(line.Value)});
+}
+
+void Profile::WriteSection(std::string_view section) {
+    SectionNamed(section);
+}
+
+void Profile::SetPreamble(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        line = WithoutLineBreaks(line);
+    }
+    preamble_ = std::move(lines);
 }
 
 Profile ReadProfileFile(const std::filesystem::path& path) {

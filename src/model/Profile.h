@@ -3,8 +3,12 @@
 // first occurrence of a section or key counts. Values are kept as written; reading strips the
 // blanks around a value and one pair of enclosing quotation marks, so a value written as a
 // single blank reads back empty. Inside the program every text is UTF-8; the file is
-// Windows-1251 with CR LF line ends, and UTF-8 files are accepted when their bytes are valid.
+// Windows-1251 with CR LF line ends, and UTF-8 files are accepted (see TextEncoding.h).
+// Every line that is not blank is kept, also one that is neither a section nor a key line, so
+// a profile is written back with all it held.
 #pragma once
+
+#include "model/TextEncoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,13 +20,34 @@
 
 namespace balka {
 
+// One line of a section as the file has it, before the reading rules.
+struct ProfileLine {
+    // Empty for a line that is neither a key nor a section line; Value then holds it whole.
+    std::string Key;
+    std::string Value;
+
+    bool operator==(const ProfileLine&) const = default;
+};
+
+struct ProfileSection {
+    std::string Name;
+    std::vector<ProfileLine> Lines;
+
+    bool operator==(const ProfileSection&) const = default;
+};
+
+// The form in which names are compared: Latin and Cyrillic capitals folded to small letters.
+std::string FoldProfileName(std::string_view name);
+
 class Profile {
   public:
-    // Parses a file's bytes. Lines that are neither a section nor a key line inside a section
-    // are ignored; nothing in the bytes can make parsing fail.
+    // Parses a file's bytes. Lines before the first section are kept apart (Preamble); blank
+    // lines are dropped; nothing in the bytes can make parsing fail. The first byte that is no
+    // text is noted.
     static Profile FromFileBytes(const std::string& bytes);
-    // Every section in order, "key=value" exactly as written, CR LF after each line,
-    // encoded in Windows-1251 (a character the code page lacks becomes '?').
+    // The preamble, then every section in order, "key=value" exactly as written and the other
+    // lines as they stand, CR LF after each line, encoded in Windows-1251 (a character the code
+    // page lacks becomes '?').
     std::string ToFileBytes() const;
 
     // The value of the first matching key of the first matching section, blanks and one pair
@@ -40,6 +65,13 @@ class Profile {
     // Any integer other than 0 is true; otherwise as ReadInteger.
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
+    // The lines before the first section, as they stand.
+    const std::vector<std::string>& Preamble() const { return preamble_; }
+    // Every section in the file's order, a later one of an earlier one's name too.
+    std::vector<ProfileSection> Sections() const;
+    // Of the parsed bytes (FromFileBytes): the first that is no text, or nothing.
+    const std::optional<NonTextByte>& FirstNonTextByte() const { return nonText_; }
+
     // Replaces the value of an existing key, or appends the key to its section, appending the
     // section when it is missing. A line break inside a value is written as a blank, so a value
     // can never start a line of its own.
@@ -48,12 +80,20 @@ class Profile {
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
     // "1" or "0".
     void WriteBool(std::string_view section, std::string_view key, bool value);
+    // Appends the line to the first section of that name, appending the section when it is
+    // missing; a key line of a key the section has is appended all the same (the first one
+    // counts). Line breaks are written as blanks, as by WriteString.
+    void AppendLine(std::string_view section, const ProfileLine& line);
+    // Appends an empty section unless one of that name is there.
+    void WriteSection(std::string_view section);
+    // The lines written before the first section.
+    void SetPreamble(std::vector<std::string> lines);
 
   private:
     struct Entry {
-        std::string Key;
+        std::string Key;       // empty for a line that is no key line
         std::string FoldedKey; // small letters, for matching
-        std::string Value;     // as written, before the reading rules
+        std::string Value;     // as written, before the reading rules; the whole line for no key
     };
     struct Section {
         std::string Name;
@@ -63,10 +103,14 @@ class Profile {
     // The first section of that name; nullptr when there is none.
     const Section* FindSection(std::string_view name) const;
     Section& AddSection(std::string_view name);
+    // The first section of that name, appended when there is none.
+    Section& SectionNamed(std::string_view name);
 
+    std::vector<std::string> preamble_;
     std::vector<Section> sections_;
     // Small-letter name -> index of its first section in sections_.
     std::unordered_map<std::string, size_t> firstSection_;
+    std::optional<NonTextByte> nonText_;
 };
 
 // Reads and parses a profile file; throws FileError naming the file when it cannot be read.

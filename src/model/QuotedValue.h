@@ -12,7 +12,8 @@ namespace balka {
 constexpr std::size_t kShownValueLength = 40;
 
 // The value itself when it is at most kShownValueLength characters long, else its first
-// kShownValueLength characters followed by "…". UTF-8 characters are never split.
+// kShownValueLength characters followed by "…". UTF-8 characters are never split. A control
+// byte other than tab is shown by its code ("<0x00>"), so a message always reads to its end.
 std::string ShownValue(std::string_view text);
 // ShownValue in quotation marks: "значение " + QuotedValue(text) + " не является числом.".
 std::string QuotedValue(std::string_view text);

@@ -1,6 +1,7 @@
 #include "model/TextEncoding.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace balka {
@@ -72,6 +73,29 @@ bool NextCodePoint(const std::string& s, size_t& i, char32_t& c) {
     return true;
 }
 
+bool IsControlByte(uint8_t byte) {
+    return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
+}
+
+// The rule of the header: valid UTF-8, or more well-formed multi-byte characters than bytes
+// that break UTF-8.
+bool IsUtf8Text(const std::string& bytes) {
+    size_t characters = 0;
+    size_t broken = 0;
+    size_t i = 0;
+    char32_t c = 0;
+    while (i < bytes.size()) {
+        const size_t start = i;
+        if (!NextCodePoint(bytes, i, c)) {
+            ++broken;
+            ++i;
+        } else if (i - start > 1) {
+            ++characters;
+        }
+    }
+    return broken == 0 || characters > broken;
+}
+
 } // namespace
 
 bool IsValidUtf8(const std::string& bytes) {
@@ -86,14 +110,23 @@ bool IsValidUtf8(const std::string& bytes) {
 }
 
 std::string DecodeFileText(const std::string& bytes) {
-    const std::string bom = "\xEF\xBB\xBF";
-    if (bytes.compare(0, bom.size(), bom) == 0 && IsValidUtf8(bytes)) {
-        return bytes.substr(bom.size());
-    }
-    if (IsValidUtf8(bytes)) {
-        return bytes;
-    }
     std::string out;
+    if (IsUtf8Text(bytes)) {
+        const std::string bom = "\xEF\xBB\xBF";
+        size_t i = bytes.compare(0, bom.size(), bom) == 0 ? bom.size() : 0;
+        out.reserve(bytes.size() - i);
+        char32_t c = 0;
+        while (i < bytes.size()) {
+            const size_t start = i;
+            if (NextCodePoint(bytes, i, c)) {
+                out.append(bytes, start, i - start);
+            } else {
+                out += '?';
+                ++i;
+            }
+        }
+        return out;
+    }
     out.reserve(bytes.size() * 2);
     for (const char ch : bytes) {
         const auto b = static_cast<uint8_t>(ch);
@@ -105,6 +138,35 @@ std::string DecodeFileText(const std::string& bytes) {
         }
     }
     return out;
+}
+
+std::optional<NonTextByte> FindNonTextByte(const std::string& bytes) {
+    const bool utf8 = IsUtf8Text(bytes);
+    int32_t line = 1;
+    size_t i = 0;
+    char32_t c = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<uint8_t>(bytes[i]);
+        const bool lineEnd =
+            b == '\n' || (b == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));
+        if (lineEnd) {
+            ++line;
+        } else if (IsControlByte(b) || (!utf8 && b >= 0x80 && kUpperHalf[b - 0x80] == 0)) {
+            return NonTextByte{line, b};
+        } else if (utf8 && b >= 0x80) {
+            if (!NextCodePoint(bytes, i, c)) {
+                return NonTextByte{line, b};
+            }
+            continue;
+        }
+        ++i;
+    }
+    return std::nullopt;
+}
+
+std::string ByteCode(uint8_t byte) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0x0F];
 }
 
 std::string EncodeWindows1251(const std::string& utf8, MissingCharacter missing) {

@@ -169,4 +169,18 @@ nlohmann::ordered_json CalculationToJson(const CalculationOutput& output) {
     return json;
 }
 
+nlohmann::ordered_json RefusedCalculationJson(const std::string& file, const std::string& message,
+                                              bool pointsAsked) {
+    nlohmann::ordered_json json;
+    json["file"] = file;
+    json["beam"] = nullptr;
+    json["spans"] = nlohmann::ordered_json::array();
+    json["design"] = nullptr;
+    if (pointsAsked) {
+        json["At"] = nlohmann::ordered_json::array();
+    }
+    json["message"] = message;
+    return json;
+}
+
 } // namespace balka

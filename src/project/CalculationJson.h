@@ -37,6 +37,13 @@ struct CalculationOutput {
 //  ["At": [...],] "message": text or null}, keys in that order.
 nlohmann::ordered_json CalculationToJson(const CalculationOutput& output);
 
+// The line of a project refused before any calculation (a file that cannot be read or is no
+// project, a value that does not convert, an output file that is the project itself):
+// {"file": name, "beam": null, "spans": [], "design": null, ["At": [],] "message": reason}, the
+// keys of CalculationToJson in their order; "At" only when points were asked for.
+nlohmann::ordered_json RefusedCalculationJson(const std::string& file, const std::string& message,
+                                              bool pointsAsked);
+
 // The shortest decimal that reads back to `value` as a float, held as a double.
 double JsonFloat(float value);
 

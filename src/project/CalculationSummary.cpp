@@ -1,16 +1,66 @@
-// Millimetres of the model are shown as metres, as the editors show them; the supports'
-// positions stay whole millimetres, exact beyond 10 m.
+// Millimetres of the model are shown as metres with every millimetre, as the editors show them;
+// the supports' positions stay whole millimetres.
 #include "project/CalculationSummary.h"
 
+#include "design/DesignChecks.h"
+#include "model/BeamCalc.h"
 #include "model/Numbers.h"
 #include "statics/LoadArrangements.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace balka {
 
 namespace {
 
 std::string Metres(int32_t millimetres) {
-    return FormatCompact(static_cast<float>(millimetres) * 0.001f);
+    return FormatMillimetresInMetres(millimetres);
+}
+
+// "-540 ... -270" for the range of a support moment over the arrangements; one number when
+// every arrangement gives the same.
+std::string MomentRange(float low, float high) {
+    const std::string first = FormatCompact(low);
+    const std::string second = FormatCompact(high);
+    return first == second ? first : first + " ... " + second;
+}
+
+// The span's line of moments. With the arrangements the support moments are their ranges and
+// Mmax the envelope's largest sagging moment: at a sample, or the all-loaded extreme between
+// samples when that stands above them.
+std::string SpanMoments(const TBeam& beam, size_t index) {
+    const TSpan& span = beam.Spans[index];
+    if (!UsesArrangements(beam) || index + 1 >= beam.SupportMomentMax.size() ||
+        span.Envelope.MMax.empty() || span.Envelope.MMax.size() != span.SampleX.size()) {
+        return "MA = " + FormatCompact(span.MA) + " кг*м, MB = " + FormatCompact(span.MB) +
+               " кг*м, Mmax = " + FormatCompact(span.MMax) + " кг*м при x = " + Metres(span.XMax) +
+               " м";
+    }
+    const TSpanEnvelope& e = span.Envelope;
+    const auto top = std::max_element(e.MMax.begin(), e.MMax.end());
+    const int32_t x = e.ExtremeMax > *top
+                          ? span.XMax
+                          : span.SampleX[static_cast<size_t>(top - e.MMax.begin())];
+    return "MA = " +
+           MomentRange(beam.SupportMomentMin[index], beam.SupportMomentMax[index]) +
+           " кг*м, MB = " +
+           MomentRange(beam.SupportMomentMin[index + 1], beam.SupportMomentMax[index + 1]) +
+           " кг*м, Mmax = " + FormatCompact(e.ExtremeMax) + " кг*м при x = " + Metres(x) + " м";
+}
+
+// The beam's largest moment and shear: the design's own maxima, from the envelopes when the
+// arrangements are on, so the summary shows the numbers the checks compare.
+std::string LargestForces(const TBeam& beam) {
+    if (!UsesArrangements(beam)) {
+        return "Наибольший момент: " + FormatCompact(beam.MaxAbsM) +
+               " кг*м, наибольшая поперечная сила: " + FormatCompact(beam.MaxAbsQ) + " кг\n";
+    }
+    TBeamCalc calc;
+    ResetSpanResults(calc, beam);
+    ComputeForceMaxima(calc, beam);
+    return "Наибольший момент: " + FormatCompact(calc.MaxMoment) +
+           " кг*м, наибольшая поперечная сила: " + FormatCompact(calc.MaxShear) + " кг\n";
 }
 
 std::string SupportName(int32_t code) {
@@ -90,16 +140,13 @@ std::string CalculationSummary(const TBeam& beam, const TSupportReactions& react
             " м, по скату: " + Metres(beam.TotalSlopeLength) + " м\n";
     text += "Опоры: слева " + SupportName(beam.LeftSupport) + ", справа " +
             SupportName(beam.RightSupport) + "\n";
-    int number = 1;
-    for (const TSpan& span : beam.Spans) {
-        text += "Пролет " + std::to_string(number++) + ": L = " + Metres(span.Length) +
-                " м, MA = " + FormatCompact(span.MA) + " кг*м, MB = " + FormatCompact(span.MB) +
-                " кг*м, Mmax = " + FormatCompact(span.MMax) + " кг*м при x = " + Metres(span.XMax) +
-                " м\n";
+    for (size_t i = 0; i < beam.Spans.size(); ++i) {
+        const TSpan& span = beam.Spans[i];
+        text += "Пролет " + std::to_string(i + 1) + ": L = " + Metres(span.Length) + " м, " +
+                SpanMoments(beam, i) + "\n";
         text += LoadLines(span);
     }
-    text += "Наибольший момент: " + FormatCompact(beam.MaxAbsM) +
-            " кг*м, наибольшая поперечная сила: " + FormatCompact(beam.MaxAbsQ) + " кг\n";
+    text += LargestForces(beam);
     if (UsesArrangements(beam)) {
         text += "Невыгодное загружение пролетов временными нагрузками учтено: огибающие моментов "
                 "и поперечных сил, наибольшие и наименьшие реакции\n";

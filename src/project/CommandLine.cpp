@@ -145,7 +145,8 @@ void WriteRequestedReport(DesignRun& run, DesignContext& context, const TDesignI
     }
     if (request.PdfFile) {
         if (!context.Pictures.WriteReportPdf) {
-            throw FileError("Не удалось записать файл \"" + request.PdfFile->string() + "\".");
+            throw FileError(
+                CannotWriteText(*request.PdfFile, "программа запущена без средств печати в PDF"));
         }
         context.Pictures.WriteReportPdf(report, *request.PdfFile);
         run.Text += "Отчет в PDF: " + request.PdfFile->string() + "\n";
@@ -188,10 +189,10 @@ DesignRun CalculateSection(DesignContext& context) {
 }
 
 void WriteChart(DesignRun& run, DesignContext& context, const std::filesystem::path& file) {
-    const std::string cannotWrite = "Не удалось записать файл \"" + file.string() + "\".";
     const CommandLinePictures& pictures = context.Pictures;
     if (!pictures.MakeCanvas || !pictures.EncodePng) {
-        Refuse(run, context, cannotWrite);
+        Refuse(run, context,
+               CannotWriteText(file, "программа запущена без средств рисования"));
         return;
     }
     const std::unique_ptr<Canvas> canvas =
@@ -199,7 +200,7 @@ void WriteChart(DesignRun& run, DesignContext& context, const std::filesystem::p
     DrawSelectionChart(context.Space.Design.Chart, *canvas);
     const std::string png = pictures.EncodePng(*canvas);
     if (png.empty()) {
-        Refuse(run, context, cannotWrite);
+        Refuse(run, context, CannotWriteText(file, "рисунок не удалось записать в формате PNG"));
         return;
     }
     try {
@@ -259,6 +260,23 @@ void AddErrorLines(ProjectRun& run, const std::string& text) {
     }
 }
 
+// The files a call writes where the user named them: none may be the project it reads, under
+// whatever name (a link, "./", a second hard link), or the report would replace the project.
+void RefuseProjectAsTargets(const CommandLineCall& call, const std::string& path) {
+    if (call.ReportFolder) {
+        for (const std::filesystem::path& target :
+             {*call.ReportFolder, *call.ReportFolder / ReportFileName,
+              *call.ReportFolder / ReportPictureFileName}) {
+            RefuseProjectAsTarget(target, path);
+        }
+    }
+    for (const auto& target : {call.PdfFile, call.ChartFile}) {
+        if (target) {
+            RefuseProjectAsTarget(*target, path);
+        }
+    }
+}
+
 // Each project in a workspace of its own, so nothing of one project reaches the next.
 ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
                       const CommandLineSetup& setup) {
@@ -272,15 +290,19 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
     RecalcOutcome outcome = RecalcOutcome::Finished;
     // What was said before the failure (a reference file, a file lacking part of a project)
     // comes first, as the desktop would show its message boxes.
+    // A batch reading JSON Lines gets a line for this project too, with the reason in "message".
     const auto fail = [&](const std::exception& error) {
-        if (const auto said = JoinedMessages(messages.Texts)) {
-            AddErrorLines(run, *said);
-        }
-        AddErrorLines(run, error.what());
+        messages.ShowMessage(error.what());
+        const std::string message = JoinedMessages(messages.Texts).value_or("");
+        AddErrorLines(run, message);
         run.Status = kCommandLineFailed;
+        if (call.Form == OutputForm::Json) {
+            run.Out = RefusedCalculationJson(path, message, !call.Points.empty()).dump() + "\n";
+        }
         return run;
     };
     try {
+        RefuseProjectAsTargets(call, path);
         outcome = LoadProject(workspace, AbsentRows::Refuse);
     } catch (const FileError& error) {
         return fail(error);
@@ -420,7 +442,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     case CallKind::Wrong:
         break;
     }
-    err << UsageText();
+    err << call.Refusal << UsageText();
     return kCommandLineFailed;
 }
 

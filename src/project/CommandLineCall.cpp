@@ -3,6 +3,7 @@
 #include "project/ProgramVersion.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace balka {
 namespace {
@@ -27,6 +28,28 @@ bool IsOption(const std::string& arg) {
     return arg.rfind("--", 0) == 0;
 }
 
+// The folder or file an option writes to; a word starting with "-" is refused, so that
+// "--report --json" does not make a folder "--json".
+struct TargetOption {
+    const char* Name;
+    const char* What; // "папки" or "файла", after "имя"
+    std::optional<std::filesystem::path> CommandLineCall::*Target;
+};
+
+const TargetOption kTargetOptions[] = {
+    {kReportOption, "папки", &CommandLineCall::ReportFolder},
+    {kChartOption, "файла", &CommandLineCall::ChartFile},
+    {kPdfOption, "файла", &CommandLineCall::PdfFile},
+};
+
+CommandLineCall RefusedTarget(const TargetOption& option, const std::string& given) {
+    CommandLineCall call;
+    call.Refusal = std::string("После ") + option.Name + " ожидается имя " + option.What +
+                   ", а не \"" + given + "\". Имя, которое начинается с \"-\", запишите как \"./" +
+                   given + "\".\n";
+    return call;
+}
+
 // --calc, then the files and the options in any order.
 CommandLineCall ParseCalculation(const std::vector<std::string>& args) {
     CommandLineCall call;
@@ -35,18 +58,21 @@ CommandLineCall ParseCalculation(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool valueFollows = i + 1 < args.size() && !args[i + 1].empty();
+        const auto target =
+            std::find_if(std::begin(kTargetOptions), std::end(kTargetOptions),
+                         [&arg](const TargetOption& option) { return arg == option.Name; });
         if (arg == kJsonOption && !haveJson) {
             haveJson = true;
             call.Form = OutputForm::Json;
         } else if (arg == kSelectOption && !haveSelect) {
             haveSelect = true;
             call.Mode = DesignMode::Selection;
-        } else if (arg == kReportOption && !call.ReportFolder && valueFollows) {
-            call.ReportFolder = args[++i];
-        } else if (arg == kChartOption && !call.ChartFile && valueFollows) {
-            call.ChartFile = args[++i];
-        } else if (arg == kPdfOption && !call.PdfFile && valueFollows) {
-            call.PdfFile = args[++i];
+        } else if (target != std::end(kTargetOptions) && !(call.*(target->Target)) &&
+                   valueFollows) {
+            if (args[i + 1].front() == '-') {
+                return RefusedTarget(*target, args[i + 1]);
+            }
+            call.*(target->Target) = args[++i];
         } else if (arg == kAtOption && valueFollows) {
             call.Points.push_back(args[++i]);
         } else if (!arg.empty() && !IsOption(arg)) {

@@ -2,7 +2,8 @@
 // usage shown for a wrong call and the help of --help. An option is given at most once; --help
 // and --version win wherever they stand, except --at, which may be repeated; --report and --pdf
 // take one project of a calculation, --chart one project of a selection; any other word
-// starting with "--" is a wrong call.
+// starting with "--" is a wrong call. The folder or file after --report, --pdf or --chart may
+// not start with "-": such a word is an option forgotten its value, not a name to write to.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,8 @@ struct CommandLineCall {
     std::optional<std::filesystem::path> PdfFile;
     // The texts after every --at, in the order given: metres from the beam's left end.
     std::vector<std::string> Points;
+    // Why a wrong call is wrong, when more can be said than the usage: lines ended by '\n'.
+    std::string Refusal;
 
     // Whether the report is asked for, as files, as PDF or both.
     bool WantsReport() const { return ReportFolder.has_value() || PdfFile.has_value(); }

@@ -30,7 +30,6 @@ std::optional<double> ParseMetres(std::string text) {
 TPointQueries QueryPoints(const std::vector<std::string>& texts, const TBeam& beam,
                           const TBeamCalc* calc) {
     TPointQueries queries;
-    const double length = static_cast<double>(beam.TotalLength) * 0.001;
     for (const std::string& text : texts) {
         const std::optional<double> metres = ParseMetres(text);
         if (!metres) {
@@ -44,7 +43,7 @@ TPointQueries QueryPoints(const std::vector<std::string>& texts, const TBeam& be
         }
         if (!values) {
             queries.Refusals.push_back("Точка x = " + text + " м лежит вне балки: ее длина " +
-                                       FormatCompact(length) + " м.");
+                                       FormatMillimetresInMetres(beam.TotalLength) + " м.");
             continue;
         }
         queries.Values.push_back(*values);
@@ -55,8 +54,9 @@ TPointQueries QueryPoints(const std::vector<std::string>& texts, const TBeam& be
 std::string PointsSummary(const std::vector<TPointValues>& values) {
     std::string text;
     for (const TPointValues& point : values) {
+        // The point to the millimetre, as the tables write positions; the values follow.
         const std::vector<std::string> lines = PointValueLines(point);
-        text += "В точке " + lines.front() + ":";
+        text += "В точке x = " + FormatMetres(point.X) + " м:";
         for (size_t i = 1; i < lines.size(); ++i) {
             text += (i == 1 ? " " : ", ") + lines[i];
         }

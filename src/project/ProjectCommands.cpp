@@ -22,26 +22,52 @@ void ShowOpened(Workspace& workspace) {
     workspace.StartHistory();
 }
 
-// "В файле ... не хватает данных полного проекта: ..." with the first items of the list.
-std::string GapsText(const std::string& fileName, const std::vector<std::string>& missing) {
+// The first items of a list, "; " between them.
+std::string ListedItems(const std::vector<std::string>& items) {
     constexpr size_t kListed = 10;
-    std::string items;
-    for (size_t i = 0; i < missing.size() && i < kListed; ++i) {
-        items += (i == 0 ? "" : "; ") + missing[i];
+    std::string text;
+    for (size_t i = 0; i < items.size() && i < kListed; ++i) {
+        text += (i == 0 ? "" : "; ") + items[i];
     }
-    if (missing.size() > kListed) {
-        items += " и еще " + std::to_string(missing.size() - kListed);
+    if (items.size() > kListed) {
+        text += " и еще " + std::to_string(items.size() - kListed);
     }
-    return "В файле " + fileName + " не хватает данных полного проекта: " + items + ".";
+    return text;
 }
 
-// One warning for everything a complete project has and the file lacked.
-void WarnAboutGaps(Workspace& workspace, const std::vector<std::string>& missing) {
-    if (missing.empty()) {
-        return;
+// "В файле ... не хватает данных полного проекта: ..." with the first items of the list.
+std::string GapsText(const std::string& fileName, const std::vector<std::string>& missing) {
+    return "В файле " + fileName + " не хватает данных полного проекта: " + ListedItems(missing) +
+           ".";
+}
+
+// One warning for everything a complete project has and the file lacked, and for what the file
+// holds and the project does not use.
+void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
+    const std::string& name = workspace.Beam.FileName;
+    std::string text;
+    if (!contents.Missing.empty()) {
+        text = GapsText(name, contents.Missing) + " Вместо них использованы значения по умолчанию.";
     }
-    workspace.Messages.ShowMessage(GapsText(workspace.Beam.FileName, missing) +
-                                   " Вместо них использованы значения по умолчанию.");
+    if (!contents.Unused.empty()) {
+        text += text.empty() ? "В файле " + name + " не используются: "
+                             : std::string(" Не используются: ");
+        text += ListedItems(contents.Unused) + ".";
+    }
+    if (!text.empty()) {
+        workspace.Messages.ShowMessage(text);
+    }
+}
+
+// "В файле ... нет значения, нужного для расчета: раздел [...], ключ "..."." and the refusal.
+std::string MissingValuesText(const std::string& fileName, const std::vector<SectionKey>& missing) {
+    std::vector<std::string> items;
+    for (const SectionKey& key : missing) {
+        items.push_back("раздел [" + key.Section + "], ключ \"" + key.Key + "\"");
+    }
+    const std::string values = missing.size() == 1 ? "нет значения, нужного для расчета: "
+                                                   : "нет значений, нужных для расчета: ";
+    return "В файле " + fileName + " " + values + ListedItems(items) + ". Расчет не выполнен.";
 }
 
 // Loads `path` as the project's file; a file that cannot be read leaves the old name in place.
@@ -145,6 +171,9 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
                         " Расчет не выполнен: в файле меньше разделов, чем объявляют количества "
                         "пролетов, нагрузок или отверстий.");
     }
+    if (!contents.MissingValues.empty() && absentRows == AbsentRows::Refuse) {
+        throw FileError(MissingValuesText(FileNameOfPath(beam.FilePath), contents.MissingValues));
+    }
 
     ApplyProject(workspace, data);
     // A list without a chosen item keeps the beam's support; a file that names none must not
@@ -163,11 +192,11 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
         // The editors hold the file's texts: the caption names the file, and the error goes on
         // to the application's handler.
         ShowOpened(workspace);
-        WarnAboutGaps(workspace, contents.Missing);
+        WarnAboutGaps(workspace, contents);
         throw;
     }
     ShowOpened(workspace);
-    WarnAboutGaps(workspace, contents.Missing);
+    WarnAboutGaps(workspace, contents);
     return outcome;
 }
 

@@ -76,12 +76,14 @@ void SaveProjectAs(Workspace& workspace, const std::string& path);
 // whose small-letter form does not contain ".lvl"; otherwise loads the file.
 OpenResult OpenProject(Workspace& workspace, const std::string& path);
 
-// What opening does with a file whose counts declare rows it has no sections for.
+// What opening does with a file whose counts declare rows it has no sections for, or whose row
+// sections lack a value their calculation takes (ProjectFileContents::MissingValues).
 enum class AbsentRows {
-    // The window: the rows read as default cells, and the one warning about the gaps says so.
+    // The window: the rows and values read as default cells, and the one warning about the gaps
+    // says so.
     Warn,
-    // A batch, which must never calculate rows it invented: the warning's list becomes a
-    // FileError before anything changes.
+    // A batch, which must never calculate rows or values it invented: the warning's list, or
+    // the section and key of each value, becomes a FileError before anything changes.
     Refuse,
 };
 
@@ -90,7 +92,8 @@ enum class AbsentRows {
 // caller sets FilePath first. A file that cannot be read, or is no project file, throws
 // FileError before anything changes; a cell that does not convert or holds a value out of its
 // range throws ConversionError after the caption is set. A file that lacks part of a complete
-// project opens with one warning through Workspace::Messages that lists what was missing.
+// project, or holds parts the project does not use, opens with one warning through
+// Workspace::Messages that lists what was missing and what is not used.
 RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows = AbsentRows::Warn);
 
 // The project named on the command line, opened once when the program starts, with no name

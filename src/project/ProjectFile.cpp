@@ -1,5 +1,4 @@
-// Sections and keys of the project file, in the order they are written. The names are the
-// file's own: files written by every earlier version of the program carry them.
+// Reading and writing of the project file along its layout (ProjectFileLayout.h).
 #include "project/ProjectFile.h"
 
 #include "model/FileAccess.h"
@@ -8,77 +7,19 @@
 #include "model/QuotedValue.h"
 #include "model/Ranges.h"
 #include "model/SupportNumbering.h"
+#include "model/UnusedProfileParts.h"
+#include "project/ProjectFileLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <stdexcept>
 
 namespace balka {
 
 namespace {
 
-constexpr std::string_view kGeometry = "Геометрия";
-constexpr std::string_view kSpanCount = "Количество пролетов";
-constexpr std::string_view kAngle = "Угол";
-constexpr std::string_view kLeftSupport = "Левая опора";
-constexpr std::string_view kRightSupport = "Правая опора";
-constexpr std::string_view kSpanSection = "Пролет ";
-constexpr std::string_view kLoads = "Нагрузки";
-constexpr std::string_view kLoadCount = "Количество нагрузок";
-constexpr std::string_view kLoadSection = "Нагрузка ";
-constexpr std::string_view kHoles = "Отверстия";
-constexpr std::string_view kHoleCount = "Количество отверстий";
-constexpr std::string_view kHoleSection = "Отверстие ";
-// One section per support that carries load and has a bearing length, numbered as the
-// reactions window numbers the supports.
-constexpr std::string_view kSupportSection = "Опора ";
-constexpr std::string_view kBearingLength = "Длина опирания";
-
-// The keys of one row's section, for table columns 1, 2, ... in order.
-constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
-constexpr std::array<std::string_view, 7> kLoadKeys = {
-    "Пролет",   "Тип",  "Значение", "Коэффициент надежности", "Коэффициент длительности",
-    "Привязка", "Длина"};
-// The end value of a trapezoidal load (kind "5", loads table column 9): written for such rows
-// only, so a project without trapezoids is written exactly as before they existed.
-constexpr std::string_view kTrapezoidKind = "5";
-constexpr int kLoadKindColumn = 2;
-constexpr int kLoadEndValueColumn = 9;
-constexpr std::string_view kLoadEndValueKey = "Значение в конце";
-// "х" and "у" are Cyrillic letters, as in every file written so far.
-constexpr std::array<std::string_view, 4> kHoleKeys = {"Пролет", "Диаметр", "Привязка х",
-                                                       "Привязка у"};
-
-// The load row's permanence, written after its seven cells as 1 (permanent) or 0. It is read
-// apart from them: a file without it is complete, and its rows go by their duration factor.
-constexpr std::string_view kPermanentKey = "Постоянная";
-constexpr int kPermanenceColumn = 8;
-
-// A missing cell key reads as this text.
-constexpr std::string_view kCellDefault = "1";
-
-// What one editor table looks like in the file.
-struct TableLayout {
-    std::string_view CountSection;
-    std::string_view CountKey;
-    std::string_view RowSection;            // followed by the row number
-    std::span<const std::string_view> Keys; // for columns 1, 2, ...
-    std::string_view Name;                  // for messages, genitive plural
-    int32_t MaxRows;
-};
-
-constexpr TableLayout kSpansLayout{kGeometry, kSpanCount, kSpanSection,
-                                   kSpanKeys, "пролетов", kMaxSpanCount};
-constexpr TableLayout kLoadsLayout{kLoads,    kLoadCount, kLoadSection,
-                                   kLoadKeys, "нагрузок", kMaxLoadCount};
-constexpr TableLayout kHolesLayout{kHoles,    kHoleCount,  kHoleSection,
-                                   kHoleKeys, "отверстий", kMaxHoleCount};
-
-// The sections of which a project file has at least one.
-constexpr std::string_view kProjectSections[] = {kGeometry, kLoads, kHoles, "Расчет"};
+using namespace projectfile;
 
 // Reads what the file holds and lists what a complete project has and the file lacks.
 class ProfileReader {
@@ -140,10 +81,6 @@ class ProfileReader {
     const Profile& profile_;
     std::vector<std::string> missing_;
 };
-
-std::string RowSection(const TableLayout& layout, int32_t row) {
-    return std::string(layout.RowSection) + std::to_string(row);
-}
 
 void CheckCount(const TextTable& table, int32_t count, const TableLayout& layout) {
     if (count < 0 || count > table.RowCount() - 1) {
@@ -238,10 +175,6 @@ int32_t ReadSupport(ProfileReader& reader, std::string_view key) {
     return kNoSupportChosen;
 }
 
-int32_t SupportCode(int32_t index) {
-    return index == kNoSupportChosen ? 0 : index + 1;
-}
-
 void WritePermanence(Profile& profile, const TextTable& loads, int32_t count) {
     for (int32_t row = 1; row <= count; ++row) {
         const std::optional<bool> permanent =
@@ -273,18 +206,12 @@ void ReadPermanenceMarks(const Profile& profile, ProfileReader& reader, TextTabl
     }
 }
 
-std::vector<int32_t> SupportNodes(const ProjectData& data) {
-    return CarryingSupportNodes(data.SpanCount, SupportCode(data.LeftSupportIndex),
-                                SupportCode(data.RightSupportIndex));
-}
-
 void WriteBearingLengths(Profile& profile, const ProjectData& data) {
     const std::vector<int32_t> nodes = SupportNodes(data);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const auto node = static_cast<size_t>(nodes[i]);
         if (node < data.BearingLengths.size() && data.BearingLengths[node] > 0) {
-            profile.WriteInteger(std::string(kSupportSection) + std::to_string(i + 1),
-                                 kBearingLength, data.BearingLengths[node]);
+            profile.WriteInteger(SupportSection(i + 1), kBearingLength, data.BearingLengths[node]);
         }
     }
 }
@@ -296,7 +223,7 @@ std::vector<int32_t> ReadBearingLengths(const Profile& profile, ProfileReader& r
     std::vector<int32_t> lengths;
     const std::vector<int32_t> nodes = SupportNodes(data);
     for (size_t i = 0; i < nodes.size(); ++i) {
-        const std::string section = std::string(kSupportSection) + std::to_string(i + 1);
+        const std::string section = SupportSection(i + 1);
         if (!profile.FindValue(section, kBearingLength)) {
             continue;
         }
@@ -313,6 +240,19 @@ std::vector<int32_t> ReadBearingLengths(const Profile& profile, ProfileReader& r
     }
     TrimBearingLengths(lengths);
     return lengths;
+}
+
+// The first byte that is no text; only a project file gets this far, so something else with
+// such bytes (a picture) is called no project file.
+void CheckText(const Profile& profile, const std::filesystem::path& path) {
+    const std::optional<NonTextByte> nonText = profile.FirstNonTextByte();
+    if (!nonText) {
+        return;
+    }
+    throw FileError("Файл \"" + path.string() + "\" не открыт: строка " +
+                    std::to_string(nonText->Line) + ": байт " + ByteCode(nonText->Byte) +
+                    " не является текстом. Файл проекта - текст в кодировке Windows-1251 или "
+                    "UTF-8.");
 }
 
 } // namespace
@@ -336,6 +276,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
     WriteDesignSettings(profile, data.Design);
     WriteBearingLengths(profile, data);
+    WriteUnusedParts(profile, data.UnusedFileParts, ProjectKeys(data));
     WriteProfileFile(path, profile);
 }
 
@@ -357,6 +298,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
                         "\" не является файлом проекта балки: в нем нет ни одного из разделов "
                         "[Геометрия], [Нагрузки], [Отверстия], [Расчет].");
     }
+    CheckText(profile, path);
     ProfileReader reader(profile);
     ProjectFileContents contents;
     ProjectData& data = contents.Data;
@@ -376,6 +318,10 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     reader.Note(DesignSettingsGaps(profile));
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
     contents.Missing = reader.TakeMissing();
+    contents.MissingValues = MissingValues(profile, data);
+    UnusedProfileParts unused = FindUnusedParts(profile, ProjectKeys(data));
+    data.UnusedFileParts = std::move(unused.Parts);
+    contents.Unused = std::move(unused.Listed);
     return contents;
 }
 

@@ -1,5 +1,6 @@
 // The .lvl project file: the layout of ProjectData in a profile file. Writing replaces the whole
-// file in one piece. Reading never checks the cells' texts (the recalculation after opening
+// file in one piece; what the file held beyond the project is written back after the project's
+// own parts. Reading never checks the cells' texts (the recalculation after opening
 // checks every number against its range, naming the table, row and column); a missing section
 // or key reads as its default and is listed as missing, and a file with none of the project's
 // sections is no project file at all. Numbers with fractions are the cells' own texts, so a
@@ -17,8 +18,18 @@ namespace balka {
 
 // Throws FileError with a Russian text naming the file when it cannot be written; the old file
 // is then left whole. The counts must lie between 0 and the tables' data rows
-// (std::invalid_argument otherwise, before anything is written).
+// (std::invalid_argument otherwise, before anything is written). The project's own sections come
+// first, in their order; data.UnusedFileParts is written with them as WriteUnusedParts says, a
+// line the project now reads left out.
 void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data);
+
+// A key named with its section, as the messages name it.
+struct SectionKey {
+    std::string Section;
+    std::string Key;
+
+    bool operator==(const SectionKey&) const = default;
+};
 
 struct ProjectFileContents {
     ProjectData Data;
@@ -30,6 +41,14 @@ struct ProjectFileContents {
     // A count declares more rows than the file has sections for: the rows it lacks read as the
     // default cells, values the file never held.
     bool RowsAbsent = false;
+    // Of the keys listed missing, those of a row section the file holds that the row's
+    // calculation takes as a value of the beam, each read as "1", a value the file never held:
+    // a span's length; a load's kind, value and two factors, and as its kind needs them its
+    // span, start, length and end value; every key of a hole.
+    std::vector<SectionKey> MissingValues;
+    // What the file holds and the project does not use, as FindUnusedParts lists it
+    // ("раздел [Примечание]", "[Геометрия] Заметка"); Data.UnusedFileParts keeps it for saving.
+    std::vector<std::string> Unused;
 };
 
 // Far above any project (100 spans, 1000 loads and 1000 holes take under half a megabyte): a
@@ -38,8 +57,9 @@ constexpr std::uintmax_t kMaxProjectFileBytes = 4 * 1024 * 1024;
 
 // Throws FileError with a Russian text naming the file when it is larger than
 // kMaxProjectFileBytes, cannot be read, has none of the sections [Геометрия], [Нагрузки],
-// [Отверстия] and [Расчет], or holds a count that is not a whole number from 0 to its table's
-// limit (kMaxSpanCount, kMaxLoadCount, kMaxHoleCount; the text names the section and the key).
+// [Отверстия] and [Расчет], holds a byte that is no text (the text names its line and its code),
+// or holds a count that is not a whole number from 0 to its table's limit (kMaxSpanCount,
+// kMaxLoadCount, kMaxHoleCount; the text names the section and the key).
 // An end-support value other than 1..3 leaves that list without a chosen item. The tables come
 // back numbered in column 0. The bearing lengths are optional: a support without its
 // "Опора i" section has none given, and one whose value is no whole number of millimetres in

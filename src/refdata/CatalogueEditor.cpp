@@ -19,9 +19,9 @@ struct AddMessages {
     const char* Duplicate;
 };
 
-constexpr AddMessages WidthMessages = {"Укажите значение добавляемой толщины.",
-                                       "Значение толщины должно быть больше нуля.",
-                                       "Такое значение толщины уже есть в сортаменте."};
+constexpr AddMessages WidthMessages = {"Укажите значение добавляемой ширины.",
+                                       "Значение ширины должно быть больше нуля.",
+                                       "Такое значение ширины уже есть в сортаменте."};
 constexpr AddMessages HeightMessages = {"Укажите значение добавляемой высоты.",
                                         "Значение высоты должно быть больше нуля.",
                                         "Такое значение высоты уже есть в сортаменте."};
@@ -46,7 +46,7 @@ void CatalogueEditor::LoadCatalogue() {
                                      : CatalogueReading{std::nullopt, "файл не удалось прочитать"};
     if (!reading.Catalogue) {
         messages_.ShowMessage("Произошли ошибки при загрузке сортамента. Проверьте наличие в одной "
-                              "директории с программой файла ''sortament.txt''. Файл \"" +
+                              "директории с программой файла \"sortament.txt\". Файл \"" +
                               file_.string() + "\", " + reading.Fault + ".");
         reading.Catalogue = SectionCatalogue{};
     }
@@ -112,7 +112,7 @@ void CatalogueEditor::AddSize(Axis axis, std::string_view boxText) {
 void CatalogueEditor::DeleteRow(int row) {
     if (row >= 1 && static_cast<size_t>(row) <= catalogue_.Widths.size()) {
         const int32_t width = catalogue_.Widths[static_cast<size_t>(row - 1)];
-        if (!ConfirmDeletion("толщину " + std::to_string(width))) {
+        if (!ConfirmDeletion("ширину " + std::to_string(width))) {
             return;
         }
         SectionCatalogue changed = catalogue_;
@@ -142,7 +142,7 @@ void CatalogueEditor::DeleteColumn(int column) {
 bool CatalogueEditor::ConfirmDeletion(const std::string& size) const {
     // The file is rewritten at once and the project's undo does not reach it: the user says yes.
     return messages_.Confirm("Удалить " + size +
-                             " мм из сортамента? Файл ''sortament.txt'' будет перезаписан, "
+                             " мм из сортамента? Файл \"sortament.txt\" будет перезаписан, "
                              "удаление нельзя отменить.");
 }
 
@@ -161,7 +161,7 @@ void CatalogueEditor::ToggleSize(int column, int row) {
     // The grid keeps the new mark even when the file cannot take it.
     if (!ReadWholeFile(file_)) {
         messages_.ShowMessage(
-            "Изменения не были внесены в файл ''sortament.txt'', так как он отсутсвует.");
+            "Изменения не были внесены в файл \"sortament.txt\", так как он отсутсвует.");
     } else {
         try {
             WriteFileReplacing(file_, FormatCatalogue(catalogue_));

@@ -40,7 +40,7 @@ class CatalogueEditor {
     // Reads the file; a missing or malformed one gives its message and leaves an empty catalogue.
     void LoadCatalogue();
 
-    // "Добавить толщину" and "Добавить высоту" with the text of their box.
+    // "Добавить ширину" and "Добавить высоту" with the text of their box.
     void AddWidth(std::string_view boxText);
     void AddHeight(std::string_view boxText);
     // "Удалить строку" and "Удалить столбец" with the grid's selected row or column (0 when
@@ -75,7 +75,7 @@ class CatalogueEditor {
     bool Store(SectionCatalogue changed);
     void Adopt(SectionCatalogue catalogue);
     void Notify(Change change) const;
-    // The question before `size` ("толщину 51") leaves the catalogue file.
+    // The question before `size` ("ширину 51") leaves the catalogue file.
     bool ConfirmDeletion(const std::string& size) const;
     void Focus(const char* controlName) const;
 

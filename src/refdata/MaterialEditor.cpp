@@ -51,7 +51,7 @@ void MaterialEditor::LoadMaterials() {
     const std::string fault = ReadFile();
     loadedWhole_ = fault.empty();
     if (!fault.empty()) {
-        messages_.ShowMessage("Возникли ошибки при загрузке данных из файла ''material.txt''. "
+        messages_.ShowMessage("Возникли ошибки при загрузке данных из файла \"material.txt\". "
                               "Файл \"" +
                               file_.string() + "\", " + fault + ".");
     }
@@ -177,7 +177,7 @@ TMaterialValues MaterialEditor::Values(int index) const {
     const std::optional<TMaterialValues> values = TryValues(index);
     if (!values) {
         throw ConversionError("Для типа материала " + QuotedValue(Name(index)) +
-                              " нет характеристик: файл ''material.txt'' не был прочитан. "
+                              " нет характеристик: файл \"material.txt\" не был прочитан. "
                               "Исправьте файл или введите значения в окне \"Характеристики "
                               "материала\".");
     }

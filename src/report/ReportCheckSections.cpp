@@ -4,6 +4,7 @@
 // a comparison for a tag; numbers in formulas carry the report's decimal separator.
 #include "report/ReportCheckSections.h"
 
+#include "design/DeflectionCheck.h"
 #include "design/HoleChecks.h"
 #include "design/Utilisation.h"
 #include "model/Numbers.h"
@@ -142,6 +143,38 @@ std::string StabilityBlock(const TReportInput& input, std::size_t span) {
     return html;
 }
 
+// The shear deflection of a span with a free end and its sum with U0, which the design took
+// downward positive: an overhang lifted by the span behind it comes down by its shear.
+std::string FreeEndShearLines(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
+    const std::string us = F(spanCalc.ShearDeflection);
+    const std::string u0 = F(spanCalc.BendingDeflection);
+    const std::string g = F(ShearModulus(calc));
+    const std::string a = F(SectionArea(calc));
+    // The free end carries no moment, so M(x) - Mоп is ShearMoment and Mоп its negative.
+    const std::string support = F(0.0f - spanCalc.ShearMoment);
+    std::string html = R"(Момент в опорном сечении консоли, M<font size="1"> оп</font> = )" +
+                       support +
+                       " кг&middot;м, на свободном конце M(x) = 0 (от нагрузок, по которым "
+                       "определяются прогибы).<br>";
+    html += "Модуль сдвига, G = E / 20 = " + F(calc.Modulus) + " / 20 = " + g + " МПа.<br>";
+    html += "Площадь сечения, A = b &middot; h = " + F(calc.WidthCm) + " &middot; " +
+            F(calc.HeightCm) + " = " + a + " см&sup2;.<br>";
+    html += R"(Определим прогиб консоли от деформаций сдвига U<font size="1"> сдв</font>.<br>)";
+    html += R"(U<font size="1"> сдв</font> = (100) &middot; (0 - ()" + support +
+            ")) / (5/6 &middot; " + g + " &middot; " + a + ") = " + us + " мм.<br>";
+    html += "Определим максимальный прогиб U.<br>";
+    if (spanCalc.BendsUpward) {
+        html += "Прогиб без учета деформаций сдвига направлен вверх, прогиб от деформаций "
+                "сдвига - вниз.<br>";
+        html += R"(U = |U<font size="1"> сдв</font> - U<font size="1"> 0</font>| = |)" + us +
+                " - " + u0 + "| = " + F(spanCalc.Deflection) + " мм.<br>";
+    } else {
+        html += R"(U = U<font size="1"> 0</font> + U<font size="1"> сдв</font> = )" + u0 + " + " +
+                us + " = " + F(spanCalc.Deflection) + " мм.<br>";
+    }
+    return html;
+}
+
 std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
     const TBeamCalc& calc = input.Calc;
     const TSpanCalc& spanCalc = calc.SpanCalcs[span];
@@ -160,17 +193,21 @@ std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
             "прогиба x = " +
             F(DeflectionPosition(input, span)) + " м)" +
             ArrangementNote(input.Beam, spanCalc.DeflectionArrangement) + ".<br>";
-    html += "Высота сечения, h = " + h + " мм.<br>";
-    html += "Коэффициент учета влияния деформаций сдвига, c = " + c + ".<br>";
-    html += "Определим максимальный прогиб U.<br>";
-    html += "U = [1 + " + c + " &middot; (" + h + " / " + l + ")&sup2;] &middot; " +
-            F(spanCalc.BendingDeflection) + " / 1 = " + F(spanCalc.Deflection) + " мм.<br>";
+    if (HasFreeEnd(beamSpan)) {
+        html += FreeEndShearLines(calc, spanCalc);
+    } else {
+        html += "Высота сечения, h = " + h + " мм.<br>";
+        html += "Коэффициент учета влияния деформаций сдвига, c = " + c + ".<br>";
+        html += "Определим максимальный прогиб U.<br>";
+        html += "U = [1 + " + c + " &middot; (" + h + " / " + l + ")&sup2;] &middot; " +
+                F(spanCalc.BendingDeflection) + " / 1 = " + F(spanCalc.Deflection) + " мм.<br>";
+    }
     if (input.Design.DeflectionByTable) {
         html += DeflectionLimitLines(input, span, "табл. Д.1 СП 20.13330.2016");
     } else {
         html += R"(Определим предельно допустимый прогиб U<font size="1"> пред</font>.<br>)";
         html += "Доля пролета, составляющая предельно-допустимый прогиб - 1 / " + n + ".<br>";
-        if (beamSpan.Type == 4 || beamSpan.Type == 5) {
+        if (HasFreeEnd(beamSpan)) {
             html += "Так как пролет консольный, расчетную длину нужно удвоить в соответствии "
                     "с примечанием 1 к табл.Е.1 [3].<br>"
                     R"(U<font size="1"> пред</font> = 2 &middot; l / )" +
@@ -330,6 +367,24 @@ std::string DeflectionSection(const TReportInput& input) {
             "по табл.Г.3 [1],<br>";
     html += "h - высота сечения, мм,<br>";
     html += "l - длина пролета, мм.<br><br>";
+    const auto& spans = input.Beam.Spans;
+    if (std::any_of(spans.begin(), spans.end(), HasFreeEnd)) {
+        html += "Для пролета со свободным концом (консоли) коэффициент c, полученный для пролета "
+                "между опорами, не применяется: к прогибу U<font size=\"1\"> 0</font> "
+                "прибавляется прогиб консоли от деформаций сдвига по ее собственной эпюре "
+                "моментов.<br><br>";
+        html += R"(<div align="center">U<font size="1"> сдв</font> = (M(x) - )"
+                R"(M<font size="1"> оп</font>) / (k<font size="1"> сдв</font> &middot; G )"
+                R"(&middot; A) , где</div><br>)";
+        html += "M(x) - момент в сечении, где определяется прогиб, кг&middot;м,<br>";
+        html += R"(M<font size="1"> оп</font> - момент в опорном сечении консоли, )"
+                "кг&middot;м,<br>";
+        html += R"(k<font size="1"> сдв</font> = 5/6 - коэффициент сдвига прямоугольного )"
+                "сечения,<br>";
+        html += "G = E / 20 - модуль сдвига, МПа,<br>";
+        html += "A = b &middot; h - площадь сечения, см&sup2;;<br>";
+        html += "(100) - множитель перевода кг&middot;м / (МПа &middot; см&sup2;) в мм.<br><br>";
+    }
     html += input.Design.LongTermDeflection
                 ? "Прогибы определяются от постоянных и временных длительных нагрузок.<br><br>"
                 : "Прогибы определяются от постоянных и временных кратковременных "

@@ -49,10 +49,7 @@ std::string Cell(const std::string& html) {
 }
 
 std::string HtmlShare(const std::string& figure) {
-    std::string html;
-    for (const char c : figure) {
-        html += c == '>' ? std::string("&gt;") : std::string(1, c);
-    }
+    const std::string html = EscapeHtml(figure);
     if (html == "∞") {
         return "&infin;";
     }

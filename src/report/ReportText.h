@@ -24,7 +24,7 @@ std::string Cell(const std::string& html);
 constexpr const char* TableStart = R"(<table border="1" cellspacing="0" cellpadding="3" >)";
 // &, <, >, " and ' as character references; every other character unchanged.
 std::string EscapeHtml(std::string_view text);
-// A share's figure (FormatUtilisation) as HTML: its ">" escaped, and the signs Windows-1251
+// A share's figure (FormatUtilisation) as HTML: its "<" and ">" escaped, and the signs Windows-1251
 // lacks as references.
 std::string HtmlShare(const std::string& figure);
 

@@ -6,6 +6,7 @@
 #include "statics/ShearDeflection.h"
 #include "statics/SpanTerms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -64,12 +65,66 @@ LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     return sums;
 }
 
-void StoreFreeEnd(TSpanCalc& spanCalc, float V, float position, const TDeflectionRun& run) {
+// V upward positive, as the overhangs' closed forms give it.
+void StoreFreeEnd(TSpanCalc& spanCalc, const TSpan& overhang, float V, float position,
+                  const TDeflectionRun& run) {
     DeflectionMaximum(spanCalc, run) = ScaledDeflection(std::fabs(V), run);
     spanCalc.MaxDeflectionX = position;
+    spanCalc.BendsUpward = V > 0;
+    spanCalc.ShearMoment = FreeEndMomentDrop(overhang, position);
+}
+
+// The moment at x of the loads between x and the free end (hogging, so 0 or below).
+float FreeEndMomentAt(const TSpan& span, float x) {
+    const bool freeRight = span.Type == SpanOverhangRight;
+    float pointSum = 0;
+    float spreadSum = 0;
+    for (const TLoad& load : span.Loads) {
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            const float from = freeRight ? std::max(shape.S, x) : shape.S;
+            const float to = freeRight ? shape.E : std::min(shape.E, x);
+            if (to > from) {
+                spreadSum += IntegrateLoad(shape, from, to, [x, freeRight](float xi) {
+                    return freeRight ? xi - x : x - xi;
+                });
+            }
+        } else if (IsDistributedLoad(load)) {
+            const float s = Metres(load.SlopeStart);
+            const float e = s + Metres(load.SlopeLength);
+            const float w = load.NormalValue;
+            if (freeRight) {
+                const float from = std::max(s, x);
+                if (e > from) {
+                    spreadSum += w * ((e - x) * (e - x) - (from - x) * (from - x)) / 2;
+                }
+            } else {
+                const float to = std::min(e, x);
+                if (to > s) {
+                    spreadSum += w * ((x - s) * (x - s) - (x - to) * (x - to)) / 2;
+                }
+            }
+        } else {
+            const float p = Metres(load.SlopeStart);
+            const float lever = freeRight ? p - x : x - p;
+            if (lever > 0) {
+                pointSum += load.NormalValue * lever;
+            }
+        }
+    }
+    return -pointSum - spreadSum;
 }
 
 } // namespace
+
+float FreeEndMomentDrop(const TSpan& span, float x) {
+    const float support = span.Type == SpanOverhangRight ? 0.0f : Metres(span.SlopeLength);
+    return FreeEndMomentAt(span, x) - FreeEndMomentAt(span, support);
+}
+
+float FreeEndShearDeflection(float momentDrop, float shearStiffness) {
+    return 100.0f * momentDrop / shearStiffness;
+}
 
 float LeftOverhangTip(const TBeam& beam, float theta1) {
     const TSpan& overhang = beam.Spans.at(0);
@@ -88,7 +143,7 @@ float LeftOverhangTip(const TBeam& beam, float theta1) {
 
 void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const float V = LeftOverhangTip(beam, calc.SpanCalcs.at(1).StartSlope);
-    StoreFreeEnd(calc.SpanCalcs.at(0), V, 0, run);
+    StoreFreeEnd(calc.SpanCalcs.at(0), beam.Spans.at(0), V, 0, run);
 }
 
 float RightOverhangTip(const TBeam& beam, float thetaA) {
@@ -132,7 +187,7 @@ void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflec
     const std::size_t n = beam.Spans.size();
     const float V = RightOverhangTip(beam, calc.SpanCalcs.at(n - 2).StartSlope);
     const float Lc = Metres(beam.Spans.at(n - 1).SlopeLength);
-    StoreFreeEnd(calc.SpanCalcs.at(n - 1), V, Lc, run);
+    StoreFreeEnd(calc.SpanCalcs.at(n - 1), beam.Spans.at(n - 1), V, Lc, run);
 }
 
 void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
@@ -166,6 +221,8 @@ void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDefle
     }
     TSpanCalc& spanCalc = calc.SpanCalcs.at(0);
     spanCalc.MaxDeflectionX = leftFree ? 0 : L;
+    spanCalc.BendsUpward = false;
+    spanCalc.ShearMoment = FreeEndMomentDrop(span, spanCalc.MaxDeflectionX);
     if (!(span.ShearFlexibility > 0)) {
         DeflectionMaximum(spanCalc, run) = ScaledDeflection(pointSum + spreadSum, run);
         return;

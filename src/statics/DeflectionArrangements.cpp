@@ -1,145 +1,471 @@
-// Worst arrangements for the deflections. Each response is one re-run of the span terms and
-// support moments on a copy of the beam with the other loads at 0, read at the same points as
-// the all-loaded run; the search only chooses, the reported deflection is always the usual exact
-// computation of the chosen arrangement.
+// Deflections over the arrangements in 32-bit floats. A load case is the permanent loads of
+// every span or the temporary loads of one span alone; a span that carries none of a case's
+// loads is bent by the case's end moments only, V = theta0 x + MA x^2 / 2 + (MB - MA) x^3 / (6L),
+// and the cases on either side of it are summed by sign first (SumBySign), so a span costs its
+// own loads and four such cubics a sample. The
+// exact computation of a worst arrangement takes, for every span, the all-loaded load moments
+// when its temporary loads are present and its permanent ones' otherwise: the node terms a
+// statics run of that arrangement writes, so its end moments are those of such a run to the
+// last bit.
 #include "statics/DeflectionArrangements.h"
 
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
-#include "statics/SlopeConversion.h"
+#include "statics/LoadParts.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
+#include "statics/SupportMoments.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace balka {
 namespace {
 
-using PointDeflections = std::vector<std::vector<float>>; // per span, per point
+float Metres(int32_t mm) {
+    return static_cast<float>(mm) * 0.001f;
+}
 
-// V (E I times the deflection, upward positive) at the points of every span, for the loads the
-// copy holds now.
-PointDeflections DeflectionsAtPoints(TBeam& copy) {
-    RerunStaticsForDeflection(copy);
-    const std::size_t n = copy.Spans.size();
-    const float cosine = SlopeCosine(copy.SlopeAngle);
-    const std::vector<float> startSlopes = SpanStartSlopes(copy);
-    PointDeflections values(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const TSpan& span = copy.Spans[i];
-        if (IsBetweenSupports(span)) {
-            const float L = static_cast<float>(span.SlopeLength) * 0.001f;
-            for (const int32_t h : span.SampleX) {
-                const float x = std::min(HorizontalToSlopeMetres(h, cosine), L);
-                values[i].push_back(DeflectionAt(span, startSlopes[i], x));
-            }
-        } else if (i == 0 && n > 1) {
-            values[i].push_back(LeftOverhangTip(copy, startSlopes[1]));
-        } else if (i + 1 == n && n > 1) {
-            values[i].push_back(RightOverhangTip(copy, startSlopes[n - 2]));
+// The permanent loads of every span (Span -1), or the temporary loads of span Span alone.
+struct LoadCase {
+    int Span = -1;
+    TEndMoments Moments;
+};
+
+float StartSlopeOf(const TSpan& span) {
+    TSpanCalc scratch;
+    ComputeStartSlope(span, scratch);
+    return scratch.StartSlope;
+}
+
+// Span i as the case sees it: the case's loads there, if it has any, with their simple
+// reactions, and the case's end moments.
+TSpan CaseSpan(const TBeam& beam, const TLoadParts& parts, const LoadCase& c, std::size_t i) {
+    TSpan span;
+    if (c.Span < 0) {
+        span = parts.Permanent.Spans[i];
+    } else if (static_cast<std::size_t>(c.Span) == i) {
+        span = parts.Temporary.Spans[i];
+    } else {
+        const TSpan& bare = beam.Spans[i];
+        span.Type = bare.Type;
+        span.Length = bare.Length;
+        span.SlopeLength = bare.SlopeLength;
+        span.SampleX = bare.SampleX;
+        span.ShearFlexibility = bare.ShearFlexibility;
+    }
+    span.MA = c.Moments.MA[i];
+    span.MB = c.Moments.MB[i];
+    return span;
+}
+
+bool CarriesLoadsOf(const LoadCase& c, std::size_t i) {
+    return c.Span < 0 || static_cast<std::size_t>(c.Span) == i;
+}
+
+// A span between supports bent by its end moments alone: DeflectionAt with no loads and RA0 0.
+struct MomentsOnly {
+    float Theta = 0;
+    float MA = 0;
+    float Rise = 0; // (MB - MA) / (6L)
+
+    MomentsOnly(float ma, float mb, float L)
+        : Theta(-(L * L * (mb - ma) / 6 + L * L * ma / 2) / L), MA(ma), Rise((mb - ma) / (6 * L)) {}
+
+    float At(float x) const { return Theta * x + MA * x * x / 2 + Rise * x * x * x; }
+};
+
+// The span's own loads of the case, or its end moments alone, at the positions xs.
+struct CaseLine {
+    const TSpan* Loaded = nullptr; // the case's span when it carries the case's loads
+    float StartSlope = 0;
+    MomentsOnly Moments{0, 0, 1};
+
+    float At(float x) const {
+        return Loaded != nullptr ? DeflectionAt(*Loaded, StartSlope, x) : Moments.At(x);
+    }
+};
+
+struct Cases {
+    TLoadParts Parts;
+    LoadCase Permanent;
+    std::vector<LoadCase> Temporary; // one per span carrying temporary loads, left to right
+};
+
+Cases SolveCases(const TBeam& beam) {
+    Cases cases;
+    cases.Parts = SplitLoads(beam);
+    const TSupportSystem system = FactorSupportSystem(beam);
+    cases.Permanent.Moments =
+        SolveEndMoments(system, cases.Parts.Permanent.Left, cases.Parts.Permanent.Right);
+    const std::size_t n = beam.Spans.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        if (cases.Parts.Temporary.Spans[j].Loads.empty()) {
+            continue;
+        }
+        std::vector<float> left(n, 0.0f);
+        std::vector<float> right(n, 0.0f);
+        left[j] = cases.Parts.Temporary.Left[j];
+        right[j] = cases.Parts.Temporary.Right[j];
+        cases.Temporary.push_back({static_cast<int>(j), SolveEndMoments(system, left, right)});
+    }
+    return cases;
+}
+
+// The positions of BendingDeflectionLine along the slope: the samples' share of the span.
+std::vector<float> SamplePositions(const TSpan& span) {
+    const float L = Metres(span.SlopeLength);
+    std::vector<float> xs;
+    for (const int32_t h : span.SampleX) {
+        xs.push_back(std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length)));
+    }
+    return xs;
+}
+
+// The lines of a span that is not between supports, one per case (the permanent case first),
+// through BendingDeflectionLine on the span and the one it hangs from; empty when the span has
+// no line.
+std::vector<std::vector<float>> FreeEndLines(const TBeam& beam, const Cases& cases, std::size_t i) {
+    const std::size_t n = beam.Spans.size();
+    TDeflectionRun numerators;
+    numerators.Mode = TDeflectionMode::Selection;
+    std::vector<std::vector<float>> lines;
+    const auto add = [&](const LoadCase& c) {
+        TBeam pair;
+        std::vector<float> slopes;
+        std::size_t index = 0;
+        if (n == 1) {
+            pair.Spans.push_back(CaseSpan(beam, cases.Parts, c, 0));
+            slopes = {0};
+        } else if (i == 0) {
+            pair.Spans.push_back(CaseSpan(beam, cases.Parts, c, 0));
+            pair.Spans.push_back(CaseSpan(beam, cases.Parts, c, 1));
+            slopes = {0, StartSlopeOf(pair.Spans[1])};
+        } else {
+            pair.Spans.push_back(CaseSpan(beam, cases.Parts, c, i - 1));
+            pair.Spans.push_back(CaseSpan(beam, cases.Parts, c, i));
+            slopes = {StartSlopeOf(pair.Spans[0]), 0};
+            index = 1;
+        }
+        lines.push_back(BendingDeflectionLine(pair, slopes, index, numerators));
+    };
+    add(cases.Permanent);
+    for (const LoadCase& c : cases.Temporary) {
+        add(c);
+    }
+    return lines;
+}
+
+struct SpanLines {
+    std::vector<float> Lowest;
+    std::vector<float> Highest;
+    TArrangement Worst;
+    std::optional<TArrangement> Opposite;
+    std::vector<float> LowestDrop;
+    std::vector<float> HighestDrop;
+};
+
+// The worst arrangement at the sample where Lowest or Highest is largest in magnitude, from the
+// cases' values there; the first such sample wins a tie. Without a sample, the full one.
+template <class CaseValue>
+TArrangement WorstAt(const SpanLines& lines, const std::vector<std::size_t>& samples,
+                     const Cases& cases, const TArrangement& full, CaseValue value) {
+    float largest = -1;
+    std::size_t at = 0;
+    bool downward = true;
+    for (const std::size_t k : samples) {
+        const float down = std::fabs(lines.Lowest[k]);
+        const float up = std::fabs(lines.Highest[k]);
+        const float magnitude = std::max(down, up);
+        if (magnitude > largest) {
+            largest = magnitude;
+            at = k;
+            downward = down >= up;
         }
     }
-    return values;
+    if (largest < 0) {
+        return full;
+    }
+    TArrangement arrangement;
+    arrangement.Loaded.assign(full.Loaded.size(), false);
+    for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
+        const float v = value(c, at);
+        arrangement.Loaded[static_cast<std::size_t>(cases.Temporary[c].Span)] =
+            downward ? v < 0 : v > 0;
+    }
+    return arrangement;
+}
+
+SpanLines BetweenSupportsLines(const TBeam& beam, const Cases& cases, std::size_t i) {
+    const TSpan& span = beam.Spans[i];
+    const float L = Metres(span.SlopeLength);
+    const std::vector<float> xs = SamplePositions(span);
+    const std::size_t count = xs.size();
+
+    const TSpan permanent = CaseSpan(beam, cases.Parts, cases.Permanent, i);
+    const float permanentSlope = StartSlopeOf(permanent);
+    SpanLines lines;
+    for (const float x : xs) {
+        lines.Lowest.push_back(DeflectionAt(permanent, permanentSlope, x));
+    }
+    lines.Highest = lines.Lowest;
+
+    // The span's own temporary loads, when it has any, and every other case's end moments; one
+    // case at most carries loads here. The others are summed by side and sign (SumBySign).
+    TSpan own;
+    std::vector<CaseLine> caseLines;
+    std::vector<TEndMomentPair> left;
+    std::vector<TEndMomentPair> right;
+    for (const LoadCase& c : cases.Temporary) {
+        CaseLine line;
+        if (CarriesLoadsOf(c, i)) {
+            own = CaseSpan(beam, cases.Parts, c, i);
+            line.Loaded = &own;
+            line.StartSlope = StartSlopeOf(own);
+            for (std::size_t k = 0; k < count; ++k) {
+                const float v = line.At(xs[k]);
+                lines.Lowest[k] += std::min(v, 0.0f);
+                lines.Highest[k] += std::max(v, 0.0f);
+            }
+        } else {
+            line.Moments = MomentsOnly(c.Moments.MA[i], c.Moments.MB[i], L);
+            (static_cast<std::size_t>(c.Span) < i ? left : right)
+                .push_back({c.Moments.MA[i], c.Moments.MB[i]});
+        }
+        caseLines.push_back(line);
+    }
+    for (const std::vector<TEndMomentPair>& side : {left, right}) {
+        for (const TEndMomentPair& sum : SumBySign(side)) {
+            const MomentsOnly bent(sum.MA, sum.MB, L);
+            for (std::size_t k = 0; k < count; ++k) {
+                const float v = bent.At(xs[k]);
+                lines.Lowest[k] += std::min(v, 0.0f);
+                lines.Highest[k] += std::max(v, 0.0f);
+            }
+        }
+    }
+    std::vector<std::size_t> samples(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        samples[k] = k;
+    }
+    lines.Worst = WorstAt(lines, samples, cases, FullArrangement(beam),
+                          [&](std::size_t c, std::size_t k) { return caseLines[c].At(xs[k]); });
+    return lines;
+}
+
+SpanLines FreeEndSpanLines(const TBeam& beam, const Cases& cases, std::size_t i) {
+    const std::vector<std::vector<float>> lines = FreeEndLines(beam, cases, i);
+    SpanLines result;
+    result.Lowest = lines.front();
+    result.Highest = lines.front();
+    for (std::size_t c = 1; c < lines.size(); ++c) {
+        for (std::size_t k = 0; k < lines[c].size() && k < result.Lowest.size(); ++k) {
+            result.Lowest[k] += std::min(lines[c][k], 0.0f);
+            result.Highest[k] += std::max(lines[c][k], 0.0f);
+        }
+    }
+    const std::size_t n = beam.Spans.size();
+    const TArrangement full = FullArrangement(beam);
+    result.Worst = full;
+    if (result.Lowest.empty()) {
+        return result;
+    }
+    const auto caseValue = [&lines](std::size_t c, std::size_t k) {
+        return lines[c + 1].size() > k ? lines[c + 1][k] : 0.0f;
+    };
+    // The span's own shear deflection comes from its own loads alone: the permanent ones always,
+    // its temporary ones along the edge that takes them.
+    const std::vector<float> xs = SamplePositions(beam.Spans[i]);
+    const TSpan permanent = CaseSpan(beam, cases.Parts, cases.Permanent, i);
+    for (const float x : xs) {
+        result.LowestDrop.push_back(FreeEndMomentDrop(permanent, x));
+    }
+    result.HighestDrop = result.LowestDrop;
+    for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
+        if (!CarriesLoadsOf(cases.Temporary[c], i)) {
+            continue;
+        }
+        const TSpan own = CaseSpan(beam, cases.Parts, cases.Temporary[c], i);
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            const float drop = FreeEndMomentDrop(own, xs[k]);
+            const float v = caseValue(c, k);
+            result.LowestDrop[k] += v < 0 ? drop : 0.0f;
+            result.HighestDrop[k] += v > 0 ? drop : 0.0f;
+        }
+    }
+    if (n == 1) {
+        return result;
+    }
+    // The check takes the free end: the first sample of a left overhang, the last of a right.
+    const std::size_t tip = i == 0 ? 0 : result.Lowest.size() - 1;
+    result.Worst = WorstAt(result, {tip}, cases, full, caseValue);
+    // The other way at the free end: its own shear deflection may make it the larger.
+    TArrangement opposite;
+    opposite.Loaded.assign(full.Loaded.size(), false);
+    const bool downward = std::fabs(result.Lowest[tip]) >= std::fabs(result.Highest[tip]);
+    for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
+        const float v = caseValue(c, tip);
+        opposite.Loaded[static_cast<std::size_t>(cases.Temporary[c].Span)] =
+            downward ? v > 0 : v < 0;
+    }
+    result.Opposite = std::move(opposite);
+    return result;
+}
+
+// Span i under the arrangement: its temporary loads at 0 when they are absent, the given end
+// moments, and the simple reactions of what is left.
+TSpan ArrangedSpan(const TBeam& beam, std::size_t i, const TArrangement& arrangement,
+                   const TEndMoments& moments) {
+    TSpan span = beam.Spans[i];
+    if (!arrangement.Loaded[i]) {
+        for (TLoad& load : span.Loads) {
+            if (!load.Permanent) {
+                load.NormalValue = 0;
+                load.NormalEndValue = 0;
+            }
+        }
+    }
+    span.MA = moments.MA[i];
+    span.MB = moments.MB[i];
+    ComputeSpanSimpleReactions(span);
+    return span;
 }
 
 } // namespace
 
-std::vector<TArrangement> WorstDeflectionArrangements(const TBeam& beam, TDeflectionLoads loads) {
+TDeflectionArrangements ComputeDeflectionArrangements(const TBeam& beam) {
+    TDeflectionArrangements result;
     const std::size_t n = beam.Spans.size();
-    const TArrangement full = FullArrangement(beam);
-    std::vector<TArrangement> worst(n, full);
-    if (n < 2 || beam.Nodes.size() != n + 1 ||
+    if (n == 0 || beam.Nodes.size() != n + 1 ||
         !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
-        return worst;
+        return result;
     }
-    TBeam copy = beam;
-    PrepareDeflectionLoads(copy, loads);
-    const TBeam prepared = copy;
-    const PointDeflections all = DeflectionsAtPoints(copy);
-
-    std::vector<std::size_t> loadedSpans;
-    std::vector<PointDeflections> responses;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (!full.Loaded[j]) {
-            continue;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            for (std::size_t l = 0; l < copy.Spans[i].Loads.size(); ++l) {
-                const TLoad& source = prepared.Spans[i].Loads[l];
-                copy.Spans[i].Loads[l].NormalValue =
-                    (i == j && !source.Permanent) ? source.NormalValue : 0.0f;
-                copy.Spans[i].Loads[l].NormalEndValue =
-                    (i == j && !source.Permanent) ? source.NormalEndValue : 0.0f;
-            }
-        }
-        loadedSpans.push_back(j);
-        responses.push_back(DeflectionsAtPoints(copy));
-    }
-
+    const Cases cases = SolveCases(beam);
     for (std::size_t i = 0; i < n; ++i) {
-        float largest = -1;
-        for (std::size_t p = 0; p < all[i].size(); ++p) {
-            float down = all[i][p];
-            float up = all[i][p];
-            for (const PointDeflections& r : responses) {
-                const float v = r[i][p];
-                down -= v > 0 ? v : 0.0f;
-                up -= v < 0 ? v : 0.0f;
-            }
-            const bool downward = std::fabs(down) >= std::fabs(up);
-            const float value = downward ? std::fabs(down) : std::fabs(up);
-            if (value <= largest) {
-                continue;
-            }
-            largest = value;
-            TArrangement arrangement;
-            arrangement.Loaded.assign(n, false);
-            for (std::size_t r = 0; r < responses.size(); ++r) {
-                const float v = responses[r][i][p];
-                arrangement.Loaded[loadedSpans[r]] = downward ? v < 0 : v > 0;
-            }
-            worst[i] = arrangement;
+        const TSpan& span = beam.Spans[i];
+        SpanLines lines;
+        if (span.Length <= 0) {
+            lines.Worst = FullArrangement(beam);
+        } else if (IsBetweenSupports(span)) {
+            lines = BetweenSupportsLines(beam, cases, i);
+        } else {
+            lines = FreeEndSpanLines(beam, cases, i);
         }
+        if (n == 1) {
+            lines.Worst = FullArrangement(beam);
+        }
+        result.Lowest.push_back(std::move(lines.Lowest));
+        result.Highest.push_back(std::move(lines.Highest));
+        result.Worst.push_back(std::move(lines.Worst));
+        result.Opposite.push_back(std::move(lines.Opposite));
+        result.LowestDrop.push_back(std::move(lines.LowestDrop));
+        result.HighestDrop.push_back(std::move(lines.HighestDrop));
     }
-    return worst;
+    result.PermanentLeft = cases.Parts.Permanent.Left;
+    result.PermanentRight = cases.Parts.Permanent.Right;
+    return result;
 }
 
-void ApplyDeflectionArrangements(const TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,
-                                 const TDeflectionRun& run) {
-    if (!UsesArrangements(beam) || calc.SpanCalcs.size() != beam.Spans.size()) {
+void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& arrangements,
+                             TBeamCalc& calc, const TDeflectionRun& run) {
+    const std::size_t n = beam.Spans.size();
+    if (n == 0 || beam.Nodes.size() != n + 1 || calc.SpanCalcs.size() != n ||
+        arrangements.Worst.size() != n) {
         return;
     }
-    const std::vector<TArrangement> worst = WorstDeflectionArrangements(beam, loads);
+    for (std::size_t i = 0; i < n; ++i) {
+        calc.SpanCalcs[i].DeflectionArrangement = arrangements.Worst[i];
+    }
+    if (n == 1 && !IsBetweenSupports(beam.Spans[0])) {
+        SingleCantileverDeflection(beam, calc, run);
+        return;
+    }
+    BuildBreakPoints(beam, calc);
     const TArrangement full = FullArrangement(beam);
-    std::vector<TArrangement> done;
-    for (std::size_t i = 0; i < worst.size(); ++i) {
-        calc.SpanCalcs[i].DeflectionArrangement = worst[i];
-        if (worst[i] == full || std::find(done.begin(), done.end(), worst[i]) != done.end()) {
+    const TSupportSystem system = FactorSupportSystem(beam);
+    // The spans as the arrangement loads them; the all-loaded beam itself for the full one.
+    const auto arranged = [&](const TArrangement& arrangement, std::vector<std::size_t> spans) {
+        std::vector<TSpan> result;
+        if (arrangement == full) {
+            for (const std::size_t i : spans) {
+                result.push_back(beam.Spans[i]);
+            }
+            return result;
+        }
+        std::vector<float> left(n);
+        std::vector<float> right(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool loaded = arrangement.Loaded[k];
+            left[k] = loaded ? beam.Nodes[k].MLeft0 : arrangements.PermanentLeft[k];
+            right[k] = loaded ? beam.Nodes[k + 1].MRight0 : arrangements.PermanentRight[k];
+        }
+        const TEndMoments moments = SolveEndMoments(system, left, right);
+        for (const std::size_t i : spans) {
+            result.push_back(ArrangedSpan(beam, i, arrangement, moments));
+        }
+        return result;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        const TArrangement& arrangement = arrangements.Worst[i];
+        if (IsBetweenSupports(beam.Spans[i])) {
+            const std::vector<TSpan> spans = arranged(arrangement, {i});
+            SpanDeflection(spans[0], static_cast<int>(i), spanCalc, run);
+            if (spans[0].ShearFlexibility > 0) {
+                spanCalc.ShearShare =
+                    SpanShearShare(spans[0], spanCalc.StartSlope, spanCalc.MaxDeflectionX);
+            }
             continue;
         }
-        done.push_back(worst[i]);
-        TBeam copy = beam;
-        PrepareDeflectionLoads(copy, loads);
-        ApplyArrangement(copy, worst[i]);
-        RerunStaticsForDeflection(copy);
-        TBeamCalc arranged = calc;
-        ComputeSpanDeflections(copy, arranged, run);
-        for (std::size_t s = i; s < worst.size(); ++s) {
-            if (worst[s] == worst[i]) {
-                const TSpanCalc& from = arranged.SpanCalcs[s];
-                TSpanCalc& to = calc.SpanCalcs[s];
-                to.BreakPoints = from.BreakPoints;
-                to.StartSlope = from.StartSlope;
-                to.MaxDeflectionX = from.MaxDeflectionX;
-                to.BendingDeflection = from.BendingDeflection;
-                to.DeflectionNumerator = from.DeflectionNumerator;
-                to.ShearShare = from.ShearShare;
+        const bool leftOverhang =
+            i == 0 && beam.LeftSupport == SupportFree && IsBetweenSupports(beam.Spans[1]);
+        const bool rightOverhang =
+            i + 1 == n && beam.RightSupport == SupportFree && IsBetweenSupports(beam.Spans[n - 2]);
+        if (!leftOverhang && !rightOverhang) {
+            continue;
+        }
+        // The overhang and the span it hangs from, as a beam of their own, under an arrangement.
+        const auto tipCalc = [&](const TArrangement& chosen) {
+            TBeam pair;
+            pair.Spans = arranged(chosen, leftOverhang ? std::vector<std::size_t>{0, 1}
+                                                       : std::vector<std::size_t>{n - 2, n - 1});
+            TBeamCalc pairCalc;
+            pairCalc.SpanCalcs.assign(2, TSpanCalc{});
+            const std::size_t held = leftOverhang ? 1 : 0;
+            pairCalc.SpanCalcs[held].StartSlope = StartSlopeOf(pair.Spans[held]);
+            if (leftOverhang) {
+                LeftCantileverDeflection(pair, pairCalc, run);
+            } else {
+                RightCantileverDeflection(pair, pairCalc, run);
             }
+            RecordShearShares(pair, pairCalc);
+            return pairCalc.SpanCalcs[1 - held];
+        };
+        TSpanCalc tip = tipCalc(arrangement);
+        DeflectionMaximum(spanCalc, run) = DeflectionMaximum(tip, run);
+        spanCalc.MaxDeflectionX = tip.MaxDeflectionX;
+        spanCalc.BendsUpward = tip.BendsUpward;
+        spanCalc.ShearMoment = tip.ShearMoment;
+        spanCalc.ShearShare = tip.ShearShare;
+        spanCalc.OppositeDeflection.reset();
+        // The exact deflection's envelope holds the shear deflection already: no other side.
+        const bool exact = beam.Spans[i].ShearFlexibility > 0;
+        if (!exact && i < arrangements.Opposite.size() && arrangements.Opposite[i]) {
+            tip = tipCalc(*arrangements.Opposite[i]);
+            TFreeEndCase opposite;
+            opposite.Arrangement = *arrangements.Opposite[i];
+            opposite.BendingDeflection = tip.BendingDeflection;
+            opposite.DeflectionNumerator = tip.DeflectionNumerator;
+            opposite.MaxDeflectionX = tip.MaxDeflectionX;
+            opposite.BendsUpward = tip.BendsUpward;
+            opposite.ShearMoment = tip.ShearMoment;
+            spanCalc.OppositeDeflection = std::move(opposite);
         }
     }
 }

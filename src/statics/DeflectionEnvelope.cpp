@@ -1,57 +1,49 @@
-// Each span's temporary part is the line of its temporary loads alone. The copies that compute
-// the lines hold only the loads that act: a load left out adds nothing to any line, and the
-// long beams' whole-beam loads on every span would otherwise be summed at every sample of
-// every copy.
+// The envelope is summed in E I times the deflection and scaled by the run at the end.
 #include "statics/DeflectionEnvelope.h"
 
-#include "statics/DeflectionLine.h"
-#include "statics/LoadArrangements.h"
+#include "statics/CantileverDeflections.h"
+#include "statics/DeflectionArrangements.h"
+#include "statics/Deflections.h"
+#include "statics/DesignStatics.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace balka {
 namespace {
 
-template <class Keep> TBeam WithLoads(const TBeam& beam, Keep keep) {
-    TBeam part = beam;
-    part.TemporaryResponses.clear();
-    for (std::size_t i = 0; i < part.Spans.size(); ++i) {
-        std::vector<TLoad>& loads = part.Spans[i].Loads;
-        loads.erase(std::remove_if(loads.begin(), loads.end(),
-                                   [&](const TLoad& load) { return !keep(i, load); }),
-                    loads.end());
+// The lines scaled by the run, less a free end's own shear deflection from its moment drops.
+std::vector<std::vector<float>> Scaled(std::vector<std::vector<float>> lines,
+                                       const std::vector<std::vector<float>>& drops,
+                                       const TDeflectionRun& run) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<float>& line = lines[i];
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            line[k] = ScaledDeflection(line[k], run);
+            if (run.ShearStiffness > 0 && i < drops.size() && k < drops[i].size()) {
+                line[k] -= FreeEndShearDeflection(drops[i][k], run.ShearStiffness);
+            }
+        }
     }
-    return part;
+    return lines;
 }
 
 } // namespace
 
 TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoads loads,
                                               const TDeflectionRun& run) {
-    const std::vector<std::vector<float>> permanent = BendingDeflectionLines(
-        WithLoads(beam, [](std::size_t, const TLoad& load) { return load.Permanent; }), loads, run);
-    TDeflectionEnvelope envelope{permanent, permanent};
-    const TArrangement full = FullArrangement(beam);
-    for (std::size_t j = 0; j < full.Loaded.size(); ++j) {
-        if (!full.Loaded[j]) {
-            continue;
-        }
-        const std::vector<std::vector<float>> lines = BendingDeflectionLines(
-            WithLoads(beam,
-                      [j](std::size_t i, const TLoad& load) { return i == j && !load.Permanent; }),
-            loads, run);
-        for (std::size_t i = 0; i < lines.size() && i < permanent.size(); ++i) {
-            if (lines[i].size() != permanent[i].size()) {
-                continue;
-            }
-            for (std::size_t k = 0; k < lines[i].size(); ++k) {
-                const float part = lines[i][k];
-                (part < 0 ? envelope.Lowest : envelope.Highest)[i][k] += part;
-            }
-        }
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    if (kept != nullptr && kept->Arranged) {
+        return {Scaled(kept->Arrangements.Lowest, kept->Arrangements.LowestDrop, run),
+                Scaled(kept->Arrangements.Highest, kept->Arrangements.HighestDrop, run)};
     }
-    return envelope;
+    TBeam copy = beam;
+    PrepareDeflectionLoads(copy, loads);
+    RerunStaticsForDeflection(copy);
+    TDeflectionArrangements arrangements = ComputeDeflectionArrangements(copy);
+    arrangements.Lowest.resize(beam.Spans.size());
+    arrangements.Highest.resize(beam.Spans.size());
+    return {Scaled(std::move(arrangements.Lowest), arrangements.LowestDrop, run),
+            Scaled(std::move(arrangements.Highest), arrangements.HighestDrop, run)};
 }
 
 } // namespace balka

@@ -1,8 +1,7 @@
 // The deflected shape over every arrangement of temporary loads: at each sample the permanent
 // loads' line plus, from each span whose temporary loads are taken, the part of its own line
 // that lowers the beam (Lowest) or raises it (Highest). The lines superpose, so these are the
-// extremes over all arrangements, with one line of the whole beam per span that carries
-// temporary loads, computed from those loads alone.
+// extremes over all arrangements (statics/DeflectionArrangements.h sums them).
 #pragma once
 
 #include "model/Beam.h"
@@ -19,6 +18,8 @@ struct TDeflectionEnvelope {
     std::vector<std::vector<float>> Highest;
 };
 
+// From the deflection statics the design keeps on the beam for these loads, or, when it keeps
+// none with the arrangements, computed on a copy of the beam.
 TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoads loads,
                                               const TDeflectionRun& run);
 

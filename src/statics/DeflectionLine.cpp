@@ -4,7 +4,9 @@
 // the free ends do.
 #include "statics/DeflectionLine.h"
 
+#include "statics/CantileverDeflections.h"
 #include "statics/Deflections.h"
+#include "statics/DesignStatics.h"
 #include "statics/LinearLoad.h"
 #include "statics/LoadArrangements.h"
 #include "statics/ShearDeflection.h"
@@ -122,6 +124,19 @@ std::vector<float> SpanStartSlopes(const TBeam& beam) {
     return slopes;
 }
 
+float SamplePosition(const TSpan& span, int32_t h) {
+    const float L = Metres(span.SlopeLength);
+    return std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length));
+}
+
+float WithFreeEndShear(const TSpan& span, float x, float value, const TDeflectionRun& run) {
+    if (IsBetweenSupports(span) || run.ShearStiffness <= 0) {
+        return value;
+    }
+    // The shear deflection is downward positive; the line is upward positive.
+    return value - FreeEndShearDeflection(FreeEndMomentDrop(span, x), run.ShearStiffness);
+}
+
 std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<float>& startSlopes,
                                          std::size_t spanIndex, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
@@ -149,11 +164,10 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
     if (shear && (leftOverhang || rightOverhang)) {
         theta = theta + SectionRotationShift(beam.Spans[leftOverhang ? 1 : n - 2]);
     }
-    const float L = Metres(span.SlopeLength);
     std::vector<float> line;
     line.reserve(span.SampleX.size());
     for (const int32_t h : span.SampleX) {
-        const float x = std::min(L, L * static_cast<float>(h) / static_cast<float>(span.Length));
+        const float x = SamplePosition(span, h);
         float V = 0;
         if (IsBetweenSupports(span)) {
             V = DeflectionAt(span, startSlopes[spanIndex], x);
@@ -165,7 +179,7 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
         if (shear && !IsBetweenSupports(span)) {
             V = V + ShearDeflectionAt(span, x);
         }
-        line.push_back(ScaledDeflection(V, run));
+        line.push_back(WithFreeEndShear(span, x, ScaledDeflection(V, run), run));
     }
     return line;
 }
@@ -177,6 +191,20 @@ std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDefle
     std::vector<std::vector<float>> lines(n);
     if (n == 0 || beam.Nodes.size() != n + 1 ||
         !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
+        return lines;
+    }
+    // The design keeps the all-loaded lines in E I times the deflection: scaled here, they are
+    // what the computation below gives.
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    if (arrangement == nullptr && kept != nullptr && kept->Lines) {
+        for (std::size_t i = 0; i < n && i < kept->Lines->size(); ++i) {
+            const TSpan& span = beam.Spans[i];
+            const std::vector<float>& line = (*kept->Lines)[i];
+            for (std::size_t k = 0; k < line.size() && k < span.SampleX.size(); ++k) {
+                lines[i].push_back(WithFreeEndShear(span, SamplePosition(span, span.SampleX[k]),
+                                                    ScaledDeflection(line[k], run), run));
+            }
+        }
         return lines;
     }
     TBeam copy = beam;

@@ -26,6 +26,9 @@ struct TDeflectionRun {
     TDeflectionMode Mode = TDeflectionMode::Design;
     float Modulus = 0; // E, MPa
     float Inertia = 0; // I, cm4
+    // k G A of the section, MPa x cm2, in the design mode: when above 0 the deflected shape of a
+    // span with a free end takes its own shear deflection (M(x) - M(support)) / (k G A) too.
+    float ShearStiffness = 0;
     // Receives the selection mode's message about a slope without real zeros; may be null.
     MessageSink* Messages = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionArrangements.h"
+#include "statics/DesignStatics.h"
 #include "statics/ShearDeflection.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
@@ -25,40 +26,51 @@ bool ReadyForDeflections(const TBeam& beam, const TBeamCalc& calc) {
            std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType);
 }
 
+// The deflection statics are kept on the beam, so a run for another section computes only what
+// depends on it.
 void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflectionRun& run) {
     if (!ReadyForDeflections(beam, calc)) {
         return;
     }
-    PrepareDeflectionLoads(beam, loads);
-    RerunStaticsForDeflection(beam);
-    ComputeSpanDeflections(beam, calc, run);
-    ApplyDeflectionArrangements(beam, calc, loads, run);
+    const TDeflectionStatics& statics = DeflectionStatics(beam, loads);
+    if (statics.Arranged) {
+        ArrangedSpanDeflections(beam, statics.Arrangements, calc, run);
+    } else {
+        ComputeSpanDeflections(beam, calc, run);
+    }
 }
 
-// The shear part's share of every span's largest deflection, at its point, for spans with shear
-// flexibility (the single cantilever keeps its own).
+} // namespace
+
+float SpanShearShare(const TSpan& span, float startSlope, float x) {
+    const float total = DeflectionAt(span, startSlope, x);
+    return total != 0 ? ShearDeflectionAt(span, x) / total : 0.0f;
+}
+
 void RecordShearShares(const TBeam& beam, TBeamCalc& calc) {
     const std::size_t n = beam.Spans.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < calc.SpanCalcs.size(); ++i) {
         const TSpan& span = beam.Spans[i];
         if (!(span.ShearFlexibility > 0)) {
             continue;
         }
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
         const float x = spanCalc.MaxDeflectionX;
-        float total = 0;
         if (IsBetweenSupports(span)) {
-            total = DeflectionAt(span, spanCalc.StartSlope, x);
-        } else if (i == 0 && n > 1 && IsBetweenSupports(beam.Spans[1])) {
+            spanCalc.ShearShare = SpanShearShare(span, spanCalc.StartSlope, x);
+            continue;
+        }
+        float total = 0;
+        if (i == 0 && n > 1 && IsBetweenSupports(beam.Spans[1])) {
             total = LeftOverhangTip(beam, calc.SpanCalcs[1].StartSlope);
         } else if (i + 1 == n && n > 1 && IsBetweenSupports(beam.Spans[n - 2])) {
             total = RightOverhangTip(beam, calc.SpanCalcs[n - 2].StartSlope);
+        } else {
+            continue; // the single cantilever keeps its own
         }
         spanCalc.ShearShare = total != 0 ? ShearDeflectionAt(span, x) / total : 0.0f;
     }
 }
-
-} // namespace
 
 void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads) {
     const float c = SlopeCosine(beam.SlopeAngle);
@@ -105,7 +117,20 @@ void BuildBreakPoints(const TBeam& beam, TBeamCalc& calc) {
     }
 }
 
-void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
+void SpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
+                    const TDeflectionRun& run) {
+    // The span's maximum starts from nothing in either mode.
+    DeflectionMaximum(spanCalc, run) = 0;
+    spanCalc.MaxDeflectionX = 0;
+    ComputeStartSlope(span, spanCalc);
+    const int intervals = static_cast<int>(spanCalc.BreakPoints.size()) - 1;
+    for (int j = 0; j < intervals; ++j) {
+        FindSpanDeflection(span, spanIndex, j, spanCalc, run);
+    }
+    RefineSpanDeflection(span, spanCalc, run);
+}
+
+void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const int n = static_cast<int>(beam.Spans.size());
     if (n == 1 && (beam.LeftSupport == SupportFree || beam.RightSupport == SupportFree)) {
         SingleCantileverDeflection(beam, calc, run);
@@ -117,16 +142,7 @@ void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& 
         if (!IsBetweenSupports(span)) {
             continue;
         }
-        TSpanCalc& spanCalc = calc.SpanCalcs[static_cast<std::size_t>(i)];
-        // The span's maximum starts from nothing in either mode.
-        DeflectionMaximum(spanCalc, run) = 0;
-        spanCalc.MaxDeflectionX = 0;
-        ComputeStartSlope(span, spanCalc);
-        const int intervals = static_cast<int>(spanCalc.BreakPoints.size()) - 1;
-        for (int j = 0; j < intervals; ++j) {
-            FindSpanDeflection(span, i, j, spanCalc, run);
-        }
-        RefineSpanDeflection(span, spanCalc, run);
+        SpanDeflection(span, i, calc.SpanCalcs[static_cast<std::size_t>(i)], run);
         if (i == 1 && beam.LeftSupport == SupportFree) {
             LeftCantileverDeflection(beam, calc, run);
         }
@@ -143,6 +159,10 @@ void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads) {
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
     RunMode(beam, calc, loads, run);
+    // The design draws the deflected shape next.
+    if (ReadyForDeflections(beam, calc)) {
+        KeepDeflectionLines(beam, loads);
+    }
 }
 
 void ComputeDeflectionNumerators(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,
@@ -164,6 +184,10 @@ void ScaleDeflections(TBeamCalc& calc, const TBeam& beam) {
         if (IsBetweenSupports(beam.Spans[i]) || leftOverhang || rightOverhang) {
             TSpanCalc& spanCalc = calc.SpanCalcs[i];
             spanCalc.BendingDeflection = ScaledDeflection(spanCalc.DeflectionNumerator, run);
+            if (spanCalc.OppositeDeflection) {
+                TFreeEndCase& other = *spanCalc.OppositeDeflection;
+                other.BendingDeflection = ScaledDeflection(other.DeflectionNumerator, run);
+            }
         }
     }
 }

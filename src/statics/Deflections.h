@@ -16,9 +16,10 @@
 
 namespace balka {
 
-// The design mode, for the section under design (E = calc.Modulus MPa, I = calc.Inertia cm4).
-// Does nothing for a beam whose statics has not run (a span without a type or no nodes) or
-// whose SpanCalcs do not match its spans.
+// The design mode, for the section under design (E = calc.Modulus MPa, I = calc.Inertia cm4);
+// the deflection statics it computes, and the all-loaded lines the design then draws, are kept
+// on the beam (statics/DesignStatics.h). Does nothing for a beam whose statics has not run (a
+// span without a type or no nodes) or whose SpanCalcs do not match its spans.
 void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads);
 
 // The selection mode: the same computation keeping E I times U0 in DeflectionNumerator; a span
@@ -35,6 +36,16 @@ void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads);
 void RerunStaticsForDeflection(TBeam& beam);
 void BuildBreakPoints(const TBeam& beam, TBeamCalc& calc);
 // The whole computation of one mode after the loads are prepared.
-void ComputeSpanDeflections(TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
+void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run);
+// Its step for one span between supports, its BreakPoints built: the start slope, every
+// interval's candidates and the refinement; spanIndex names the span in the selection's message.
+void SpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
+                    const TDeflectionRun& run);
+// The shear part's share of the total deflection of a span between supports at x (0 when the
+// span deflects nowhere there).
+float SpanShearShare(const TSpan& span, float startSlope, float x);
+// ShearShare of every span with shear flexibility at its MaxDeflectionX, the overhangs from
+// their tips; the single cantilever keeps the share its closed form gave.
+void RecordShearShares(const TBeam& beam, TBeamCalc& calc);
 
 } // namespace balka

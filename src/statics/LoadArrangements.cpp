@@ -1,10 +1,13 @@
-// Envelopes over the arrangements of temporary loads. One statics run per span that carries
-// temporary loads, on a copy of the beam whose other loads have NormalValue 0, so the copy keeps
-// the nodes, span types and samples of the all-loaded run. The all-loaded series stay as they
-// are: with the choice off nothing here runs and every number is today's.
+// Envelopes over the arrangements of temporary loads. The support equations are factored once
+// and each span's temporary loads solved alone by one sweep over the supports: the same end
+// moments, to the last bit, as a statics run of the beam with every other load at 0. Within a
+// span the lines of the other spans' loads are summed by side and sign (SumBySign), so a span
+// costs its own loads and four lines. The all-loaded series stay as they are: with the choice
+// off nothing here runs and every number is today's.
 #include "statics/LoadArrangements.h"
 
 #include "statics/HoleZoneEnvelope.h"
+#include "statics/LoadParts.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanForces.h"
 #include "statics/SpanTerms.h"
@@ -19,123 +22,78 @@
 namespace balka {
 namespace {
 
-bool SpanHasTemporaryLoads(const TSpan& span) {
-    return std::any_of(span.Loads.begin(), span.Loads.end(),
-                       [](const TLoad& load) { return !load.Permanent; });
-}
-
-// What the span terms, support moments and forces read, every load at 0: each response puts in
-// its own loads and takes them out again. The nodes keep the all-loaded run's stiffness
-// coefficients, which do not depend on the loads.
-TBeam WorkingCopy(const TBeam& beam) {
-    TBeam copy;
-    copy.SlopeAngle = beam.SlopeAngle;
-    copy.LeftSupport = beam.LeftSupport;
-    copy.RightSupport = beam.RightSupport;
-    copy.SpanCount = beam.SpanCount;
-    copy.Nodes = beam.Nodes;
-    copy.InnerSupportCount = beam.InnerSupportCount;
-    for (const TSpan& span : beam.Spans) {
-        TSpan bare;
-        bare.Type = span.Type;
-        bare.Length = span.Length;
-        bare.SlopeLength = span.SlopeLength;
-        bare.Loads = span.Loads;
-        for (TLoad& load : bare.Loads) {
-            load.NormalValue = 0;
-            load.NormalEndValue = 0;
-        }
-        bare.SampleX = span.SampleX;
-        copy.Spans.push_back(std::move(bare));
-    }
-    return copy;
-}
-
 // The loaded span with only some of its loads, no result series, and the given end moments and
 // simple reactions; its forces at the samples are the straight line of those less the loads.
-TSpan PartOfSpan(const TSpan& span, std::vector<TLoad> loads, float ma, float mb, float ra0) {
+TSpan PartOfSpan(const TSpan& span, const std::vector<TLoad>& loads, float ma, float mb,
+                 float ra0) {
     TSpan part;
     part.Type = span.Type;
     part.Length = span.Length;
     part.SlopeLength = span.SlopeLength;
     part.SampleX = span.SampleX;
-    part.Loads = std::move(loads);
+    part.Loads = loads;
     part.MA = ma;
     part.MB = mb;
     part.RA0 = ra0;
     return part;
 }
 
-// Only the loaded span has load terms and simple reactions; every other span's are 0, so they
-// are neither computed nor summed. Within the loaded span the forces need the loads sampled
-// once more: its temporary loads, or, when they are the more, its permanent ones, whose part
-// taken from the all-loaded series leaves the temporary part; either way no sample visits
-// more than half of the span's loads.
-TTemporaryResponse SolveTemporaryResponse(const TBeam& beam, TBeam& copy, std::size_t loaded,
+// Only the loaded span has load moments and simple reactions; every other span's are 0. Within
+// the loaded span the forces need the loads sampled once more: its temporary loads, or, when
+// they are the more, its permanent ones, whose part taken from the all-loaded series leaves the
+// temporary part; either way no sample visits more than half of the span's loads.
+TTemporaryResponse SolveTemporaryResponse(const TBeam& beam, const TLoadParts& parts,
+                                          const TSupportSystem& system, std::size_t loaded,
                                           float cosine) {
+    const std::size_t n = beam.Spans.size();
     const TSpan& full = beam.Spans[loaded];
-    TSpan& span = copy.Spans[loaded];
-    std::vector<TLoad> temporary;
-    std::vector<TLoad> permanent;
-    for (std::size_t l = 0; l < full.Loads.size(); ++l) {
-        const TLoad& load = full.Loads[l];
-        span.Loads[l].NormalValue = load.Permanent ? 0.0f : load.NormalValue;
-        span.Loads[l].NormalEndValue = load.Permanent ? 0.0f : load.NormalEndValue;
-        (load.Permanent ? permanent : temporary).push_back(load);
-    }
-    for (TNode& node : copy.Nodes) {
-        node.MLeft0 = 0;
-        node.MRight0 = 0;
-    }
-    ComputeSpanTerms(copy, static_cast<int>(loaded));
-    SolveSupportMoments(copy);
-    ComputeSpanSimpleReactions(span);
+    const TSpan& temporary = parts.Temporary.Spans[loaded];
+    const TSpan& permanent = parts.Permanent.Spans[loaded];
+    std::vector<float> left(n, 0.0f);
+    std::vector<float> right(n, 0.0f);
+    left[loaded] = parts.Temporary.Left[loaded];
+    right[loaded] = parts.Temporary.Right[loaded];
+    TEndMoments moments = SolveEndMoments(system, left, right);
 
     TTemporaryResponse response;
     response.Span = static_cast<int32_t>(loaded);
-    const std::size_t n = copy.Spans.size();
     response.RA0.assign(n, 0.0f);
     response.RB0.assign(n, 0.0f);
-    response.RA0[loaded] = span.RA0;
-    response.RB0[loaded] = span.RB0;
-    for (const TSpan& each : copy.Spans) {
-        response.MA.push_back(each.MA);
-        response.MB.push_back(each.MB);
-    }
-    if (temporary.size() <= permanent.size()) {
-        TSpan part = PartOfSpan(span, std::move(temporary), span.MA, span.MB, span.RA0);
+    response.RA0[loaded] = temporary.RA0;
+    response.RB0[loaded] = temporary.RB0;
+    const float ma = moments.MA[loaded];
+    const float mb = moments.MB[loaded];
+    const float ra0 = temporary.RA0;
+    response.MA = std::move(moments.MA);
+    response.MB = std::move(moments.MB);
+    if (temporary.Loads.size() <= permanent.Loads.size()) {
+        TSpan part = PartOfSpan(full, temporary.Loads, ma, mb, ra0);
         FillSpanForces(part, cosine);
         response.M = std::move(part.M);
         response.QLeft = std::move(part.QLeft);
         response.QRight = std::move(part.QRight);
-    } else {
-        TSpan part = PartOfSpan(span, std::move(permanent), 0, 0, 0);
-        FillSpanForces(part, cosine);
-        const float L = static_cast<float>(span.SlopeLength) * 0.001f;
-        const float shear = (span.MB - span.MA) / L + span.RA0;
-        const float fullShear = (full.MB - full.MA) / L + full.RA0;
-        const std::size_t last = span.SampleX.size() - 1;
-        for (std::size_t k = 0; k <= last; ++k) {
-            const float x = HorizontalToSlopeMetres(span.SampleX[k], cosine);
-            const float line = span.RA0 * x + (span.MB - span.MA) * x / L + span.MA;
-            const float fullLine = full.RA0 * x + (full.MB - full.MA) * x / L + full.MA;
-            float m = line - fullLine + full.M[k] - part.M[k];
-            if (k == 0) {
-                m = span.MA;
-            } else if (k == last) {
-                m = span.MB;
-            }
-            response.M.push_back(m);
-            response.QLeft.push_back(shear - fullShear + full.QLeft[k] - part.QLeft[k]);
-            response.QRight.push_back(shear - fullShear + full.QRight[k] - part.QRight[k]);
+        return response;
+    }
+    TSpan part = PartOfSpan(full, permanent.Loads, 0, 0, 0);
+    FillSpanForces(part, cosine);
+    const float L = static_cast<float>(full.SlopeLength) * 0.001f;
+    const float shear = (mb - ma) / L + ra0;
+    const float fullShear = (full.MB - full.MA) / L + full.RA0;
+    const std::size_t last = full.SampleX.size() - 1;
+    for (std::size_t k = 0; k <= last; ++k) {
+        const float x = HorizontalToSlopeMetres(full.SampleX[k], cosine);
+        const float line = ra0 * x + (mb - ma) * x / L + ma;
+        const float fullLine = full.RA0 * x + (full.MB - full.MA) * x / L + full.MA;
+        float m = line - fullLine + full.M[k] - part.M[k];
+        if (k == 0) {
+            m = ma;
+        } else if (k == last) {
+            m = mb;
         }
+        response.M.push_back(m);
+        response.QLeft.push_back(shear - fullShear + full.QLeft[k] - part.QLeft[k]);
+        response.QRight.push_back(shear - fullShear + full.QRight[k] - part.QRight[k]);
     }
-    for (TLoad& load : span.Loads) {
-        load.NormalValue = 0;
-        load.NormalEndValue = 0;
-    }
-    span.RA0 = 0;
-    span.RB0 = 0;
     return response;
 }
 
@@ -177,15 +135,16 @@ Contribution ContributionAt(const TBeam& beam, const TTemporaryResponse& r, int 
     return c;
 }
 
+// Summed without branches: a sum that does not take a value adds 0, which leaves it as it is.
 struct Sums {
     std::vector<float> Up;   // sum of the positive contributions
     std::vector<float> Down; // sum of the negative contributions
     explicit Sums(std::size_t n) : Up(n, 0.0f), Down(n, 0.0f) {}
-    void Add(std::size_t k, float t) {
-        if (t > 0) {
-            Up[k] += t;
-        } else {
-            Down[k] += t;
+    void Add(const std::vector<float>& values) {
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const float t = values[k];
+            Up[k] += t > 0 ? t : 0.0f;
+            Down[k] += t > 0 ? 0.0f : t;
         }
     }
 };
@@ -202,28 +161,33 @@ TSpanEnvelope SpanEnvelope(const TBeam& beam, int spanIndex, float cosine) {
     Sums m(count);
     Sums qLeft(count);
     Sums qRight(count);
-    // Another span's loads give this span a constant shear: summed once, added at every sample.
+    // Another span's loads give this span a constant shear: summed once, added at every sample;
+    // and the straight line of their end moments, summed by side and sign (SumBySign).
     float lineShearUp = 0;
     float lineShearDown = 0;
+    std::vector<TEndMomentPair> left;
+    std::vector<TEndMomentPair> right;
     for (const TTemporaryResponse& r : beam.TemporaryResponses) {
         if (r.Span == spanIndex) {
-            for (std::size_t k = 0; k < count; ++k) {
-                m.Add(k, r.M[k]);
-                qLeft.Add(k, r.QLeft[k]);
-                qRight.Add(k, r.QRight[k]);
-            }
+            m.Add(r.M);
+            qLeft.Add(r.QLeft);
+            qRight.Add(r.QRight);
             continue;
         }
         const float q = LineShear(r, i, L);
         (q > 0 ? lineShearUp : lineShearDown) += q;
-        for (std::size_t k = 0; k < count; ++k) {
-            float t = LineMoment(r, i, L, xs[k]);
-            if (k == 0) {
-                t = r.MA[i];
-            } else if (k + 1 == count) {
-                t = r.MB[i];
+        (r.Span < spanIndex ? left : right).push_back({r.MA[i], r.MB[i]});
+    }
+    std::vector<float> line(count);
+    for (const std::vector<TEndMomentPair>& side : {left, right}) {
+        for (const TEndMomentPair& sum : SumBySign(side)) {
+            // LineMoment at every sample, its ends exactly the end moments.
+            for (std::size_t k = 0; k < count; ++k) {
+                line[k] = (sum.MB - sum.MA) * xs[k] / L + sum.MA;
             }
-            m.Add(k, t);
+            line[count - 1] = sum.MB;
+            line[0] = sum.MA;
+            m.Add(line);
         }
     }
     for (std::size_t k = 0; k < count; ++k) {
@@ -280,10 +244,12 @@ void ComputeLoadArrangements(TBeam& beam) {
         return;
     }
     const float cosine = SlopeCosine(beam.SlopeAngle);
-    TBeam copy = WorkingCopy(beam);
+    const TLoadParts parts = SplitLoads(beam);
+    const TSupportSystem system = FactorSupportSystem(beam);
     for (std::size_t j = 0; j < n; ++j) {
-        if (SpanHasTemporaryLoads(beam.Spans[j])) {
-            beam.TemporaryResponses.push_back(SolveTemporaryResponse(beam, copy, j, cosine));
+        if (!parts.Temporary.Spans[j].Loads.empty()) {
+            beam.TemporaryResponses.push_back(
+                SolveTemporaryResponse(beam, parts, system, j, cosine));
         }
     }
     for (std::size_t i = 0; i < n; ++i) {

@@ -147,7 +147,8 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
 
 std::vector<std::string> PointValueLines(const TPointValues& values) {
     std::vector<std::string> lines;
-    lines.push_back("x = " + Shown(values.X) + " м");
+    // To the millimetre, as positions are entered, so "x = 12,345 м" names the very point read.
+    lines.push_back("x = " + FormatMetres(values.X) + " м");
     const auto range = [&lines](const std::string& name, const TValueRange& r,
                                 const std::string& unit) {
         lines.push_back(name + "max = " + Shown(r.Max) + " " + unit);

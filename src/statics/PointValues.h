@@ -39,9 +39,10 @@ struct TPointValues {
 // deflection lines are read when they match the spans' samples.
 std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, float h);
 
-// The read-out's lines: "x = 2,5 м", "M = 1234 кг*м", "Q = 500 кг" (or "Q = 500 / -500 кг"
-// where the shear jumps), and "U = 3,2 мм" when the deflection is known. With the envelopes
-// each value gives two lines instead, "Mmax = ..." and "Mmin = ...", and so on.
+// The read-out's lines: "x = 2,5 м" (to the millimetre), "M = 1234 кг*м", "Q = 500 кг" (or
+// "Q = 500 / -500 кг" where the shear jumps), and "U = 3,2 мм" when the deflection is known.
+// With the envelopes each value gives two lines instead, "Mmax = ..." and "Mmin = ...", and so
+// on.
 std::vector<std::string> PointValueLines(const TPointValues& values);
 
 } // namespace balka

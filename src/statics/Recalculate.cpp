@@ -87,16 +87,26 @@ const char* const kNotFiniteMessage =
     "Расчет невозможен: усилия в балке не удалось вычислить, получены значения, не являющиеся "
     "числами. Проверьте длины пролетов и нагрузки.";
 
+// No spans and no results of earlier spans: nothing is left for the drawing, the read-out or
+// the reactions to show.
+void ForgetSpans(TBeam& beam) {
+    beam.Spans.clear();
+    beam.Nodes.clear();
+    beam.TemporaryResponses.clear();
+    beam.SupportMomentMax.clear();
+    beam.SupportMomentMin.clear();
+    beam.TotalLength = 0;
+    beam.TotalSlopeLength = 0;
+    beam.MaxAbsM = 0;
+    beam.MaxAbsQ = 0;
+}
+
 // After a value that does not convert or lies out of range, or a statics that gave no numbers:
 // no spans that could be taken for this project's, an empty picture, and a status bar that
 // shows only what is known.
 void ShowInputStop(TBeam& beam, const std::string& slopeText, MainView& view,
                    const char* status = kInputErrorStatus) {
-    beam.Spans.clear();
-    beam.TotalLength = 0;
-    beam.TotalSlopeLength = 0;
-    beam.MaxAbsM = 0;
-    beam.MaxAbsQ = 0;
+    ForgetSpans(beam);
     view.ClearDrawing();
     const std::optional<float> angle = TryTextToFloat(slopeText);
     const bool angleKnown = angle && IsWithin(Quantity::SlopeAngle, *angle);
@@ -106,15 +116,35 @@ void ShowInputStop(TBeam& beam, const std::string& slopeText, MainView& view,
     view.SetStatusText(PanelStatus, status);
 }
 
+// The supports the boxes choose; an index out of the list keeps the beam's.
+void ReadSupports(TBeam& beam, const RecalcInputs& inputs) {
+    const auto supportCode = [](int index, int32_t previous) {
+        return (index >= 0 && index <= 2) ? index + 1 : previous;
+    };
+    beam.LeftSupport = supportCode(inputs.LeftSupportIndex, beam.LeftSupport);
+    beam.RightSupport = supportCode(inputs.RightSupportIndex, beam.RightSupport);
+}
+
+// A beam without spans still keeps the angle and supports chosen for it, so that a project
+// saved before its first span holds what its boxes show.
+void ReadEmptyBeam(TBeam& beam, const RecalcInputs& inputs) {
+    const std::optional<float> angle = TryTextToFloat(inputs.SlopeText);
+    if (angle && IsWithin(Quantity::SlopeAngle, *angle)) {
+        beam.SlopeAngle = *angle;
+    }
+    ReadSupports(beam, inputs);
+}
+
 } // namespace
 
 std::string ProgramCaption(const TBeam& beam, bool modified) {
     std::string caption = kProgramTitle;
     if (!beam.FilePath.empty()) {
         caption += " - " + beam.FileName;
-        if (modified) {
-            caption += "*";
-        }
+    }
+    // A project not yet saved under a name has changes to lose all the same.
+    if (modified) {
+        caption += "*";
     }
     return caption;
 }
@@ -140,11 +170,7 @@ void ReadSpans(TBeam& beam, const RecalcInputs& inputs) {
         beam.TotalSlopeLength += span.SlopeLength;
         beam.Spans.push_back(std::move(span));
     }
-    const auto supportCode = [](int index, int32_t previous) {
-        return (index >= 0 && index <= 2) ? index + 1 : previous;
-    };
-    beam.LeftSupport = supportCode(inputs.LeftSupportIndex, beam.LeftSupport);
-    beam.RightSupport = supportCode(inputs.RightSupportIndex, beam.RightSupport);
+    ReadSupports(beam, inputs);
 }
 
 void ReadLoads(TBeam& beam, const TextTable& loads) {
@@ -300,18 +326,18 @@ void ShowStatus(const TBeam& beam, MainView& view) {
 }
 
 RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& view) {
-    if (!beam.FilePath.empty()) {
-        view.SetCaption(ProgramCaption(beam, true));
-    }
+    view.SetCaption(ProgramCaption(beam, true));
     // Whatever follows, no earlier result stands: the report goes, and the design and the report
     // refuse until this run has finished.
     view.ShowSchemeView();
     beam.SchemeReady = false;
     beam.Calculated = false;
+    beam.DesignStatics.reset();
     beam.Patterning = inputs.Patterning;
     if (beam.SpanCount == 0) {
+        ForgetSpans(beam);
+        ReadEmptyBeam(beam, inputs);
         view.ClearDrawing();
-        beam.TotalSlopeLength = 0;
     } else {
         try {
             ReadSpans(beam, inputs);

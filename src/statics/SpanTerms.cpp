@@ -1,8 +1,7 @@
 // Span types, span load terms and simple reactions. Every named quantity (L, a, b, c, alpha,
 // beta, the running sums) is a 32-bit float and each formula keeps its written order, so the
-// results repeat exactly from run to run. Types 1, 2 and 3 place a distributed load at its
-// centre with the millimetre length halved as an integer (toward zero); the cantilever types
-// use the exact centre.
+// results repeat exactly from run to run. A distributed load acts at its exact centre: the
+// millimetre length is halved in float, so a load of an odd length keeps its half millimetre.
 #include "statics/SpanTerms.h"
 
 #include "statics/LinearLoad.h"
@@ -44,6 +43,12 @@ int32_t SpanTypeFor(int32_t left, int32_t right, int32_t unchanged) {
     return unchanged;
 }
 
+// The centre of a load over [s, s + t] (whole mm), in metres. Up to 2^24 mm the sum is exact, so
+// an even length gives the same float as a whole-millimetre centre.
+float LoadCentre(int32_t s, int32_t t) {
+    return (static_cast<float>(s) + static_cast<float>(t) / 2) * 0.001f;
+}
+
 struct EndMoments {
     float ML = 0;
     float MR = 0;
@@ -55,7 +60,7 @@ void AddDistributedMoments(int32_t spanType, float L, const TLoad& load, EndMome
     const int32_t s = load.SlopeStart;
     const int32_t t = load.SlopeLength;
     const float c = static_cast<float>(t) * 0.001f;
-    const float a = static_cast<float>(s + t / 2) * 0.001f;
+    const float a = LoadCentre(s, t);
     const float b = L - a;
     switch (spanType) {
     case SpanRestrainedBoth:
@@ -296,7 +301,7 @@ void ComputeSpanSimpleReactions(TSpan& span) {
         } else if (IsDistributedLoad(load)) {
             const float w = load.NormalValue;
             const float c = static_cast<float>(load.SlopeLength) * 0.001f;
-            const float a = static_cast<float>(load.SlopeStart + load.SlopeLength / 2) * 0.001f;
+            const float a = LoadCentre(load.SlopeStart, load.SlopeLength);
             const float F = w * c;
             RB += F * a / L;
             RA += F * (L - a) / L;

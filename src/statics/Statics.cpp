@@ -20,6 +20,7 @@ void RunStatics(TBeam& beam) {
     beam.TemporaryResponses.clear();
     beam.SupportMomentMax.clear();
     beam.SupportMomentMin.clear();
+    beam.DesignStatics.reset();
     if (beam.SpanCount <= 0 || static_cast<std::size_t>(beam.SpanCount) != beam.Spans.size()) {
         return;
     }

@@ -28,12 +28,17 @@ namespace {
 // span lengths (2 * 20 km / 1 mm) and the right-hand side by that again.
 constexpr float kLargestPivot = 4294967296.0f; // 2^32
 
+// The power of two that brings a pivot grown past kLargestPivot into [1, 2); 0 for any other.
+int ScalingExponent(float pivot) {
+    return std::fabs(pivot) > kLargestPivot ? std::ilogb(pivot) : 0;
+}
+
 // Brings the row's pivot into [1, 2) when it has grown past kLargestPivot.
 void ScaleLargeRow(std::vector<float>& row, float& rightHandSide, float pivot) {
-    if (!(std::fabs(pivot) > kLargestPivot)) {
+    const int exponent = ScalingExponent(pivot);
+    if (exponent == 0) {
         return;
     }
-    const int exponent = std::ilogb(pivot);
     for (float& entry : row) {
         entry = std::ldexp(entry, -exponent);
     }
@@ -126,6 +131,96 @@ void SolveSupportMoments(TBeam& beam) {
         beam.Spans[i].MA = MA;
         beam.Spans[i].MB = MB;
     }
+}
+
+TSupportSystem FactorSupportSystem(const TBeam& beam) {
+    TSupportSystem system;
+    const std::size_t n = beam.Spans.size();
+    if (n == 0 || beam.Nodes.size() != n + 1) {
+        return system;
+    }
+    system.Nodes = beam.Nodes;
+    const std::vector<TNode>& node = system.Nodes;
+    const std::size_t m = n - 1;
+    // Row j holds -KRL of node j left of the diagonal, KLL of node j + 1 less KRR of node j on
+    // it and KLR of node j + 1 right of it: lrow[j + 1] - rrow[j] where they are not zero.
+    system.Pivot.resize(m);
+    system.Upper.assign(m, 0.0f);
+    system.Factor.assign(m, 0.0f);
+    system.Exponent.assign(m, 0);
+    for (std::size_t j = 0; j < m; ++j) {
+        system.Pivot[j] = node[j + 1].KLL - node[j].KRR;
+        if (j + 1 < m) {
+            system.Upper[j] = node[j + 1].KLR - 0.0f;
+        }
+    }
+    system.ByPivots = HasShearFlexibility(beam);
+    for (std::size_t j = 0; j + 1 < m; ++j) {
+        const float below = 0.0f - node[j + 1].KRL;
+        if (system.ByPivots) {
+            // As SolveSupportMoments with shear flexibility: f times row j off row j + 1.
+            const float f = below / system.Pivot[j];
+            system.Factor[j] = f;
+            system.Pivot[j + 1] = system.Pivot[j + 1] - f * system.Upper[j];
+            continue;
+        }
+        const float f = system.Pivot[j] / below;
+        system.Factor[j] = f;
+        float& pivot = system.Pivot[j + 1];
+        pivot = f * pivot - system.Upper[j];
+        if (j + 2 < m) {
+            system.Upper[j + 1] = f * system.Upper[j + 1] - 0.0f;
+        }
+        const int exponent = ScalingExponent(pivot);
+        system.Exponent[j + 1] = exponent;
+        pivot = std::ldexp(pivot, -exponent);
+        system.Upper[j + 1] = std::ldexp(system.Upper[j + 1], -exponent);
+    }
+    return system;
+}
+
+TEndMoments SolveEndMoments(const TSupportSystem& system, const std::vector<float>& left,
+                            const std::vector<float>& right) {
+    TEndMoments moments;
+    if (system.Nodes.empty()) {
+        return moments;
+    }
+    const std::vector<TNode>& node = system.Nodes;
+    const std::size_t n = node.size() - 1;
+    const std::size_t m = n - 1;
+    std::vector<float> r(m);
+    for (std::size_t j = 0; j < m; ++j) {
+        r[j] = right[j] - left[j + 1];
+    }
+    for (std::size_t j = 0; j + 1 < m; ++j) {
+        if (system.ByPivots) {
+            r[j + 1] = r[j + 1] - system.Factor[j] * r[j];
+        } else {
+            r[j + 1] = std::ldexp(system.Factor[j] * r[j + 1] - r[j], -system.Exponent[j + 1]);
+        }
+    }
+    std::vector<float> theta(m, 0.0f);
+    for (std::size_t j = m; j-- > 0;) {
+        const float s = j + 1 < m ? theta[j + 1] * system.Upper[j] + 0.0f : 0.0f;
+        theta[j] = (r[j] - s) / system.Pivot[j];
+    }
+    moments.MA.resize(n);
+    moments.MB.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        float MA = left[i];
+        float MB = right[i];
+        if (i >= 1) {
+            MA += theta[i - 1] * node[i].KLL;
+            MB += theta[i - 1] * node[i].KRL;
+        }
+        if (i < m) {
+            MA += theta[i] * node[i].KLR;
+            MB += theta[i] * node[i].KRR;
+        }
+        moments.MA[i] = MA;
+        moments.MB[i] = MB;
+    }
+    return moments;
 }
 
 } // namespace balka

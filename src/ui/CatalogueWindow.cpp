@@ -2,16 +2,52 @@
 
 #include "model/NumericKeyFilter.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 namespace balka {
 
 namespace {
 
 const QColor SelectedCell(166, 200, 240);
+const QColor AvailableMark(Qt::green);
+const QColor UnavailableMark(Qt::red);
+// The legend's two lines under the boxes, and the room they take above "ОК".
+constexpr int kLegendHeight = 40;
+
+// A small square of the mark's colour and what it means.
+void AddLegendEntry(QHBoxLayout* line, const QColor& colour, const QString& meaning) {
+    auto* mark = new QLabel;
+    mark->setFixedSize(22, 10);
+    mark->setAutoFillBackground(true);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::Window, colour);
+    mark->setPalette(palette);
+    line->addWidget(mark);
+    line->addWidget(new QLabel(meaning));
+    line->addSpacing(12);
+}
+
+// What the marks mean and how to change one.
+QWidget* BuildLegend(QWidget* parent) {
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("Legend"));
+    auto* lines = new QVBoxLayout(legend);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    auto* marks = new QHBoxLayout;
+    AddLegendEntry(marks, AvailableMark, QStringLiteral("сечение есть в сортаменте"));
+    AddLegendEntry(marks, UnavailableMark, QStringLiteral("сечения нет в сортаменте"));
+    marks->addStretch(1);
+    lines->addLayout(marks);
+    lines->addWidget(new QLabel(QStringLiteral("Двойной щелчок по клетке меняет ее отметку.")));
+    return legend;
+}
 
 // Paints a data cell as its mark: a filled green or red rectangle inset 6 pixels left and right
 // and 4 pixels top and bottom; the digit itself is not drawn.
@@ -26,7 +62,7 @@ class MarkDelegate : public QStyledItemDelegate {
         const QString mark = index.data().toString();
         if (mark == QLatin1String("1") || mark == QLatin1String("2")) {
             painter->fillRect(option.rect.adjusted(6, 4, -6, -4),
-                              mark == QLatin1String("1") ? QColor(Qt::green) : QColor(Qt::red));
+                              mark == QLatin1String("1") ? AvailableMark : UnavailableMark);
         }
     }
 };
@@ -55,11 +91,12 @@ CatalogueWindow::CatalogueWindow(CatalogueEditor& editor, QWidget* parent)
     heightBox_ = new QLineEdit(this);
     widthBox_->installEventFilter(this);
     heightBox_->installEventFilter(this);
-    addWidth_ = AddButton("Добавить толщину");
+    addWidth_ = AddButton("Добавить ширину");
     addHeight_ = AddButton("Добавить высоту");
     deleteRow_ = AddButton("Удалить строку");
     deleteColumn_ = AddButton("Удалить столбец");
     ok_ = AddButton("ОК");
+    legend_ = BuildLegend(this);
     connect(addWidth_, &QPushButton::clicked, this,
             [this] { editor_.AddWidth(widthBox_->text().toStdString()); });
     connect(addHeight_, &QPushButton::clicked, this,
@@ -116,7 +153,7 @@ void CatalogueWindow::Refresh() {
 
     const CatalogueEditor::Geometry sizes = editor_.Sizes();
     grid_->resize(sizes.GridWidth, sizes.GridHeight);
-    setFixedSize(sizes.WindowWidth, sizes.WindowHeight);
+    setFixedSize(sizes.WindowWidth, sizes.WindowHeight + kLegendHeight);
     const int top = 12 + sizes.GridHeight + 10;
     widthBox_->setGeometry(12, top, 70, 24);
     addWidth_->setGeometry(88, top, 130, 24);
@@ -124,7 +161,8 @@ void CatalogueWindow::Refresh() {
     heightBox_->setGeometry(12, top + 32, 70, 24);
     addHeight_->setGeometry(88, top + 32, 130, 24);
     deleteColumn_->setGeometry(230, top + 32, 130, 24);
-    ok_->setGeometry((sizes.WindowWidth - 75) / 2, top + 72, 75, 25);
+    legend_->setGeometry(12, top + 66, sizes.WindowWidth - 24, kLegendHeight - 4);
+    ok_->setGeometry((sizes.WindowWidth - 75) / 2, top + 72 + kLegendHeight, 75, 25);
 }
 
 bool CatalogueWindow::eventFilter(QObject* object, QEvent* event) {

@@ -1,6 +1,7 @@
 // The section-size catalogue window ("Сортамент"): a view of CatalogueEditor. Heights head the
 // columns and widths the rows of the grid; a data cell shows a green (available) or red (not
-// available) mark and a double-click on it toggles the size. The buttons forward the boxes'
+// available) mark, explained by a legend under the buttons, and a double-click on it toggles the
+// size. The buttons forward the boxes'
 // texts and the grid's current row or column to the model, and the window then shows the
 // model again, resized to the catalogue. "ОК" hides the window.
 #pragma once
@@ -46,6 +47,7 @@ class CatalogueWindow : public QDialog, public EditorView {
     QPushButton* deleteRow_ = nullptr;
     QPushButton* deleteColumn_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QWidget* legend_ = nullptr;
 };
 
 } // namespace balka

@@ -78,6 +78,17 @@ void CellEditDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         Qt::QueuedConnection);
 }
 
+void CellEditDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        QRect place = option.rect;
+        place.setWidth(std::max(place.width(), list->sizeHint().width()));
+        list->setGeometry(place);
+        return;
+    }
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+}
+
 void CellEditDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     if (hooks_.Paint) {

@@ -1,7 +1,5 @@
 #include "ui/DesignWindow.h"
 
-#include "graphics/SelectionChart.h"
-#include "graphics/SelectionChartCell.h"
 #include "model/NumericKeyFilter.h"
 #include "ui/ArrangementPanel.h"
 #include "ui/DesignDeflectionPanel.h"
@@ -9,8 +7,8 @@
 #include "ui/DesignResultsPanel.h"
 #include "ui/DesignWindowParts.h"
 #include "ui/GuardedAction.h"
-#include "ui/QtCanvas.h"
 #include "ui/QtMessageSink.h"
+#include "ui/SelectionChartView.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -116,17 +112,9 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
             [this] { Guarded([this] { dialog_.OnReport(); }); });
 
     selectionPanel_ = new QWidget(this);
-    chart_ = new QLabel(selectionPanel_);
+    chart_ = new SelectionChartView(selectionPanel_);
     chart_->move(0, 0);
-    chart_->setObjectName(QStringLiteral("imChart"));
-    chart_->setCursor(Qt::PointingHandCursor);
-    // The red of the legend also covers bearing at the supports, which a deeper section does
-    // not help; a click on a cell calculates that size.
-    chart_->setToolTip(QStringLiteral(
-        "Красный - сечение не проходит по прочности: по моменту, поперечной силе, "
-        "ослабленным сечениям или смятию на опорах (смятие зависит от ширины сечения, "
-        "а не от высоты). Щелчок по клетке: рассчитать это сечение."));
-    chart_->installEventFilter(this);
+    chart_->CellClicked = [this](SelectionChartCell cell) { ChartClicked(cell); };
 
     dialog_.AttachView(this);
     Refresh();
@@ -178,6 +166,10 @@ QWidget* DesignWindow::BuildMainPanel() {
         SetNumberKind(edit, NumberKind::Integer);
         edit->installEventFilter(this);
     }
+    // An editable list keeps the focus itself and hands the keys to its line directly, past the
+    // line's filter: the list is filtered too.
+    cbWidth_->installEventFilter(this);
+    cbHeight_->installEventFilter(this);
     connect(cbNorms_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
             Guarded([this, index] { dialog_.cbNormsChange(index); });
@@ -304,12 +296,10 @@ void DesignWindow::AddPanel(DesignDialog::Panel panel, const char* caption, QWid
 }
 
 bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
-    if (object == chart_ && event->type() == QEvent::MouseButtonPress) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        ChartClicked(PixelPoint{at.x(), at.y()});
-        return true;
-    }
     auto* box = qobject_cast<QLineEdit*>(object);
+    if (auto* list = qobject_cast<QComboBox*>(object); list != nullptr && list->isEditable()) {
+        box = list->lineEdit();
+    }
     if (box != nullptr && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Enter in a box of the dialog runs "Расчет", as the button does.
@@ -423,23 +413,14 @@ void DesignWindow::ShowChart() {
     const int width = dialog_.SelectionPanelWidth;
     const int height = kDialogHeight - 2 * kMargin;
     selectionPanel_->setGeometry(kSidePanelLeft, kMargin, width, height);
-    QtCanvas picture(width, height);
-    DrawSelectionChart(dialog_.Chart, picture);
-    chart_->setPixmap(QPixmap::fromImage(picture.Image()));
-    chart_->resize(width, height);
+    chart_->Show(dialog_.Chart, width, height);
 }
 
 // A click on a cell of the chart takes its size into the size fields and calculates it.
-void DesignWindow::ChartClicked(PixelPoint at) {
+void DesignWindow::ChartClicked(SelectionChartCell cell) {
     const SelectionChartData& chart = dialog_.Chart;
-    const SelectionChartLayout layout =
-        LayOutSelectionChart(chart, chart_->pixmap().width(), chart_->pixmap().height());
-    const std::optional<SelectionChartCell> cell = SelectionCellAt(chart, layout, at);
-    if (!cell) {
-        return;
-    }
-    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell->Row)]));
-    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
+    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell.Row)]));
+    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell.Column)]));
     Refresh();
     Guarded([this] { dialog_.OnCalculate(); });
 }

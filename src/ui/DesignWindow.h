@@ -10,6 +10,7 @@
 
 #include "editors/DesignDialog.h"
 #include "editors/DesignDialogView.h"
+#include "ui/SelectionChartView.h"
 
 #include <QDialog>
 #include <array>
@@ -54,7 +55,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QTextEdit* ResultsBox() const;
     UtilisationColumn* Shares() const;
     QWidget* ResultsPanel() const;
-    QLabel* SelectionChart() const { return chart_; }
+    SelectionChartView* SelectionChart() const { return chart_; }
     QToolButton* PanelHeader(DesignDialog::Panel panel) const;
     QLabel* IndicatorOk() const { return imOK_; }
     QLabel* IndicatorWarning() const { return imWarning_; }
@@ -81,7 +82,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     void ShowResults();
     void KeepOnScreen();
     void ShowChart();
-    void ChartClicked(PixelPoint at);
+    void ChartClicked(SelectionChartCell cell);
 
     DesignDialog& dialog_;
     // Set while the window writes the model's values into its controls, so that their change
@@ -120,7 +121,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QPushButton* close_ = nullptr;
     DesignResultsPanel* resultsPanel_ = nullptr;
     QWidget* selectionPanel_ = nullptr;
-    QLabel* chart_ = nullptr;
+    SelectionChartView* chart_ = nullptr;
 };
 
 } // namespace balka

@@ -8,29 +8,21 @@
 namespace balka {
 namespace {
 
-// The line and its box of values; the kept line is drawn darker than the one under the cursor.
-void PaintReadout(QPainter& painter, const TReadout& readout, int height, int width,
+// The box's lines are set in the widget's font, 4 pixels in from its border.
+constexpr int kBoxPadding = 4;
+
+void PaintReadout(QPainter& painter, const TReadout& readout, const QRect& box, int height,
                   const QColor& lineColour) {
     painter.setPen(QPen(lineColour, 1, Qt::DashLine));
     painter.drawLine(readout.PixelX, 0, readout.PixelX, height);
-    const QFontMetrics metrics = painter.fontMetrics();
-    int boxWidth = 0;
-    for (const std::string& line : readout.Lines) {
-        boxWidth = std::max(boxWidth, metrics.horizontalAdvance(QString::fromStdString(line)));
-    }
-    boxWidth += 8;
-    const int boxHeight = static_cast<int>(readout.Lines.size()) * metrics.height() + 6;
-    // Right of the line, or left of it where the box would leave the picture.
-    const int left = readout.PixelX + 6 + boxWidth <= width ? readout.PixelX + 6
-                                                            : readout.PixelX - 6 - boxWidth;
-    const QRect box(left, 4, boxWidth, boxHeight);
     painter.setPen(QPen(lineColour, 1));
     painter.setBrush(QColor(255, 255, 225));
     painter.drawRect(box);
     painter.setPen(Qt::black);
+    const QFontMetrics metrics = painter.fontMetrics();
     int y = box.top() + 3 + metrics.ascent();
     for (const std::string& line : readout.Lines) {
-        painter.drawText(box.left() + 4, y, QString::fromStdString(line));
+        painter.drawText(box.left() + kBoxPadding, y, QString::fromStdString(line));
         y += metrics.height();
     }
 }
@@ -51,6 +43,19 @@ std::optional<TReadout> DrawingArea::ReadAt(const std::optional<int32_t>& pixelX
     return ReadoutAt(*pixelX);
 }
 
+// Right or left of the line, at the height where it hides nothing drawn.
+QRect DrawingArea::ReadoutBox(const TReadout& readout) const {
+    const QFontMetrics metrics = fontMetrics();
+    int width = 0;
+    for (const std::string& line : readout.Lines) {
+        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)));
+    }
+    const TextExtent size{width + 2 * kBoxPadding,
+                          static_cast<int>(readout.Lines.size()) * metrics.height() + 6};
+    const PixelRect box = PlaceReadoutBox(*canvas_, Background, readout.PixelX, size);
+    return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
+}
+
 std::optional<TReadout> DrawingArea::HoverReadout() const {
     return ReadAt(hoverX_);
 }
@@ -64,11 +69,11 @@ void DrawingArea::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, canvas_->Image());
     const std::optional<TReadout> kept = KeptReadout();
     if (kept) {
-        PaintReadout(painter, *kept, height(), width(), QColor(0, 0, 128));
+        PaintReadout(painter, *kept, ReadoutBox(*kept), height(), QColor(0, 0, 128));
     }
     const std::optional<TReadout> hover = HoverReadout();
     if (hover && (!kept || hover->PixelX != kept->PixelX)) {
-        PaintReadout(painter, *hover, height(), width(), QColor(96, 96, 96));
+        PaintReadout(painter, *hover, ReadoutBox(*hover), height(), QColor(96, 96, 96));
     }
 }
 

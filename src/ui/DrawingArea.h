@@ -1,10 +1,12 @@
 // The main window's drawing: a picture the size of the area, drawn through a Canvas and shown
 // as it is. Resizing makes a new picture and asks for a redraw. Over the picture, never in it,
-// lies the read-out: a vertical line under the cursor with the values there written beside it;
-// a click keeps a line where it was made, Esc removes the kept line. The values come from
-// ReadoutAt, which reads the results already computed, so a mouse move only repaints.
+// lies the read-out: a vertical line under the cursor with the values there written in a box
+// beside it, where the box hides no label; a click keeps a line where it was made, Esc removes
+// the kept line. The values come from ReadoutAt, which reads the results already computed, so a
+// mouse move only repaints.
 #pragma once
 
+#include "graphics/DrawingStyle.h"
 #include "graphics/Readout.h"
 #include "ui/QtCanvas.h"
 
@@ -27,9 +29,15 @@ class DrawingArea : public QWidget {
     // The read-out at a pixel column; none where the drawing shows no beam to read.
     std::function<std::optional<TReadout>(int32_t pixelX)> ReadoutAt;
 
+    // The colour of the picture where nothing is drawn: the read-out's box goes where it
+    // covers only this.
+    Rgb Background = DefaultButtonFace;
+
     // What the read-out shows now: under the cursor, and the kept line.
     std::optional<TReadout> HoverReadout() const;
     std::optional<TReadout> KeptReadout() const;
+    // Where the box of a read-out's values is drawn.
+    QRect ReadoutBox(const TReadout& readout) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

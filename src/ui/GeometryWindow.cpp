@@ -71,8 +71,12 @@ void GeometryWindow::BuildLayout() {
     };
 
     auto* panel = new QVBoxLayout;
+    auto* lengthCaption = new QLabel(QStringLiteral(" Длина пролета, L, м"), this);
+    lengthCaption->setObjectName(QStringLiteral("leSpanLengthCaption"));
+    panel->addWidget(lengthCaption);
     spanLength_ = new QLineEdit(this);
     spanLength_->setObjectName(QStringLiteral("leSpanLength"));
+    lengthCaption->setBuddy(spanLength_);
     panel->addWidget(spanLength_);
     auto* tableButtons = new QHBoxLayout;
     QPushButton* add = AddNamedButton(this, tableButtons, "bAdd", "Добавить");

@@ -154,8 +154,13 @@ void HolesWindow::BuildLayout() {
     okRow->addStretch();
     QPushButton* ok = AddNamedButton(this, okRow, "bOK", "ОК");
     connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
-    connect(remove, &QPushButton::clicked, this,
-            [this] { Run([this] { model_.bDeleteClick(VisiblySelectedRow(*grid_)); }); });
+    // "Удалить" deletes only the row the user sees selected; the row that moves into its place
+    // is not chosen for the next click.
+    connect(remove, &QPushButton::clicked, this, [this] {
+        const int row = VisiblySelectedRow(*grid_);
+        ShowCurrentRow(*grid_, 0, 0);
+        Run([this, row] { model_.bDeleteClick(row); });
+    });
     connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -218,8 +223,8 @@ void HolesWindow::Refresh() {
     SetTextKeepingCaret(x_, model_.XText);
     SetTextKeepingCaret(y_, model_.YText);
 
-    // The current row stays where the user put it, the first one when there was none.
-    const int selected = grid_->currentRow() >= 0 ? grid_->currentRow() + 1 : 1;
+    // The selected row stays where the user put it; none is chosen for the user.
+    const int selected = VisiblySelectedRow(*grid_);
     const TextTable& table = model_.Grid;
     grid_->setColumnCount(table.ColumnCount());
     grid_->setRowCount(table.RowCount() - 1);

@@ -116,7 +116,7 @@ void LoadsWindow::BuildLayout() {
     const std::array<const char*, 6> boxNames = {"leF", "leF2", "leYf", "leKd", "leX", "leS"};
     const std::array<const char*, 6> boxCaptions = {
         " Нагрузка, F, кг/мп",   " Нагрузка в конце, F2, кг/мп",
-        " Коэф. надежности, Yf", " Коэф. длительности, Kd",
+        " Коэф. надежности, γf", " Коэф. длительности, Kd",
         " Привязка, х, м",       " Длина нагрузки, s, м"};
     for (size_t i = 0; i < boxes_.size(); ++i) {
         auto* caption = new QLabel(QString::fromUtf8(boxCaptions[i]), this);

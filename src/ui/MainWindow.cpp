@@ -6,20 +6,20 @@
 #include "graphics/ReportPicture.h"
 #include "graphics/SchemeDrawing.h"
 #include "graphics/StartHint.h"
+#include "model/FileAccess.h"
 #include "model/Numbers.h"
 #include "report/ReportDisplay.h"
 #include "report/ReportExportNames.h"
+#include "ui/CommandTable.h"
 #include "ui/DrawingArea.h"
 #include "ui/GuardedAction.h"
 #include "ui/PrintCanvas.h"
 #include "ui/ReportDocument.h"
 #include "ui/ReportPages.h"
 #include "ui/ReportWordExport.h"
-#include "ui/ResourcePicture.h"
 #include "workspace/Workspace.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -29,9 +29,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <algorithm>
@@ -40,106 +40,6 @@
 namespace balka {
 
 namespace {
-
-struct CommandText {
-    Command command;
-    const char* caption;
-    const char* hint;    // toolbar hint; nullptr for menu-only commands
-    const char* picture; // named pictogram of the menu item and the button; nullptr for none
-};
-
-// Menu captions, toolbar hints and pictograms, in menu order.
-const CommandText kFileMenu[] = {
-    {Command::NewProject, "Новый проект", "Новый", "CMD_NEW"},
-    {Command::Open, "Загрузить", "Открыть", "CMD_OPEN"},
-    {Command::Save, "Сохранить", "Сохранить", "CMD_SAVE"},
-    {Command::SaveAs, "Сохранить как", "Сохранить как", "CMD_SAVEAS"},
-    {Command::Diagrams, "Эпюры", "Эпюры", "CMD_DIAGRAMS"},
-    {Command::Report, "Отчет", "Отчет", "CMD_REPORT"},
-    {Command::Preview, "Предварительный просмотр", "Предварительный просмотр", "CMD_PREVIEW"},
-    {Command::Print, "Печать", "Печать", "CMD_PRINT"},
-    {Command::ExportPdf, "Экспорт в PDF", "Экспорт в PDF", "CMD_PDF"},
-    {Command::ExportWord, "Экспорт в Word", "Экспорт в Word", "CMD_WORD"},
-    {Command::Exit, "Выход", nullptr, nullptr},
-};
-const CommandText kEditMenu[] = {
-    {Command::Undo, "Отменить", "Отменить", nullptr},
-    {Command::Redo, "Повторить", "Повторить", nullptr},
-};
-const CommandText kProjectMenu[] = {
-    {Command::Geometry, "Геометрия", "Геометрия", "CMD_GEOMETRY"},
-    {Command::Loads, "Нагрузки", "Нагрузки", "CMD_LOADS"},
-    {Command::Template, "Шаблон", "Шаблон", "CMD_TEMPLATE"},
-    {Command::Holes, "Отверстия", "Отверстия", "CMD_HOLES"},
-    {Command::Design, "Расчет", "Расчет", "CMD_DESIGN"},
-    {Command::Reactions, "Реакции опор", "Реакции опор", "CMD_REACTIONS"},
-};
-const CommandText kServiceMenu[] = {
-    {Command::Catalogue, "Сортамент", "Сортамент", "CMD_CATALOGUE"},
-    {Command::Material, "Характеристики материала", "Характеристики Dravolit", "CMD_MATERIAL"},
-};
-const CommandText kRegistrationMenu[] = {
-    {Command::Register, "Зарегистрировать", nullptr, nullptr},
-    {Command::Unregister, "Отменить регистрацию", nullptr, nullptr},
-};
-const CommandText kHelpMenu[] = {
-    {Command::Help, "Справка", nullptr, nullptr},
-    {Command::About, "О программе", nullptr, nullptr},
-};
-
-// Groups end after these commands, in the menu and on the toolbar.
-bool EndsGroup(Command command) {
-    return command == Command::SaveAs || command == Command::Report ||
-           command == Command::ExportWord || command == Command::Redo ||
-           command == Command::Reactions;
-}
-
-// The command's own pictogram, its background see-through so it sits on any toolbar or menu;
-// help keeps the toolkit's usual question mark.
-QIcon CommandIcon(const CommandText& item) {
-    if (item.picture != nullptr) {
-        return QIcon(TransparentResourcePicture(item.picture, CommandPictureBackground));
-    }
-    if (item.command == Command::Help) {
-        return QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton);
-    }
-    if (item.command == Command::Undo) {
-        return QIcon::fromTheme(QStringLiteral("edit-undo"),
-                                QApplication::style()->standardIcon(QStyle::SP_ArrowBack));
-    }
-    if (item.command == Command::Redo) {
-        return QIcon::fromTheme(QStringLiteral("edit-redo"),
-                                QApplication::style()->standardIcon(QStyle::SP_ArrowForward));
-    }
-    return {};
-}
-
-// The keys of a Linux desktop program; redo answers both of its usual keys.
-QList<QKeySequence> CommandKeys(Command command) {
-    switch (command) {
-    case Command::NewProject:
-        return {QKeySequence(QStringLiteral("Ctrl+N"))};
-    case Command::Open:
-        return {QKeySequence(QStringLiteral("Ctrl+O"))};
-    case Command::Save:
-        return {QKeySequence(QStringLiteral("Ctrl+S"))};
-    case Command::SaveAs:
-        return {QKeySequence(QStringLiteral("Ctrl+Shift+S"))};
-    case Command::Print:
-        return {QKeySequence(QStringLiteral("Ctrl+P"))};
-    case Command::Exit:
-        return {QKeySequence(QStringLiteral("Ctrl+Q"))};
-    case Command::Undo:
-        return {QKeySequence(QStringLiteral("Ctrl+Z"))};
-    case Command::Redo:
-        return {QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
-                QKeySequence(QStringLiteral("Ctrl+Y"))};
-    case Command::Help:
-        return {QKeySequence(QStringLiteral("F1"))};
-    default:
-        return {};
-    }
-}
 
 // Without any printer the print dialog could offer only a file; the user is told what to do.
 bool AskForPrinter(QPrinter& printer, QWidget* parent) {
@@ -165,6 +65,9 @@ QString AskForPdfPath(const QString& proposed, QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
+// The window's size at start, fitted to the screen.
+constexpr int kStartWidth = 1100;
+constexpr int kStartHeight = 750;
 // How long the status bar tells what a command has written.
 constexpr int kNewsTimeoutMs = 20000;
 // 2400 pixels across the text width of an A4 page: about 340 dpi.
@@ -209,8 +112,19 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         panels_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         statusBar()->addWidget(panels_[i], i + 1 == panels_.size() ? 1 : 0);
     }
-    // At least as wide as the toolbar, so no command hides behind its overflow arrow.
-    resize(std::max(594, findChild<QToolBar*>()->sizeHint().width()), 497);
+    resize(StartSize(findChild<QToolBar*>()->sizeHint().width()));
+}
+
+// Room for the scheme, its diagrams and the read-out within the screen's free area, and at
+// least as wide as the toolbar, so that no command hides behind its overflow arrow.
+QSize MainWindow::StartSize(int toolbarWidth) const {
+    QSize size(kStartWidth, kStartHeight);
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        size = size.boundedTo(QSize(room.width() * 9 / 10, room.height() * 9 / 10));
+    }
+    size.setWidth(std::max(size.width(), toolbarWidth));
+    return size.expandedTo(minimumSize());
 }
 
 MainWindow::~MainWindow() = default;
@@ -251,12 +165,9 @@ void MainWindow::CreateCommands() {
             }
         }
     };
-    addMenu("&Файл", kFileMenu);
-    addMenu("&Правка", kEditMenu);
-    addMenu("Пр&оект", kProjectMenu);
-    addMenu("&Сервис", kServiceMenu);
-    addMenu("&Регистрация", kRegistrationMenu);
-    addMenu("По&мощь", kHelpMenu);
+    for (const CommandMenu& menu : CommandMenus()) {
+        addMenu(menu.Title, menu.Items);
+    }
 
     connect(actions_[Command::NewProject], &QAction::triggered, this, [this] { NewProject(); });
     connect(actions_[Command::Diagrams], &QAction::triggered, this, [this] {
@@ -324,6 +235,7 @@ void MainWindow::AttachWorkspace(Workspace& workspace) {
         return Rgb{static_cast<uint8_t>(face.red()), static_cast<uint8_t>(face.green()),
                    static_cast<uint8_t>(face.blue())};
     }());
+    drawing_->Background = workspace.Style.BackColor;
     Redraw();
 }
 
@@ -531,6 +443,8 @@ void MainWindow::ExportReportToPdf() {
             ProposedPdfPath(workspace_->Beam, QDir::homePath().toStdString());
         const QString path = Desktop.AskPdfPath(QString::fromStdString(proposed.string()));
         if (!path.isEmpty()) {
+            // Chosen over the open project, the PDF would replace it: refused with a message.
+            RefuseProjectAsTarget(path.toStdString(), workspace_->Beam.FilePath);
             WriteReportPdf(ReportDocument(), path.toStdString(), PrintPicture());
             statusBar()->showMessage(QStringLiteral("Отчет записан в файл PDF: ") + path,
                                      kNewsTimeoutMs);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/MainView.h"
+#include "ui/CommandTable.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -21,35 +22,6 @@ namespace balka {
 
 class Workspace;
 class QtCanvas;
-
-enum class Command {
-    NewProject,
-    Open,
-    Save,
-    SaveAs,
-    Diagrams,
-    Report,
-    Preview,
-    Print,
-    ExportPdf,
-    ExportWord,
-    Exit,
-    Undo,
-    Redo,
-    Geometry,
-    Loads,
-    Template,
-    Holes,
-    Design,
-    Reactions,
-    Catalogue,
-    Material,
-    Register,
-    Unregister,
-    Help,
-    About,
-};
-
 class DrawingArea;
 
 class MainWindow : public QMainWindow, public MainView {
@@ -106,6 +78,7 @@ class MainWindow : public QMainWindow, public MainView {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QSize StartSize(int toolbarWidth) const;
     void CreateCommands();
     void NewProject();
     void EnableReportCommands(bool enabled);

@@ -2,6 +2,7 @@
 
 #include "ui/LvlClassTable.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,8 @@ namespace balka {
 namespace {
 
 const QColor SelectedCell(166, 200, 240);
+// Pixels between a header's text and the column's edge on each side.
+constexpr int kHeaderMargin = 10;
 
 // Hands the typed text of a value cell to the window and filters the keys of the cell editor.
 class ValueCellDelegate : public QStyledItemDelegate {
@@ -60,17 +63,24 @@ MaterialWindow::MaterialWindow(MaterialEditor& editor, QWidget* parent)
 
     const TextTable& cells = editor_.Table();
     table_ = new QTableWidget(cells.RowCount() - 1, cells.ColumnCount(), this);
-    // The name column and four value columns wide enough for "Rсм90, МПа".
-    table_->setGeometry(8, 8, 58 + 4 * 74 + 6, 96);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
     table_->horizontalHeader()->setFixedHeight(20);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setColumnWidth(0, 58);
-    for (int column = 1; column < cells.ColumnCount(); ++column) {
-        table_->setColumnWidth(column, 74);
+    // Every column at least as wide as its header with a margin each side, so that no header
+    // ("Rсм90, МПа") touches the lines between them, whatever the font.
+    const QFontMetrics headerFont = table_->horizontalHeader()->fontMetrics();
+    int tableWidth = 6;
+    for (int column = 0; column < cells.ColumnCount(); ++column) {
+        const int header =
+            headerFont.horizontalAdvance(QString::fromStdString(cells.Cell(column, 0))) +
+            2 * kHeaderMargin;
+        const int width = std::max(column == 0 ? 58 : 74, header);
+        table_->setColumnWidth(column, width);
+        tableWidth += width;
     }
+    table_->setGeometry(8, 8, tableWidth, 96);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked);
     table_->setItemDelegate(new ValueCellDelegate(this));

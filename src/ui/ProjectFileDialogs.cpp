@@ -1,5 +1,5 @@
-// The project's file dialogs start in the folder last used and remember the last projects;
-// both are kept between runs in the program's settings.
+// The project's file dialogs remember the folder last used and the last projects; both are
+// kept between runs in the program's settings.
 #include "ui/ProjectFileDialogs.h"
 
 #include "project/ProjectCommands.h"
@@ -24,9 +24,8 @@ const QString kFilter = QStringLiteral("LVL файлы (*.lvl);;Все файл�
 const QString kFolderKey = QStringLiteral("lastFolder");
 const QString kRecentKey = QStringLiteral("recentProjects");
 
-QString LastFolder() {
-    const QString folder = QSettings().value(kFolderKey).toString();
-    return folder.isEmpty() || !QDir(folder).exists() ? QDir::homePath() : folder;
+bool IsFolder(const QString& folder) {
+    return !folder.isEmpty() && QDir(folder).exists();
 }
 
 std::vector<std::string> RecentProjects() {
@@ -52,7 +51,7 @@ void Remember(const std::string& path) {
 // The save dialog proposes the project's name, or for a new one the name the question about
 // unsaved changes gave it; empty when cancelled.
 std::string AskSavePath(MainWindow& window, const Workspace& workspace) {
-    QFileDialog dialog(&window, QStringLiteral("Сохранить как"), LastFolder(), kFilter);
+    QFileDialog dialog(&window, QStringLiteral("Сохранить как"), StartFolder(workspace), kFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("lvl"));
     dialog.selectFile(QString::fromStdString(ProposedProjectFileName(workspace)));
@@ -115,6 +114,21 @@ void ShowRecentProjects(MainWindow& window, Workspace& workspace) {
 
 } // namespace
 
+QString StartFolder(const Workspace& workspace) {
+    const std::string& project = workspace.Beam.FilePath;
+    const QString candidates[] = {
+        project.empty() ? QString() : QString::fromStdString(FolderOfPath(project)),
+        QSettings().value(kFolderKey).toString(),
+        QString::fromStdString(ExamplesFolder(workspace.Folders).string()),
+    };
+    for (const QString& folder : candidates) {
+        if (IsFolder(folder)) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
+}
+
 void ConnectProjectFileCommands(MainWindow& window, Workspace& workspace) {
     window.MayDropProject = [&window, &workspace] {
         bool may = false;
@@ -141,7 +155,8 @@ void ConnectProjectFileCommands(MainWindow& window, Workspace& workspace) {
                              return;
                          }
                          const QString path = QFileDialog::getOpenFileName(
-                             &window, QStringLiteral("Загрузить"), LastFolder(), kFilter);
+                             &window, QStringLiteral("Загрузить"), StartFolder(workspace),
+                             kFilter);
                          Open(workspace, path);
                      });
     QObject::connect(window.CommandAction(Command::Save), &QAction::triggered, &window,

@@ -402,7 +402,7 @@ void WriteReportPdf(const QTextDocument& report, const std::filesystem::path& fi
         painted = PaintReport(report, writer, printPicture);
     }
     if (!painted || bytes.isEmpty()) {
-        throw FileError("Не удалось записать файл \"" + file.string() + "\".");
+        throw FileError(CannotWriteText(file, "страницы отчета не удалось подготовить"));
     }
     WriteFileReplacing(file, bytes.toStdString());
 }

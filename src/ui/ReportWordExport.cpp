@@ -123,7 +123,7 @@ void WriteReportOdt(const QTextDocument& report, const std::filesystem::path& fi
         written = writer.write(WordCopy(report).get());
     }
     if (!written || bytes.isEmpty()) {
-        throw FileError("Не удалось записать файл \"" + file.string() + "\".");
+        throw FileError(CannotWriteText(file, "документ OpenDocument не удалось составить"));
     }
     WriteFileReplacing(file, bytes.toStdString());
 }

@@ -97,6 +97,10 @@ ProgramFolders ChooseProgramFolders(const std::filesystem::path& executableFolde
     return folders;
 }
 
+std::filesystem::path ExamplesFolder(const ProgramFolders& folders) {
+    return folders.Installation / "examples";
+}
+
 void ProvideReferenceFiles(ProgramFolders& folders) {
     if (folders.ReferenceFiles == folders.Installation) {
         return;

@@ -64,6 +64,9 @@ ProgramFolders ChooseProgramFolders(const std::filesystem::path& executableFolde
 // cannot be written the program reads the installation's files instead.
 void ProvideReferenceFiles(ProgramFolders& folders);
 
+// The sample projects a new user opens first: "examples" among the installation's files.
+std::filesystem::path ExamplesFolder(const ProgramFolders& folders);
+
 // The running program's executable, as the system names it.
 std::filesystem::path RunningExecutable();
 

@@ -9,7 +9,7 @@ TextTable EmptySpansTable() {
 }
 
 TextTable EmptyLoadsTable() {
-    return TextTable({"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"});
+    return TextTable({"№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"});
 }
 
 // "х" and "у" are Cyrillic letters here, as the holes editor shows them.
@@ -32,11 +32,12 @@ bool SameRows(const TextTable& a, const TextTable& b, int32_t count) {
 }
 
 bool SameProject(const ProjectData& a, const ProjectData& b) {
-    return a.BearingLengths == b.BearingLengths && a.SpanCount == b.SpanCount && a.LoadCount == b.LoadCount && a.HoleCount == b.HoleCount &&
-           a.Angle == b.Angle && a.LeftSupportIndex == b.LeftSupportIndex &&
-           a.RightSupportIndex == b.RightSupportIndex && a.Design == b.Design &&
-           SameRows(a.Spans, b.Spans, a.SpanCount) && SameRows(a.Loads, b.Loads, a.LoadCount) &&
-           SameRows(a.Holes, b.Holes, a.HoleCount);
+    return a.BearingLengths == b.BearingLengths && a.SpanCount == b.SpanCount &&
+           a.LoadCount == b.LoadCount && a.HoleCount == b.HoleCount && a.Angle == b.Angle &&
+           a.LeftSupportIndex == b.LeftSupportIndex && a.RightSupportIndex == b.RightSupportIndex &&
+           a.Design == b.Design && SameRows(a.Spans, b.Spans, a.SpanCount) &&
+           SameRows(a.Loads, b.Loads, a.LoadCount) && SameRows(a.Holes, b.Holes, a.HoleCount) &&
+           a.UnusedFileParts == b.UnusedFileParts;
 }
 
 } // namespace balka

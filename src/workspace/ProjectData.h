@@ -1,13 +1,14 @@
 // Everything a project file holds: the three editor tables' cells exactly as the editors hold
 // them (texts, not numbers; row 0 the header, column 0 the row number), their counts, the slope
-// angle's text, the item indexes of the two end-support lists, the design dialog's fields and
-// the bearing lengths of the reactions window.
+// angle's text, the item indexes of the two end-support lists, the design dialog's fields, the
+// bearing lengths of the reactions window, and what the project's file held beyond all these.
 // Each table has at least as many data rows as its count says; rows past the count are not
 // part of the project. Results are never part of it: they are recomputed after opening.
 #pragma once
 
 #include "design/DesignSettings.h"
 #include "model/TextTable.h"
+#include "model/UnusedProfileParts.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ constexpr int32_t kNoSupportChosen = -1;
 
 // Empty tables with the editors' headers: one blank data row each.
 TextTable EmptySpansTable(); // "№", "L, м"
-TextTable EmptyLoadsTable(); // "№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"
+TextTable EmptyLoadsTable(); // "№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"
 TextTable EmptyHolesTable(); // "№", "Пр.", "d, мм", "х, м", "у, м"
 
 struct ProjectData {
@@ -38,13 +39,16 @@ struct ProjectData {
     // l_оп of the support at each node 0..SpanCount (whole mm), 0 where none is given; kept
     // without trailing zeros (TrimBearingLengths), so equal projects hold equal lists.
     std::vector<int32_t> BearingLengths;
+    // The lines of the file the project was opened from that the project does not use (a note,
+    // a key of a later version), written back when it is saved; none for a new project.
+    ProfileParts UnusedFileParts;
 };
-
 
 // True when rows 1..count of both tables hold the same texts (column 0, the number, aside).
 bool SameRows(const TextTable& a, const TextTable& b, int32_t count);
 // True when both hold the same project: the counts, the rows within them, the angle, the
-// supports, the design settings and the bearing lengths; rows past a count do not matter.
+// supports, the design settings, the bearing lengths and the unused parts of the file; rows past
+// a count do not matter.
 bool SameProject(const ProjectData& a, const ProjectData& b);
 
 } // namespace balka

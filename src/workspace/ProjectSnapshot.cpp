@@ -35,6 +35,7 @@ ProjectData CollectProject(const WindowModels& models) {
     data.HoleCount = beam.HoleCount;
     data.Design = models.Design.Settings;
     data.BearingLengths = models.Reactions.BearingLengths;
+    data.UnusedFileParts = models.UnusedFileParts;
     return data;
 }
 
@@ -70,6 +71,7 @@ void ApplyProject(WindowModels& models, const ProjectData& data) {
 
     models.Design.SetSettings(data.Design);
     models.Reactions.SetBearingLengths(data.BearingLengths);
+    models.UnusedFileParts = data.UnusedFileParts;
 }
 
 } // namespace balka

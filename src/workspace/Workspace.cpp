@@ -53,16 +53,14 @@ RecalcOutcome Workspace::Recalculate() {
 RecalcOutcome Workspace::NewProject() {
     Beam.FilePath.clear();
     Beam.FileName.clear();
-    Geometry.ClearSpans();
-    Loads.ClearLoads();
-    Holes.ClearHoles();
-    // A new project takes the temporary loads in their most unfavourable arrangement and is
-    // designed to the current rules with the deflection limit of their table; the other design
-    // settings stay as they were.
-    Design.Settings.Patterning = true;
-    Design.Settings.Norms = TDesignNorms::Sp64;
-    Design.Settings.DeflectionIndex = DesignDialog::TableDeflectionIndex;
-    Reactions.ClearBearingLengths();
+    // Nothing of the previous project carries over: not its section, angle or supports, nor
+    // what was typed into the editors' boxes.
+    ProjectData fresh;
+    fresh.Design = Design.DefaultSettings();
+    ApplyProject(*this, fresh);
+    Geometry.ClearInputs();
+    Loads.ClearInputs();
+    Holes.ClearInputs();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();

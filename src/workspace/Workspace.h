@@ -30,8 +30,8 @@ class Workspace final : public WindowModels {
     // Folders.Reports, created again when it has gone (a cache folder may be emptied while the
     // program runs); a folder that cannot be created is reported by the write into it.
     std::filesystem::path ReportFolder() const override;
-    // "Новый проект": no file, empty tables; the angle, supports and design settings stay,
-    // but the arrangements of temporary loads are taken again.
+    // "Новый проект": no file, the project and the editors' boxes as at start; the design
+    // dialog takes its defaults with the first material and catalogue size.
     RecalcOutcome NewProject();
 
     // Every change of the project ends in a recalculation or in ProjectChanged: there the

@@ -1,7 +1,9 @@
 // The design on the envelopes of the temporary loads: bending and shear with the largest values
 // over every arrangement, stability and deflection per span with the span's worst arrangement,
 // each named; checked against the textbook three equal spans and against a brute force over
-// every arrangement, each designed with the arrangements off.
+// every arrangement, each designed with the arrangements off (beams with overhangs, single
+// cantilevers, trapezoids, part-span and point loads on a slope), the deflection of a span
+// being exactly that of the arrangement it names.
 #include "design/DesignCalculation.h"
 
 #include "model/Numbers.h"
@@ -21,8 +23,11 @@ namespace balka {
 namespace {
 
 using statics_test::AddBeamLoad;
+using statics_test::AddPartLoad;
 using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
+using statics_test::AddTrapezoidLoad;
+using statics_test::LoadValue;
 using statics_test::MakeBeam;
 
 TDesignInput Input() {
@@ -55,6 +60,9 @@ TBeamCalc Design(const TBeam& built, bool patterning, unsigned mask = ~0u) {
                 load.F = 0;
                 load.DesignValue = 0;
                 load.NormalValue = 0;
+                load.F2 = 0;
+                load.DesignEndValue = 0;
+                load.NormalEndValue = 0;
             }
         }
     }
@@ -156,21 +164,26 @@ TBeam RandomBeam(std::mt19937& random) {
     return beam;
 }
 
-class ArrangedDesignBruteForce : public ::testing::TestWithParam<unsigned> {
-  protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-};
+unsigned MaskOf(const TArrangement& arrangement) {
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < arrangement.Loaded.size(); ++i) {
+        if (arrangement.Loaded[i]) {
+            mask |= 1u << i;
+        }
+    }
+    return mask;
+}
 
-TEST_P(ArrangedDesignBruteForce, ChecksTakeTheWorstArrangement) {
-    std::mt19937 random(GetParam());
-    const TBeam beam = RandomBeam(random);
+void ExpectWorstArrangements(const TBeam& beam) {
     const std::size_t n = beam.Spans.size();
     const TBeamCalc arranged = Design(beam, true);
     float moment = 0;
     std::vector<float> spanMoment(n, 0.0f);
     std::vector<float> deflection(n, 0.0f);
+    std::vector<TBeamCalc> all;
     for (unsigned mask = 0; mask < (1u << n); ++mask) {
-        const TBeamCalc calc = Design(beam, false, mask);
+        all.push_back(Design(beam, false, mask));
+        const TBeamCalc& calc = all.back();
         moment = std::max(moment, calc.MaxMoment);
         for (std::size_t i = 0; i < n; ++i) {
             spanMoment[i] = std::max(spanMoment[i], calc.SpanCalcs[i].MaxMoment);
@@ -184,11 +197,94 @@ TEST_P(ArrangedDesignBruteForce, ChecksTakeTheWorstArrangement) {
         SCOPED_TRACE("span " + std::to_string(i + 1));
         EXPECT_NEAR(arranged.SpanCalcs[i].MaxMoment, spanMoment[i], 0.002f * spanMoment[i]);
         EXPECT_NEAR(arranged.SpanCalcs[i].Deflection, deflection[i], 0.002f * deflection[i]);
-        EXPECT_EQ(arranged.SpanCalcs[i].DeflectionArrangement.Loaded.size(), n);
+        const TArrangement& named = arranged.SpanCalcs[i].DeflectionArrangement;
+        ASSERT_EQ(named.Loaded.size(), n);
+        // The deflection is the named arrangement's own, computed as for a beam loaded so.
+        const TSpanCalc& own = all[MaskOf(named)].SpanCalcs[i];
+        EXPECT_NEAR(arranged.SpanCalcs[i].Deflection, own.Deflection, 1e-5f * own.Deflection);
+        EXPECT_NEAR(arranged.SpanCalcs[i].MaxDeflectionX, own.MaxDeflectionX, 1e-5f);
     }
 }
 
+class ArrangedDesignBruteForce : public ::testing::TestWithParam<unsigned> {
+  protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+};
+
+TEST_P(ArrangedDesignBruteForce, ChecksTakeTheWorstArrangement) {
+    std::mt19937 random(GetParam());
+    ExpectWorstArrangements(RandomBeam(random));
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, ArrangedDesignBruteForce, ::testing::Range(1u, 13u));
+
+// Every kind of load on beams of one to four spans, on a slope: a single cantilever, overhangs,
+// trapezoids and triangles, part-span and point loads.
+TBeam RandomBeamWithEveryLoad(std::mt19937& random) {
+    std::uniform_int_distribution<int> spanCount(1, 4);
+    std::uniform_int_distribution<int> lengthDm(15, 70);
+    std::bernoulli_distribution overhang(0.4);
+    std::bernoulli_distribution permanent(0.35);
+    std::uniform_int_distribution<int> value(50, 500);
+    std::uniform_int_distribution<int> kind(LoadWholeSpan, LoadTrapezoid);
+    std::uniform_int_distribution<int> angle(0, 20);
+    const int n = spanCount(random);
+    std::vector<int32_t> lengths;
+    for (int i = 0; i < n; ++i) {
+        lengths.push_back(lengthDm(random) * 100);
+    }
+    int32_t left = overhang(random) ? SupportFree : SupportHinge;
+    int32_t right = overhang(random) ? SupportFree : SupportFixed;
+    if (n == 1 && left == SupportFree) {
+        right = SupportFixed;
+    } else if (n == 1 && right == SupportFree) {
+        left = SupportFixed;
+    } else if (n == 2 && left == SupportFree && right == SupportFree) {
+        right = SupportFixed;
+    }
+    TBeam beam = MakeBeam(lengths, left, right, static_cast<float>(angle(random)));
+    for (int i = 0; i < n; ++i) {
+        const int32_t length = beam.Spans[static_cast<std::size_t>(i)].Length;
+        std::uniform_int_distribution<int32_t> at(1, length / 10 - 1);
+        for (int l = 0; l < 2; ++l) {
+            const std::size_t before = beam.Spans[static_cast<std::size_t>(i)].Loads.size();
+            const LoadValue v{static_cast<float>(value(random)), 1.2f, 0.6f};
+            const int32_t start = at(random) * 10;
+            std::uniform_int_distribution<int32_t> part(1, (length - start) / 10);
+            switch (kind(random)) {
+            case LoadWholeSpan:
+                AddSpanLoad(beam, i, v);
+                break;
+            case LoadPartSpan:
+                AddPartLoad(beam, i, v, start, part(random) * 10);
+                break;
+            case LoadPoint:
+                AddPointLoad(beam, i, v, start);
+                break;
+            default:
+                AddTrapezoidLoad(beam, i, v, static_cast<float>(value(random) % 3 * 150), start,
+                                 part(random) * 10);
+                break;
+            }
+            Mark(beam, i, before, permanent(random));
+        }
+    }
+    AddSpanLoad(beam, 0, {30, 1.1f, 1});
+    Mark(beam, 0, beam.Spans[0].Loads.size() - 1, false);
+    return beam;
+}
+
+class ArrangedDesignEveryLoad : public ::testing::TestWithParam<unsigned> {
+  protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+};
+
+TEST_P(ArrangedDesignEveryLoad, ChecksTakeTheWorstArrangement) {
+    std::mt19937 random(GetParam());
+    ExpectWorstArrangements(RandomBeamWithEveryLoad(random));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ArrangedDesignEveryLoad, ::testing::Range(1u, 25u));
 
 } // namespace
 } // namespace balka

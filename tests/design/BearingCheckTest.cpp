@@ -131,7 +131,8 @@ TEST_F(BearingDesignTest, CalculationChecksEverySupportAndWritesItsLines) {
     EXPECT_EQ(outcome.Lines[5].Text, "Проверка на смятие на опорах");
     EXPECT_EQ(outcome.Lines[5].Style, TResultStyle::SpanHeading);
     EXPECT_EQ(outcome.Lines[6].Text,
-              "Опора 1: N > Nпред, 240 > 196 [кг], проверка на смятие не выполняется.");
+              "Опора 1: N > Nпред, 240 > 196 [кг], проверка на смятие не выполняется, "
+              "требуется не менее 7 мм.");
     EXPECT_EQ(outcome.Lines[6].Style, TResultStyle::Failed);
     EXPECT_EQ(outcome.Lines[7].Text, "Опора 2: длина опирания не задана, требуется не менее 7 мм.");
     EXPECT_EQ(outcome.Lines[7].Style, TResultStyle::Normal);

@@ -1,9 +1,10 @@
-// The deflected shape along the whole beam against the textbook, with the shear correction of
-// the check: 5 w L^4 / 384 E I at mid-span of a simply supported span, w L^4 / 8 E I and
-// P L^3 / 3 E I at the tip of a cantilever, overhangs that meet the check's tip value and lie
-// level at their support, a two-span beam whose line is zero over the inner support, and
-// triangles: 5 w L^4 / 768 E I at mid-span of a simply supported span, 11 w L^4 / 120 E I and
-// w L^4 / 30 E I at the tip of a cantilever.
+// The deflected shape along the whole beam against the textbook, with the shear deformation of
+// the check: 5 w L^4 / 384 E I at mid-span of a simply supported span (times its factor),
+// w L^4 / 8 E I + w L^2 / 2 k G A and P L^3 / 3 E I + P L / k G A at the tip of a cantilever,
+// overhangs that meet the check's tip value and their support, a two-span beam whose line is zero
+// over the inner support, and triangles: 5 w L^4 / 768 E I at mid-span of a simply supported
+// span, 11 w L^4 / 120 E I and w L^4 / 30 E I at the tip of a cantilever, each with the shear of
+// its moment at the held end.
 #include "design/DeflectionCheck.h"
 
 #include "design/DesignChecks.h"
@@ -32,6 +33,15 @@ constexpr double E = 14000; // MPa
 constexpr double I = 20000; // cm4
 constexpr double EI = E * I;
 constexpr float HeightCm = 40;
+// 3,75 x 40 cm gives I = 20000 cm4; k G A = 5/6 x 14000 / 20 x 150 = 87500 MPa x cm2.
+constexpr float WidthCm = 3.75f;
+constexpr double kGA = 87500;
+
+// The shear deflection in mm of a free end whose moment drops by this much (kg*m) from its
+// support: 1 kg*m / (1 MPa x 1 cm2) is 100 mm.
+double FreeEndShear(double momentDrop) {
+    return 100 * momentDrop / kGA;
+}
 
 // [1 + 19.2 (h / l)^2] of a span l mm long.
 double ShearFactor(int32_t spanMm) {
@@ -50,6 +60,7 @@ class DeflectionLineTest : public ::testing::Test {
         calc.Modulus = static_cast<float>(E);
         calc.Inertia = static_cast<float>(I);
         calc.HeightCm = HeightCm;
+        calc.WidthCm = WidthCm;
         ResetSpanResults(calc, beam);
         RunDeflectionCheck(calc, beam, TDesignInput{});
         return calc;
@@ -81,12 +92,15 @@ TEST_F(DeflectionLineTest, CantileverTipUnderUniformLoad) {
     AddSpanLoad(beam, 0, {100});
     const TBeamCalc calc = Check(beam);
     const std::vector<float>& line = calc.SpanCalcs[0].DeflectionLine;
-    const double tip = ShearFactor(3000) * 1e6 * 100 * 81 / (8 * EI);
+    // w L^2 / 2 = 450 kg*m at the fixed end.
+    const double tip = 1e6 * 100 * 81 / (8 * EI) + FreeEndShear(450);
     ExpectClose(line.back(), tip);
     ExpectClose(calc.SpanCalcs[0].Deflection, tip);
     EXPECT_NEAR(line.front(), 0, 1e-6);
-    // Level at the fixed end: the first step is of second order.
-    EXPECT_LT(line[1], line.back() * 1e-3);
+    // At x: w x^2 (6 L^2 - 4 L x + x^2) / 24 E I, and the shear of w (L^2 - (L - x)^2) / 2.
+    const double x = 0.05;
+    const double bending = 1e6 * 100 * x * x * (54 - 12 * x + x * x) / (24 * EI);
+    ExpectClose(line[1], bending + FreeEndShear(100 * (9 - (3 - x) * (3 - x)) / 2));
 }
 
 TEST_F(DeflectionLineTest, CantileverTipUnderPointLoadFreeOnTheLeft) {
@@ -94,7 +108,7 @@ TEST_F(DeflectionLineTest, CantileverTipUnderPointLoadFreeOnTheLeft) {
     AddPointLoad(beam, 0, {500}, 0);
     const TBeamCalc calc = Check(beam);
     const std::vector<float>& line = calc.SpanCalcs[0].DeflectionLine;
-    const double tip = ShearFactor(2000) * 1e6 * 500 * 8 / (3 * EI);
+    const double tip = 1e6 * 500 * 8 / (3 * EI) + FreeEndShear(500 * 2);
     ExpectClose(line.front(), tip);
     ExpectClose(calc.SpanCalcs[0].Deflection, tip);
     EXPECT_NEAR(line.back(), 0, 1e-6);
@@ -192,7 +206,8 @@ TEST_F(DeflectionLineTest, CantileverTipsUnderTriangles) {
     TBeam rising = MakeBeam({3000}, SupportFixed, SupportFree);
     AddTrapezoidLoad(rising, 0, {0}, 200, 0, 3000);
     const TBeamCalc risingCalc = Check(rising);
-    const double risingTip = ShearFactor(3000) * 1e6 * 200 * 81 * 11 / (120 * EI);
+    // The triangle's 300 kg acts 2 m from the fixed end.
+    const double risingTip = 1e6 * 200 * 81 * 11 / (120 * EI) + FreeEndShear(300 * 2);
     ExpectClose(risingCalc.SpanCalcs[0].DeflectionLine.back(), risingTip);
     ExpectClose(risingCalc.SpanCalcs[0].Deflection, risingTip);
     EXPECT_NEAR(risingCalc.SpanCalcs[0].DeflectionLine.front(), 0, 1e-6);
@@ -200,7 +215,8 @@ TEST_F(DeflectionLineTest, CantileverTipsUnderTriangles) {
     TBeam held = MakeBeam({3000}, SupportFree, SupportFixed);
     AddTrapezoidLoad(held, 0, {0}, 200, 0, 3000);
     const TBeamCalc heldCalc = Check(held);
-    const double heldTip = ShearFactor(3000) * 1e6 * 200 * 81 / (30 * EI);
+    // Here 1 m from the fixed end.
+    const double heldTip = 1e6 * 200 * 81 / (30 * EI) + FreeEndShear(300 * 1);
     ExpectClose(heldCalc.SpanCalcs[0].DeflectionLine.front(), heldTip);
     ExpectClose(heldCalc.SpanCalcs[0].Deflection, heldTip);
     EXPECT_NEAR(heldCalc.SpanCalcs[0].DeflectionLine.back(), 0, 1e-6);

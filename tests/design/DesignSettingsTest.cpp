@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace balka {
 namespace {
 
@@ -161,6 +163,57 @@ TEST_F(DesignSettingsTest, ListsWhatACompleteSectionHasAndThisOneLacks) {
                   "[Расчет] Количество точек подкрепления растянутой зоны "
                   "на участке Lp"}));
 }
+
+struct PatterningCase {
+    const char* name;
+    const char* line; // the key's line in [Расчет], or "" for none
+    bool patterning;
+    const char* listed; // how the value is listed, or nullptr
+};
+
+void PrintTo(const PatterningCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PatterningKeyTest : public ::testing::TestWithParam<PatterningCase> {};
+
+// A file without the key keeps the all-loaded numbers it was made with; a value that reads as
+// no whole number is listed like any flag's and taken as on, the side of the larger forces.
+TEST_P(PatterningKeyTest, ReadsAndListsTheValue) {
+    const PatterningCase& c = GetParam();
+    const Profile profile =
+        Profile::FromFileBytes(EncodeWindows1251(std::string("[Расчет]\r\n") + c.line));
+    EXPECT_EQ(ReadDesignSettings(profile).Patterning, c.patterning);
+    const std::vector<std::string> gaps = DesignSettingsGaps(profile);
+    const std::string key = "[Расчет] Невыгодное загружение";
+    const auto listed = std::find_if(gaps.begin(), gaps.end(),
+                                     [&](const std::string& gap) { return gap.starts_with(key); });
+    if (c.listed == nullptr) {
+        EXPECT_EQ(listed, gaps.end()) << *listed;
+    } else {
+        ASSERT_NE(listed, gaps.end());
+        EXPECT_EQ(*listed, c.listed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PatterningKeyTest,
+    ::testing::Values(PatterningCase{"Missing", "", false, nullptr},
+                      PatterningCase{"Off", "Невыгодное загружение=0\r\n", false, nullptr},
+                      PatterningCase{"On", "Невыгодное загружение=1\r\n", true, nullptr},
+                      PatterningCase{"AnyWholeNumberIsOn", "Невыгодное загружение=2\r\n", true,
+                                     nullptr},
+                      PatterningCase{"Word", "Невыгодное загружение=да\r\n", true,
+                                     "[Расчет] Невыгодное загружение = да"},
+                      PatterningCase{"English", "Невыгодное загружение=true\r\n", true,
+                                     "[Расчет] Невыгодное загружение = true"},
+                      PatterningCase{"Empty", "Невыгодное загружение=\r\n", true,
+                                     "[Расчет] Невыгодное загружение = "},
+                      PatterningCase{"Fraction", "Невыгодное загружение=1,0\r\n", true,
+                                     "[Расчет] Невыгодное загружение = 1,0"},
+                      PatterningCase{"FractionOfNothing", "Невыгодное загружение=0,0\r\n", true,
+                                     "[Расчет] Невыгодное загружение = 0,0"}),
+    [](const ::testing::TestParamInfo<PatterningCase>& info) { return info.param.name; });
 
 struct ChoiceCase {
     const char* name;

@@ -155,5 +155,24 @@ TEST_F(SectionSelectionTest, CandidateAfterTheFirstReusesTheDeflectionIntegral) 
                 1e-4f * deflection300);
 }
 
+// A 0,6 m eaves overhang beyond a hinged 4,5 m span, 200 kg/m on both; its limit is 2 x 600 /
+// 300 = 4 mm. The span behind turns its tip up by 3,7 mm at 45 x 300 (I = 10125 cm4) and its
+// own shear brings it down by 100 x 36 / (5/6 x 560 x 135) = 0,06 mm, so it passes, as 45 x 600
+// does. The factor [1 + 19,2 (h / l)^2] with l its own 600 mm made them 21 and 9 mm.
+TEST_F(SectionSelectionTest, OverhangIsNotRefusedForTheFactorOfASpanBetweenSupports) {
+    beam = statics_test::MakeBeam({4500, 600}, SupportHinge, SupportFree);
+    statics_test::AddBeamLoad(beam, {200, 1, 1});
+    beam.SchemeReady = true;
+    catalogue.Widths = {45};
+    catalogue.Heights = {300, 600};
+    catalogue.Marks = {{SizeMark::Available, SizeMark::Available}};
+    EXPECT_EQ(Select().Codes, (Codes{{3, 3}}));
+    // The records hold the last candidate, 45 x 600: its overhang comes down by its shear.
+    const TSpanCalc& overhang = calc.SpanCalcs[1];
+    EXPECT_TRUE(overhang.BendsUpward);
+    EXPECT_NEAR(overhang.ShearMoment, 36, 1e-3);
+    EXPECT_NEAR(overhang.Deflection, overhang.BendingDeflection - overhang.ShearDeflection, 1e-6);
+}
+
 } // namespace
 } // namespace balka

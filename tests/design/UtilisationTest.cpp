@@ -41,6 +41,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"JustAboveFailsVisibly", 100.2f, true, "> 100"},
                       FigureCase{"WellAbove", 143.6f, true, "144"},
                       FigureCase{"Nothing", 0.0f, false, "0"},
+                      FigureCase{"WidestFigure", 999999.4f, true, "999999"},
+                      // Beyond six digits the figure only says how far the check fails; a
+                      // share beyond the whole numbers once came out as -9223372036854775808.
+                      FigureCase{"BeyondSixDigits", 999999.6f, true, "> 999999"},
+                      FigureCase{"BeyondTheWholeNumbers", 1e20f, true, "> 999999"},
+                      FigureCase{"LargestFloat", std::numeric_limits<float>::max(), true,
+                                 "> 999999"},
+                      FigureCase{"FarBelowZero", -1e20f, false, "< -999999"},
                       FigureCase{"NoNetSection", std::numeric_limits<float>::infinity(), true,
                                  "∞"},
                       FigureCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), true,

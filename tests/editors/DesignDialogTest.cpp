@@ -8,6 +8,7 @@
 #include "graphics/RecordingCanvas.h"
 #include "model/Numbers.h"
 #include "project/TempFolder.h"
+#include "statics/DesignStatics.h"
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingView.h"
 #include "support/TableRows.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <filesystem>
 #include <fstream>
@@ -398,9 +400,9 @@ TEST_F(DesignDialogTest, EveryStoredSettingMarksAProjectWithAFileModified) {
     }
 }
 
-TEST_F(DesignDialogTest, EditsWithoutAFileLeaveTheCaption) {
+TEST_F(DesignDialogTest, EditsWithoutAFileStarTheCaption) {
     dialog.cbDeflectionChange(0);
-    EXPECT_EQ(view.Caption, "Драволит-Балка");
+    EXPECT_EQ(view.Caption, "Драволит-Балка*");
 }
 
 TEST_F(DesignDialogTest, SizeEditsRefreshTheMass) {
@@ -472,6 +474,27 @@ TEST_F(DesignDialogTest, CalculationShowsItsResultsAndMarksTheProjectCalculated)
     EXPECT_EQ(dialog.DialogWidth, 330);
     EXPECT_EQ(dialog.ShownPanel, DesignDialog::ResultPanel::None);
     EXPECT_FALSE(workspace.Beam.Calculated);
+}
+
+// "Расчет" after an edit of the section alone reads the statics the first one computed; an
+// edit of the beam recalculates it, and the next "Расчет" computes them again.
+TEST_F(DesignDialogTest, AnotherSectionReadsTheStaticsOfTheFirstCalculation) {
+    EnterSingleSpanBeam();
+    dialog.OnCalculate();
+    const std::shared_ptr<const TDesignStatics> first = workspace.Beam.DesignStatics;
+    ASSERT_NE(first, nullptr);
+
+    dialog.cbHeightChange("400");
+    dialog.OnCalculate();
+    EXPECT_EQ(workspace.BeamCalc.HeightMm, 400);
+    EXPECT_EQ(workspace.Beam.DesignStatics, first);
+
+    AppendLoad(workspace, {"1", "4", "300", "1", "1", "2", " "});
+    workspace.Recalculate();
+    EXPECT_EQ(workspace.Beam.DesignStatics, nullptr);
+    dialog.OnCalculate();
+    EXPECT_NE(workspace.Beam.DesignStatics, nullptr);
+    EXPECT_NE(workspace.Beam.DesignStatics, first);
 }
 
 TEST_F(DesignDialogTest, ReportPictureFailureEndsTheCalculationBeforeItsResults) {

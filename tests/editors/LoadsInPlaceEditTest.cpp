@@ -34,7 +34,7 @@ TEST_F(LoadsInPlaceEditTest, EditableCellsFollowTheKindOfTheRow) {
     AddLoad(Point(1, "10", "1"));
 
     const std::vector<std::vector<bool>> expected = {
-        // "№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м"
+        // "№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м"
         {false, false, false, true, true, true, false, false},
         {false, true, false, true, true, true, false, false},
         {false, true, false, true, true, true, true, true},

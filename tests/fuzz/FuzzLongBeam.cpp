@@ -4,9 +4,10 @@
 // it) and opened and calculated as the program does, then designed. Whatever the beam, every
 // value of its statics is a finite number and the design reactions carry the design loads; the
 // largest beam calculated is printed when the run ends. Beams of up to a hundred loads are also
-// designed.
+// designed, and every share of a limit their result lines carry is written as the figure it is.
 #include "FuzzSupport.h"
 
+#include "design/Utilisation.h"
 #include "model/ConversionError.h"
 #include "model/FileAccess.h"
 #include "model/MessageSink.h"
@@ -182,6 +183,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The design re-runs the statics for its deflections; the largest beams are only calculated.
     if (beam.LoadCount <= kDesignedLoads) {
         workspace.Design.OnCalculate();
+        for (const TResultLine& line : workspace.Design.ResultLines) {
+            if (line.Utilisation && *line.Utilisation >= 0) {
+                const std::string figure =
+                    FormatUtilisation(*line.Utilisation, line.Style == TResultStyle::Failed);
+                fuzz::Require(figure.front() != '-', "a share is written as a share");
+            }
+        }
     }
     return fuzz::kKeepInput;
 }

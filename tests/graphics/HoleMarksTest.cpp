@@ -70,18 +70,22 @@ TWeak Hole(int32_t diameter, int32_t offsetX, int32_t offsetY) {
     return hole;
 }
 
-// The strip runs from row 88 (the far face, y = h) to row 108 (the face y = 0): 20 pixels for
+// The strip runs from row 86 (the far face, y = h) to row 110 (the face y = 0): 24 pixels for
 // the section's height.
 INSTANTIATE_TEST_SUITE_P(
     Cases, HoleMarks,
     ::testing::Values(
-        // 300 mm in 20 px: 15 mm a pixel; radius 50 / 15 = 3,3 -> 3; centre 108 - 150 / 15.
-        HoleCase{"MidHeightOfA300Section", 1, Hole(100, 3000, 150), 300, {318, 95, 325, 102},
+        // 300 mm in 24 px: 12,5 mm a pixel; radius 50 / 12,5 = 4; centre 110 - 150 / 12,5.
+        HoleCase{"MidHeightOfA300Section", 1, Hole(100, 3000, 150), 300, {317, 94, 326, 103},
                  "⌀100"},
-        // 200 mm: 10 mm a pixel; radius 2,5 -> 3 (a half rounds up); centre 108 - 5.
-        HoleCase{"LowInA200Section", 1, Hole(50, 1000, 50), 200, {118, 100, 125, 107}, "⌀50"},
+        // 200 mm: 8,33 mm a pixel; radius 25 / 8,33 = 3; centre 110 - 50 / 8,33.
+        HoleCase{"LowInA200Section", 1, Hole(50, 1000, 50), 200, {118, 101, 125, 108}, "⌀50"},
+        // 400 mm: 16,7 mm a pixel; 25 / 16,7 = 1,5 rounds to 2, drawn at the smallest radius 3
+        // so that it is seen; centre 110 - 200 / 16,7.
+        HoleCase{"SmallHoleInADeepSectionStaysInSight", 1, Hole(50, 1200, 200), 400,
+                 {138, 95, 145, 102}, "⌀50"},
         // The second span starts 6000 mm in: column 21 + 900.
-        HoleCase{"SecondSpan", 2, Hole(100, 3000, 150), 300, {918, 95, 925, 102}, "⌀100"},
+        HoleCase{"SecondSpan", 2, Hole(100, 3000, 150), 300, {917, 94, 926, 103}, "⌀100"},
         // No section: a marker 7 pixels across in the middle of the strip, whatever the size.
         HoleCase{"NoSectionGivesAMarker", 1, Hole(160, 2000, 80), 0, {218, 95, 225, 102},
                  "⌀160"}),

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -183,14 +185,143 @@ TEST_F(FileAccessTest, AGroupIsWrittenWhole) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"picture.jpg", "report.html"}));
 }
 
+// The longest name Linux allows: 125 Cyrillic letters of two bytes each and "1.lvl", 255 bytes.
+// Its new bytes wait beside it under a short name, so it is written, replaced and, with a second
+// hard link, rewritten in place like any other.
+TEST_F(FileAccessTest, TheLongestNameIsWrittenAndReplaced) {
+    std::string name;
+    for (int i = 0; i < 125; ++i) {
+        name += "б";
+    }
+    name += "1.lvl";
+    ASSERT_EQ(name.size(), 255u);
+    const fs::path file = Make(name, "первый");
+    EXPECT_EQ(Read(file), "первый");
+    WriteFileReplacing(file, "второй");
+    EXPECT_EQ(Read(file), "второй");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{name}));
+
+    const fs::path second = folder_.Path() / "копия.lvl";
+    fs::create_hard_link(file, second);
+    WriteFileReplacing(file, "третий");
+    EXPECT_EQ(Read(second), "третий");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{name, "копия.lvl"}));
+
+    const fs::path report = folder_.Path() / "report.html";
+    WriteFilesReplacing({{file, "четвертый"}, {report, "отчет"}});
+    EXPECT_EQ(Read(file), "четвертый");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"report.html", name, "копия.lvl"}));
+}
+
+struct FailedWriteCase {
+    std::string Name;
+    // The target, under the test's folder; the folder "файл" there is a plain file.
+    std::string Target;
+    std::string Reason;
+};
+
+void PrintTo(const FailedWriteCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class FailedWriteTest : public ::testing::TestWithParam<FailedWriteCase> {};
+
+// Every failed write says why, in Russian, after the file's name.
+TEST_P(FailedWriteTest, NamesItsReason) {
+    TempFolder folder;
+    WriteFileReplacing(folder.Path() / "файл", "x");
+    const fs::path target = folder.Path() / GetParam().Target;
+    try {
+        WriteFileReplacing(target, "x");
+        ADD_FAILURE() << "written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось записать файл \"" + target.string() + "\": " + GetParam().Reason +
+                      ".");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedWriteTest,
+    ::testing::Values(
+        FailedWriteCase{"PathThroughAFile", "файл/отчет.pdf", "часть пути не является папкой"},
+        FailedWriteCase{"NameOf256Bytes", std::string(252, 'a') + ".pdf",
+                        "слишком длинное имя файла"}),
+    [](const auto& info) { return info.param.Name; });
+
 TEST_F(FileAccessTest, AMissingFolderIsReportedInRussian) {
     const fs::path file = folder_.Path() / "нет" / "отчет.pdf";
     try {
         WriteFileReplacing(file, "x");
         ADD_FAILURE() << "written";
     } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "Не удалось записать файл \"" + file.string() + "\".");
+        EXPECT_EQ(std::string(error.what()),
+                  "Не удалось записать файл \"" + file.string() + "\": нет такой папки.");
     }
+}
+
+// Runs in a forked child without root's rights (root writes anywhere): prints the error's text
+// and exits with 3 when the write fails, as it must.
+[[noreturn]] void WriteAsAnotherUser(const fs::path& file) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        std::_Exit(1);
+    }
+    try {
+        WriteFileReplacing(file, "новый");
+    } catch (const FileError& error) {
+        std::fputs(error.what(), stderr);
+        std::_Exit(3);
+    }
+    std::_Exit(0);
+}
+
+TEST_F(FileAccessTest, ALockedFolderSaysThereIsNoRightToWrite) {
+    const fs::path file = Make("проект.lvl", "старый");
+    fs::permissions(folder_.Path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                        fs::perms::others_exec,
+                    fs::perm_options::replace);
+    EXPECT_EXIT(WriteAsAnotherUser(file), ::testing::ExitedWithCode(3),
+                "\": нет прав на запись\\.$");
+    fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(Read(file), "старый");
+}
+
+// One file however it is named: the same name, "./" and ".." in the way, a symbolic link, a
+// second hard link. A copy with the same bytes, or a file not there, is another.
+TEST_F(FileAccessTest, TheSameFileIsKnownWhateverItsName) {
+    const fs::path file = Make("проект.lvl", "проект");
+    const fs::path copy = Make("копия.lvl", "проект");
+    const fs::path link = folder_.Path() / "ссылка.lvl";
+    fs::create_symlink("проект.lvl", link);
+    const fs::path hard = folder_.Path() / "жесткая.lvl";
+    fs::create_hard_link(file, hard);
+    fs::create_directory(folder_.Path() / "папка");
+
+    EXPECT_TRUE(IsSameFile(file, file));
+    EXPECT_TRUE(IsSameFile(file, folder_.Path() / "." / "папка" / ".." / "проект.lvl"));
+    EXPECT_TRUE(IsSameFile(link, file));
+    EXPECT_TRUE(IsSameFile(file, hard));
+    EXPECT_FALSE(IsSameFile(file, copy));
+    EXPECT_FALSE(IsSameFile(file, folder_.Path() / "нет.lvl"));
+    EXPECT_FALSE(IsSameFile(folder_.Path() / "нет.lvl", folder_.Path() / "нет.lvl"));
+}
+
+TEST_F(FileAccessTest, TheProjectIsNoTargetForAnotherFile) {
+    const fs::path file = Make("проект.lvl", "проект");
+    const fs::path link = folder_.Path() / "отчет.pdf";
+    fs::create_symlink(file, link);
+    try {
+        RefuseProjectAsTarget(link, file);
+        ADD_FAILURE() << "not refused";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Не удалось записать файл \"" + link.string() +
+                                                 "\": это файл проекта \"" + file.string() +
+                                                 "\", он был бы потерян.");
+    }
+    EXPECT_NO_THROW(RefuseProjectAsTarget(folder_.Path() / "другой.pdf", file));
+    EXPECT_NO_THROW(RefuseProjectAsTarget(link, ""));
+    EXPECT_EQ(Read(file), "проект");
 }
 
 } // namespace

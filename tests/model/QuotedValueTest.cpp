@@ -45,5 +45,20 @@ TEST(QuotedValueTest, AConversionErrorQuotesTheBeginningOnly) {
     }
 }
 
+// A NUL or another control byte of a file would end the message's text where it stands (the
+// error's what() is a C string) or move the terminal's cursor: each is shown by its code.
+TEST(QuotedValueTest, ControlBytesAreShownByTheirCode) {
+    EXPECT_EQ(ShownValue(std::string{'4', '\0', '5'}), "4<0x00>5");
+    EXPECT_EQ(ShownValue("\x1B[0m\x7F"), "<0x1B>[0m<0x7F>");
+    EXPECT_EQ(ShownValue("4\t5"), "4\t5");
+    SetDecimalSeparator(',');
+    try {
+        TextToFloat(std::string{'4', '\0', '5'});
+        FAIL() << "converted";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(std::string(error.what()), "значение \"4<0x00>5\" не является числом.");
+    }
+}
+
 } // namespace
 } // namespace balka

@@ -41,6 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"SpanOfTwoMillimetres", Quantity::SpanLength, 0.002f, true},
         RangeCase{"SpanOfFiftyMetres", Quantity::SpanLength, 50.0f, true},
         RangeCase{"SpanLongerThanFiftyMetres", Quantity::SpanLength, 50.01f, false},
+        // The highest lengths compare in the whole millimetres the model keeps.
+        RangeCase{"SpanOfFiftyMetresToTheMillimetre", Quantity::SpanLength, 50.0004f, true},
+        RangeCase{"SpanAMillimetreBeyondFiftyMetres", Quantity::SpanLength, 50.001f, false},
+        RangeCase{"SlopeAMillimetreBeyondTwentyKilometres", Quantity::SpanSlopeLength, 20000.002f,
+                  false},
+        RangeCase{"LoadStartingAMillimetreBeyondFiftyMetres", Quantity::LoadStart, 50.001f, false},
+        RangeCase{"PointAMillimetreBeyondFiftyMetres", Quantity::PointPosition, 50.001f, false},
+        RangeCase{"LoadAMillimetreLongerThanFiftyMetres", Quantity::LoadLength, 50.001f, false},
+        RangeCase{"HoleAMillimetreBeyondFiftyMetres", Quantity::HolePosition, 50.001f, false},
+        RangeCase{"HoleAMillimetreAboveTwoMetres", Quantity::HoleHeight, 2.001f, false},
+        RangeCase{"HoleTwoMetresUp", Quantity::HoleHeight, 2.0f, true},
+        RangeCase{"LpOfAHundredMetres", Quantity::Lp, 100.0f, true},
+        RangeCase{"LpAMillimetreBeyondAHundredMetres", Quantity::Lp, 100.001f, false},
+        RangeCase{"StripAMillimetreBeyondAHundredMetres", Quantity::StripWidth, 100.001f, false},
+        RangeCase{"BeamsTenMetresApart", Quantity::BeamStep, 10.0f, true},
+        RangeCase{"BeamsAMillimetreBeyondTenMetresApart", Quantity::BeamStep, 10.001f, false},
         RangeCase{"SpanOfTenMillionKilometres", Quantity::SpanLength, 1e10f, false},
         RangeCase{"SpanNotANumber", Quantity::SpanLength, kNaN, false},
         RangeCase{"SpanInfinite", Quantity::SpanLength, kInfinity, false},
@@ -110,6 +126,16 @@ TEST_F(RangeTextTest, SaysWhatAValueFromAFileMustBe) {
               "привязка отверстия по высоте должна быть от -2 до 2 м");
     EXPECT_EQ(RangeRequirement(Quantity::ElementCount),
               "количество досок в сечении должно быть больше 0 и не больше 100");
+}
+
+// A part load that ends, or a position that lies, a whole millimetre beyond its span is outside
+// it: 3 + 3,001 on a 6 m span is 6001 mm.
+TEST(SpanRelationTest, AWholeMillimetreBeyondTheSpanIsOutside) {
+    EXPECT_FALSE(PartLoadFitsSpan(6.0f, 3.0f, 3.001f));
+    EXPECT_TRUE(PartLoadFitsSpan(6.0f, 3.0f, 3.0004f));
+    EXPECT_FALSE(WithinSpan(6.0f, 6.001f));
+    EXPECT_TRUE(WithinSpan(6.0f, 6.0004f));
+    EXPECT_FALSE(WithinSpan(6.0f, kInfinity));
 }
 
 TEST(SpanRelationTest, KeepsTheEditorsTolerance) {

@@ -197,7 +197,7 @@ TEST_F(CommandLineOddInputTest, ADamagedMaterialFileIsReportedOnce) {
     WriteFileReplacing(resource / "material.txt", "A\r\n");
     const CalcRun run = Calc({"--calc", Write("две.lvl", Beam(2))});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Возникли ошибки при загрузке данных из файла ''material.txt''. Файл \"" +
+    EXPECT_EQ(run.Err, "Возникли ошибки при загрузке данных из файла \"material.txt\". Файл \"" +
                            (resource / "material.txt").string() +
                            "\", строка 2: строки нет (нужно 8 строк).\n");
 }

@@ -313,10 +313,14 @@ TEST_F(CommandLineTest, AnEmptyFileIsNoProject) {
     const std::string path = WriteText("Пустой.lvl", "");
     const CalcRun run = Calc({"--calc", path, "--json"});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "Файл \"" + path +
-                           "\" не является файлом проекта балки: в нем нет ни одного из разделов "
-                           "[Геометрия], [Нагрузки], [Отверстия], [Расчет].\n");
+    const std::string reason = "Файл \"" + path +
+                               "\" не является файлом проекта балки: в нем нет ни одного из "
+                               "разделов [Геометрия], [Нагрузки], [Отверстия], [Расчет].";
+    EXPECT_EQ(run.Err, reason + "\n");
+    // The JSON line still comes, with the reason.
+    const nlohmann::json json = nlohmann::json::parse(run.Out);
+    EXPECT_TRUE(json.at("beam").is_null());
+    EXPECT_EQ(json.at("message"), reason);
 }
 
 TEST_F(CommandLineTest, APartialFileIsCalculatedWithOneWarning) {
@@ -357,8 +361,11 @@ TEST_F(CommandLineTest, MissingFileFails) {
     const std::string path = (folder_.Path() / "Нет.lvl").string();
     const CalcRun run = Calc({"--calc", path, "--json"});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, "Не удалось прочитать файл \"" + path + "\".\n");
+    EXPECT_EQ(run.Out, "{\"file\":\"" + path +
+                           "\",\"beam\":null,\"spans\":[],\"design\":null,\"message\":"
+                           "\"Не удалось прочитать файл \\\"" +
+                           path + "\\\".\"}\n");
 }
 
 TEST_F(CommandLineTest, CellThatDoesNotConvertFails) {
@@ -489,8 +496,9 @@ TEST_F(CommandLineTest, AFailingBearingFailsTheCalculation) {
         TwoSpans("Опора.lvl", kPassingSection + "[Опора 2]\r\nДлина опирания=20\r\n");
     const CalcRun text = Calc({"--calc", path});
     EXPECT_EQ(text.Status, kCommandLineChecksFailed) << text.Err;
+    // 560 kg on 20 mm is 28 kg per mm: 900 / 28 = 32,1 mm, at least 33.
     EXPECT_NE(text.Out.find("Опора 2: N > Nпред, 900 > 560 [кг], проверка на смятие не "
-                            "выполняется.\n"),
+                            "выполняется, требуется не менее 33 мм.\n"),
               std::string::npos)
         << text.Out;
     EXPECT_NE(text.Out.find("Опора 1: длина опирания не задана, требуется не менее 10 мм.\n"),
@@ -542,7 +550,10 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
 
     const nlohmann::json& spans = design.at("SpanCalcs");
     ASSERT_EQ(spans.size(), 2u);
-    EXPECT_EQ(spans[0].size(), 18u);
+    EXPECT_EQ(spans[0].size(), 21u);
+    // No free end: no shear deflection of its own.
+    EXPECT_EQ(spans[0].at("ShearDeflection").get<float>(), 0.0f);
+    EXPECT_EQ(spans[0].at("BendsUpward"), false);
     // One value of the deflected shape per sample of the span's statics; no upper edge without
     // the arrangements.
     EXPECT_EQ(spans[0].at("DeflectionLine").size(), json.at("spans")[0].at("SampleX").size());
@@ -720,14 +731,15 @@ TEST_F(CommandLinePdfTest, PdfThatCannotBeWrittenFailsWithTheReason) {
     const std::filesystem::path pdf = folder_.Path() / "нет" / "отчет.pdf";
     const CalcRun run = Calc({"--calc", TwoSpans("Две.lvl"), "--pdf", pdf.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() + "\".\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() + "\": нет такой папки.\n");
 }
 
 TEST_F(CommandLineTest, PdfWithoutTheToolkitFailsWithTheReason) {
     const std::filesystem::path pdf = folder_.Path() / "отчет.pdf";
     const CalcRun run = Calc({"--calc", TwoSpans("Две.lvl"), "--pdf", pdf.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() + "\".\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + pdf.string() +
+                           "\": программа запущена без средств печати в PDF.\n");
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
@@ -758,11 +770,11 @@ TEST_F(CommandLineTest, WithoutTheReferenceFilesTheDesignCannotRun) {
               std::string::npos)
         << run.Out;
     const std::filesystem::path resource = folder_.Path() / "resource";
-    EXPECT_EQ(run.Err, "Возникли ошибки при загрузке данных из файла ''material.txt''. Файл \"" +
+    EXPECT_EQ(run.Err, "Возникли ошибки при загрузке данных из файла \"material.txt\". Файл \"" +
                            (resource / "material.txt").string() +
                            "\", файл не удалось прочитать.\n"
                            "Произошли ошибки при загрузке сортамента. Проверьте наличие в одной "
-                           "директории с программой файла ''sortament.txt''. Файл \"" +
+                           "директории с программой файла \"sortament.txt\". Файл \"" +
                            (resource / "sortament.txt").string() +
                            "\", файл не удалось прочитать.\n");
 }
@@ -772,7 +784,7 @@ TEST_F(CommandLineTest, ChartThatCannotBeWrittenFails) {
     const CalcRun run =
         Calc({"--calc", TwoSpans("Две.lvl"), "--select", "--chart", chart.string()});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + chart.string() + "\".\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл \"" + chart.string() + "\": нет такой папки.\n");
 }
 
 TEST_F(CommandLineTest, JsonIsOneDocumentOnOneLineWithTheFileName) {

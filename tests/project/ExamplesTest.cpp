@@ -57,6 +57,27 @@ TEST_P(ExamplesTest, OpensAndRecalculates) {
     EXPECT_EQ(view.Caption, "Драволит-Балка - " + GetParam().File);
 }
 
+// Holes go where an engineer drills them: wholly inside the project's own section, their
+// centres in the middle third of its height, clear of the edges that carry the bending stress.
+TEST_P(ExamplesTest, DrillsItsHolesNearMidHeight) {
+    RecordingView view;
+    RecordingMessageSink messages;
+    Workspace space(view, messages);
+    ASSERT_EQ(OpenProject(space, ExamplePath(GetParam().File)), OpenResult::Opened);
+    const int32_t height = TextToInt(space.Design.Settings.Height);
+    int32_t holes = 0;
+    for (const TSpan& span : space.Beam.Spans) {
+        for (const TWeak& hole : span.Weaks) {
+            ++holes;
+            EXPECT_GE(3 * hole.OffsetY, height) << "hole " << holes;
+            EXPECT_LE(3 * hole.OffsetY, 2 * height) << "hole " << holes;
+            EXPECT_GT(2 * hole.OffsetY - hole.Diameter, 0) << "hole " << holes;
+            EXPECT_LT(2 * hole.OffsetY + hole.Diameter, 2 * height) << "hole " << holes;
+        }
+    }
+    EXPECT_EQ(holes, GetParam().Holes);
+}
+
 TEST_P(ExamplesTest, PassesThroughTheCommandLine) {
     std::ostringstream out;
     std::ostringstream err;
@@ -82,6 +103,38 @@ INSTANTIATE_TEST_SUITE_P(
                       // Two triangles of masonry meeting over the middle of a lintel.
                       ExampleCase{"Lintel", "Перемычка.lvl", 1, 3, 0}),
     [](const auto& info) { return info.param.Name; });
+
+// The rafter's 0,6 m eaves overhang (693 mm along its 30° slope) is turned up 8,17 mm by the
+// 4,5 m span behind it. Its own 240 kg/m, cos^2 30° x 240 = 180 kg/m across it, give
+// 180 x 0,693^2 / 2 = 43,22 kg*m at the support, which bring it down by
+// 100 x 43,22 / (5/6 x E / 20 x 5,1 x 24) mm, 0,06 mm with E = 14000 MPa. The factor
+// [1 + 19,2 (240 / 693)^2] = 3,3 of a span between supports once made it 26,99 mm.
+TEST_F(ExamplesTest, RafterOverhangTakesItsOwnShearDeflection) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandLineSetup setup;
+    setup.Folders =
+        BuildTreeFolders(std::filesystem::path(BALKA_TEST_DATA).parent_path().parent_path());
+    ASSERT_EQ(RunCommandLine({"--calc", ExamplePath("Стропило.lvl"), "--json"}, out, err, setup),
+              kCommandLineChecksFailed)
+        << err.str();
+    const nlohmann::json design = nlohmann::json::parse(out.str()).at("design");
+    const nlohmann::json& overhang = design.at("SpanCalcs").at(1);
+    const double bending = overhang.at("BendingDeflection").get<double>();
+    EXPECT_NEAR(bending, 8.17, 0.005);
+    EXPECT_EQ(overhang.at("BendsUpward"), true);
+    const double moment = 180 * 0.693 * 0.693 / 2;
+    EXPECT_NEAR(overhang.at("ShearMoment").get<double>(), moment, 1e-3);
+    const double kGA = 5.0 / 6 * design.at("Modulus").get<double>() / 20 * 5.1 * 24;
+    const double shear = 100 * moment / kGA;
+    EXPECT_NEAR(overhang.at("ShearDeflection").get<double>(), shear, 1e-5);
+    EXPECT_NEAR(overhang.at("Deflection").get<double>(), bending - shear, 1e-5);
+    // Within 1 % of the bending deflection: beyond the limit of 2 x 693 / 200 = 6,93 mm by 17 %,
+    // no longer by 289 %.
+    EXPECT_NEAR(overhang.at("Deflection").get<double>(), 8.17, 0.01 * 8.17);
+    EXPECT_NEAR(overhang.at("DeflectionLimit").get<double>(), 6.93, 1e-5);
+    EXPECT_NEAR(overhang.at("DeflectionUtilisation").get<double>(), 117, 1);
+}
 
 } // namespace
 } // namespace balka

@@ -59,5 +59,22 @@ TEST_F(HelpFileTest, ViewerThatCannotOpenItIsTold) {
     EXPECT_NE(sink_.Messages[0].find("Не удалось открыть файл справки"), std::string::npos);
 }
 
+// The help that ships with the program tells of every feature a user meets in the windows, and
+// no longer says what the program stopped doing.
+TEST(ShippedHelpTest, TellsOfEveryFeature) {
+    const std::optional<std::string> file =
+        ReadWholeFile(fs::path(BALKA_TEST_DATA) / ".." / ".." / "resource" / "help.html");
+    ASSERT_TRUE(file.has_value());
+    const std::string& help = *file;
+    for (const char* feature :
+         {"трапециевидная", "«Вид»", "невыгодное загружение", "Длина опирания", "Прогибы, мм",
+          "Значения под указателем", "Щелчок по клетке", "Реакции опор", "γf", "F2"}) {
+        EXPECT_NE(help.find(feature), std::string::npos) << feature;
+    }
+    for (const char* stale : {"Подбор не меняет размеры", "Yf"}) {
+        EXPECT_EQ(help.find(stale), std::string::npos) << stale;
+    }
+}
+
 } // namespace
 } // namespace balka

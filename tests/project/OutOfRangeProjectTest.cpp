@@ -12,6 +12,7 @@
 #include "workspace/Workspace.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <functional>
@@ -91,6 +92,9 @@ const RangeCase kCases[] = {
     {"SpanOf2000Kilometres", Cell(&ProjectData::Spans, 1, 1, "2000000"),
      "Геометрия, строка 1, столбец \"L, м\": значение \"2000000\" недопустимо: длина пролета "
      "должна быть больше 0 и не больше 50 м."},
+    {"SpanAMillimetreBeyondFiftyMetres", Cell(&ProjectData::Spans, 1, 1, "50,001"),
+     "Геометрия, строка 1, столбец \"L, м\": значение \"50,001\" недопустимо: длина пролета "
+     "должна быть больше 0 и не больше 50 м."},
     {"SpanTooLongAlongASteepSlope", [](ProjectData& data) { data.Angle = "89,99"; },
      "Геометрия, строка 1, столбец \"L, м\": значение \"4\" недопустимо: при угле наклона 89,99° "
      "длина пролета по скату должна быть больше 0 и не больше 20000 м."},
@@ -101,7 +105,7 @@ const RangeCase kCases[] = {
      "Нагрузки, строка 2, столбец \"F\": значение \"-100\" недопустимо: нагрузка должна быть "
      "больше 0 и не больше 1000000."},
     {"SafetyFactorOf100", Cell(&ProjectData::Loads, 4, 3, "100"),
-     "Нагрузки, строка 3, столбец \"Yf\": значение \"100\" недопустимо: коэффициент надежности по "
+     "Нагрузки, строка 3, столбец \"γf\": значение \"100\" недопустимо: коэффициент надежности по "
      "нагрузке должен быть от 0 до 10."},
     {"DurationFactorOf2", Cell(&ProjectData::Loads, 5, 1, "2"),
      "Нагрузки, строка 1, столбец \"Kd\": значение \"2\" недопустимо: коэффициент длительности "
@@ -114,6 +118,9 @@ const RangeCase kCases[] = {
      "таким номером (пролетов 2)."},
     {"PartLoadBeyondItsSpan", Cell(&ProjectData::Loads, 7, 2, "3,5"),
      "Нагрузки, строка 2, столбец \"s, м\": значение \"3,5\" недопустимо: нагрузка выходит за "
+     "пределы пролета 1 длиной 4 м."},
+    {"PartLoadAMillimetreBeyondItsSpan", Cell(&ProjectData::Loads, 7, 2, "3,001"),
+     "Нагрузки, строка 2, столбец \"s, м\": значение \"3,001\" недопустимо: нагрузка выходит за "
      "пределы пролета 1 длиной 4 м."},
     {"PartLoad2000KilometresLong", Cell(&ProjectData::Loads, 7, 2, "2000000"),
      "Нагрузки, строка 2, столбец \"s, м\": значение \"2000000\" недопустимо: длина нагрузки "
@@ -133,6 +140,9 @@ const RangeCase kCases[] = {
     {"HoleBeyondItsSpan", Cell(&ProjectData::Holes, 3, 1, "4,5"),
      "Отверстия, строка 1, столбец \"х, м\": значение \"4,5\" недопустимо: отверстие должно лежать "
      "в пределах пролета 1 длиной 4 м."},
+    {"HoleAMillimetreBeyondItsSpan", Cell(&ProjectData::Holes, 3, 1, "4,001"),
+     "Отверстия, строка 1, столбец \"х, м\": значение \"4,001\" недопустимо: отверстие должно "
+     "лежать в пределах пролета 1 длиной 4 м."},
     {"HoleTenMetresUp", Cell(&ProjectData::Holes, 4, 1, "10"),
      "Отверстия, строка 1, столбец \"у, м\": значение \"10\" недопустимо: привязка отверстия по "
      "высоте должна быть от -2 до 2 м."},
@@ -187,7 +197,10 @@ TEST_P(OutOfRangeProjectTest, TheCommandLineExitsWithTheReasonAtOnce) {
     const int status = RunCommandLine({"--calc", path, "--json"}, out, err, setup);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
     EXPECT_EQ(status, kCommandLineFailed);
-    EXPECT_EQ(out.str(), "");
+    // The refusal is the project's one JSON line, its reason in "message", as on stderr.
+    const nlohmann::json line = nlohmann::json::parse(out.str());
+    EXPECT_EQ(line["message"], GetParam().Message);
+    EXPECT_TRUE(line["beam"].is_null());
     EXPECT_EQ(err.str(), GetParam().Message + "\n");
     // Refused before anything is sampled or solved: far below a second even on a busy machine.
     EXPECT_LT(seconds.count(), 5.0);

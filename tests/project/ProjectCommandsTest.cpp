@@ -164,11 +164,11 @@ TEST_F(ProjectCommandsTest, SaveAsNamesTheProjectAndSaveWritesUnderThatName) {
     Session session;
     FillFullProject(session.Space);
     session.Space.Recalculate();
-    EXPECT_EQ(session.View.Caption, "Драволит-Балка");
+    EXPECT_EQ(session.View.Caption, "Драволит-Балка*");
 
     EXPECT_EQ(SaveProject(session.Space), SaveResult::NameNeeded);
     EXPECT_TRUE(session.Space.Beam.FilePath.empty());
-    EXPECT_EQ(session.View.Caption, "Драволит-Балка");
+    EXPECT_EQ(session.View.Caption, "Драволит-Балка*");
 
     const std::string path = PathOf("Балка.lvl");
     SaveProjectAs(session.Space, path);
@@ -436,7 +436,7 @@ TEST_F(ProjectCommandsTest, FailedSaveKeepsTheOldFileNameAndCaption) {
         std::filesystem::perm_options::replace);
 
     EXPECT_EXIT(SaveIntoLockedFolder(session, other), ::testing::ExitedWithCode(3),
-                "Не удалось записать файл \"" + other + "\"\\.");
+                "Не удалось записать файл \"" + other + "\": нет прав на запись\\.");
 
     std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);

@@ -486,7 +486,7 @@ TEST_F(ProjectFileTest, AReadOnlyFolderKeepsTheOldFileAndReportsTheError) {
         std::filesystem::perm_options::replace);
 
     EXPECT_EXIT(SaveAsAnotherUser(path, FullProject()), ::testing::ExitedWithCode(3),
-                "Не удалось записать файл \"" + path.string() + "\"\\.");
+                "Не удалось записать файл \"" + path.string() + "\": нет прав на запись\\.");
 
     std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add);
@@ -555,6 +555,90 @@ TEST_F(ProjectFileTest, ABearingLengthOutOfRangeIsListedAndNotGiven) {
     };
     EXPECT_TRUE(listed("[Опора 1] Длина опирания = сто"));
     EXPECT_TRUE(listed("[Опора 2] Длина опирания = 0"));
+}
+
+} // namespace
+} // namespace balka
+
+namespace balka {
+namespace {
+
+// Of the keys a row section lacks, those the row's calculation takes are named apart: the
+// command line refuses them. Keys a kind does not use, and rows whose section is absent
+// altogether (RowsAbsent), are not among them.
+TEST_F(ProjectFileTest, MissingValuesAreTheKeysTheCalculationTakes) {
+    const auto path = Write("пропуски.lvl", "[Геометрия]\r\nКоличество пролетов=2\r\n"
+                                            "[Пролет 1]\r\nДлина=4\r\n[Пролет 2]\r\n"
+                                            "[Нагрузки]\r\nКоличество нагрузок=3\r\n"
+                                            "[Нагрузка 1]\r\nТип=1\r\nЗначение=100\r\n"
+                                            "Коэффициент надежности=1\r\n"
+                                            "Коэффициент длительности=1\r\n"
+                                            "[Нагрузка 2]\r\nПролет=1\r\nТип=5\r\n"
+                                            "Значение=100\r\nКоэффициент надежности=1\r\n"
+                                            "Коэффициент длительности=1\r\nДлина=2\r\n"
+                                            "[Отверстия]\r\nКоличество отверстий=1\r\n"
+                                            "[Отверстие 1]\r\nПролет=1\r\nПривязка х=1\r\n"
+                                            "Привязка у=0\r\n");
+    const ProjectFileContents contents = ReadProjectFile(path);
+    EXPECT_TRUE(contents.RowsAbsent);
+    EXPECT_EQ(contents.MissingValues, (std::vector<SectionKey>{{"Пролет 2", "Длина"},
+                                                               {"Нагрузка 2", "Привязка"},
+                                                               {"Нагрузка 2", "Значение в конце"},
+                                                               {"Отверстие 1", "Диаметр"}}));
+    // Every one of them is also among the missing, as the window lists them.
+    for (const SectionKey& key : contents.MissingValues) {
+        const std::string item = "[" + key.Section + "] " + key.Key;
+        EXPECT_NE(std::find(contents.Missing.begin(), contents.Missing.end(), item),
+                  contents.Missing.end())
+            << item;
+    }
+}
+
+TEST_F(ProjectFileTest, AFileTheProgramWroteHasNoUnusedParts) {
+    const auto path = folder_.Path() / "проект.lvl";
+    ProjectData data = FullProject();
+    data.BearingLengths = {0, 120};
+    WriteProjectFile(path, data);
+    const ProjectFileContents contents = ReadProjectFile(path);
+    EXPECT_TRUE(contents.Unused.empty());
+    EXPECT_EQ(contents.Data.UnusedFileParts, ProfileParts{});
+    EXPECT_TRUE(contents.MissingValues.empty());
+}
+
+// Supports are numbered over those that carry load: a beam of one span has "Опора 1" and
+// "Опора 2" only, and the load's end value is read only for a trapezoid.
+TEST_F(ProjectFileTest, KeysAndSectionsTheProjectDoesNotReadAreUnused) {
+    const auto path = Write("лишнее.lvl", "[Геометрия]\r\nКоличество пролетов=1\r\n"
+                                          "Угол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n"
+                                          "[Пролет 1]\r\nДлина=4\r\n"
+                                          "[Нагрузки]\r\nКоличество нагрузок=1\r\n"
+                                          "[Нагрузка 1]\r\nПролет=1\r\nТип=2\r\n"
+                                          "Значение=100\r\nКоэффициент надежности=1\r\n"
+                                          "Коэффициент длительности=1\r\nПривязка=\r\n"
+                                          "Длина=\r\nПостоянная=1\r\nЗначение в конце=5\r\n"
+                                          "[Опора 0]\r\nДлина опирания=100\r\n"
+                                          "[Опора 2]\r\nДлина опирания=120\r\n"
+                                          "[Опора 3]\r\nДлина опирания=130\r\n");
+    const ProjectFileContents contents = ReadProjectFile(path);
+    EXPECT_EQ(contents.Unused, (std::vector<std::string>{"[Нагрузка 1] Значение в конце",
+                                                         "раздел [Опора 0]", "раздел [Опора 3]"}));
+    EXPECT_EQ(contents.Data.BearingLengths, (std::vector<int32_t>{0, 120}));
+    const ProfileParts expected{{},
+                                {ProfileSection{"Нагрузка 1", {{"Значение в конце", "5"}}},
+                                 ProfileSection{"Опора 0", {{"Длина опирания", "100"}}},
+                                 ProfileSection{"Опора 3", {{"Длина опирания", "130"}}}}};
+    EXPECT_EQ(contents.Data.UnusedFileParts, expected);
+
+    // Written back after the project's own parts; a project that differs only in them is
+    // another project.
+    const auto copy = folder_.Path() / "копия.lvl";
+    WriteProjectFile(copy, contents.Data);
+    const ProjectFileContents again = ReadProjectFile(copy);
+    EXPECT_EQ(again.Data.UnusedFileParts, expected);
+    EXPECT_TRUE(SameProject(again.Data, contents.Data));
+    ProjectData without = contents.Data;
+    without.UnusedFileParts = {};
+    EXPECT_FALSE(SameProject(without, contents.Data));
 }
 
 } // namespace

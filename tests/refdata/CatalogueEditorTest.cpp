@@ -13,7 +13,7 @@ using Messages = std::vector<std::string>;
 using Change = CatalogueEditor::Change;
 
 const std::string LoadFailure = "Произошли ошибки при загрузке сортамента. Проверьте наличие в "
-                                "одной директории с программой файла ''sortament.txt''.";
+                                "одной директории с программой файла \"sortament.txt\".";
 
 // The message names the file and what is wrong in it.
 std::string LoadFailureIn(const std::filesystem::path& file, const std::string& fault) {
@@ -207,7 +207,7 @@ TEST_F(CatalogueEditorTest, ToggleSizeWithoutItsFileKeepsTheMarkAndSaysSo) {
     CatalogueEditor& e = Loaded(Sample);
     std::filesystem::remove(File());
     e.ToggleSize(4, 1);
-    EXPECT_EQ(sink.Messages, Messages{"Изменения не были внесены в файл ''sortament.txt'', так "
+    EXPECT_EQ(sink.Messages, Messages{"Изменения не были внесены в файл \"sortament.txt\", так "
                                       "как он отсутсвует."});
     EXPECT_EQ(e.Grid().Cell(4, 1), "1");
     EXPECT_FALSE(std::filesystem::exists(File()));
@@ -249,17 +249,17 @@ TEST_P(CatalogueRefusalTest, ChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CatalogueRefusalTest,
     ::testing::Values(
-        RefusalCase{"EmptyWidth", false, "", "Укажите значение добавляемой толщины.", true},
+        RefusalCase{"EmptyWidth", false, "", "Укажите значение добавляемой ширины.", true},
         RefusalCase{"WidthNoNumber", false, "4x", "Указанное значение не является числом.", true},
         RefusalCase{"WidthBeyondWholeNumbers", false, "3000000000",
                     "Указанное значение не является числом.", true},
-        RefusalCase{"ZeroWidth", false, "0", "Значение толщины должно быть больше нуля.", true},
+        RefusalCase{"ZeroWidth", false, "0", "Значение ширины должно быть больше нуля.", true},
         RefusalCase{"WidthTruncatedToZero", false, "0,9",
-                    "Значение толщины должно быть больше нуля.", true},
-        RefusalCase{"DuplicateWidth", false, "51", "Такое значение толщины уже есть в сортаменте.",
+                    "Значение ширины должно быть больше нуля.", true},
+        RefusalCase{"DuplicateWidth", false, "51", "Такое значение ширины уже есть в сортаменте.",
                     false},
         RefusalCase{"DuplicateWidthWithFraction", false, "51,5",
-                    "Такое значение толщины уже есть в сортаменте.", false},
+                    "Такое значение ширины уже есть в сортаменте.", false},
         RefusalCase{"EmptyHeight", true, "", "Укажите значение добавляемой высоты.", true},
         RefusalCase{"HeightNoNumber", true, "x", "Указанное значение не является числом.", true},
         RefusalCase{"ZeroHeight", true, "0", "Значение высоты должно быть больше нуля.", true},

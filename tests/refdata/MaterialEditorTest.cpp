@@ -14,7 +14,7 @@ using refdata_test::RefdataFixture;
 using Messages = std::vector<std::string>;
 
 const std::filesystem::path DataFolder = std::filesystem::path(BALKA_TEST_DATA) / "refdata";
-const std::string LoadFailure = "Возникли ошибки при загрузке данных из файла ''material.txt''.";
+const std::string LoadFailure = "Возникли ошибки при загрузке данных из файла \"material.txt\".";
 // "Своя" in Windows-1251.
 const std::string OwnNameCp1251 = "\xD1\xE2\xEE\xFF";
 
@@ -290,7 +290,8 @@ TEST_F(MaterialEditorTest, FailedWriteShowsItsMessageAndKeepsTheAcceptedValue) {
     MaterialEditor editor(unreachable, sink);
     EXPECT_EQ(editor.GridEditCellDone(1, 1, "30"), MaterialEditor::EditResult::Accepted);
     EXPECT_EQ(sink.Messages,
-              Messages{"Не удалось записать файл \"" + unreachable.string() + "\"."});
+              Messages{"Не удалось записать файл \"" + unreachable.string() +
+                       "\": нет такой папки."});
     EXPECT_EQ(editor.Table().Cell(1, 1), "30");
 }
 

@@ -89,12 +89,37 @@ ReportRecords GivenStabilityInputs() {
     return records;
 }
 
+// The overhang's moment drops by 140 kg*m from its support to its free end: with G = 11200 / 20
+// = 560 MPa and A = 10 x 30 = 300 cm2 its shear deflection is 100 x 140 / (5/6 x 560 x 300) =
+// 0,1 mm, added to its U0 of 8 mm.
 ReportRecords OverhangOnTheRight() {
     ReportRecords records = RecordsOfSpans({6000, 1500});
     records.Beam.RightSupport = SupportFree;
     records.Beam.Spans[1].Type = 4;
-    records.Calc.SpanCalcs[1].DeflectionLimit = 15;
-    records.Calc.SpanCalcs[1].MaxDeflectionX = 1.5f;
+    TSpanCalc& overhang = records.Calc.SpanCalcs[1];
+    overhang.DeflectionLimit = 15;
+    overhang.MaxDeflectionX = 1.5f;
+    overhang.ShearMoment = 140;
+    overhang.ShearDeflection = 0.1f;
+    overhang.Deflection = 8.1f;
+    return records;
+}
+
+// The same overhang turned up by the span behind it: its shear brings it down.
+ReportRecords OverhangLiftedByTheSpanBehind() {
+    ReportRecords records = OverhangOnTheRight();
+    records.Calc.SpanCalcs[1].BendsUpward = true;
+    records.Calc.SpanCalcs[1].Deflection = 7.9f;
+    return records;
+}
+
+// A deflection 10^18 times its limit, as a material of 0,001 MPa gives.
+ReportRecords DeflectionFarBeyondItsLimit() {
+    ReportRecords records = OneSpan();
+    TSpanCalc& span = records.Calc.SpanCalcs[0];
+    span.Deflection = 3e19f;
+    span.DeflectionUtilisation = 1e20f;
+    records.Calc.AllChecksPassed = false;
     return records;
 }
 
@@ -286,8 +311,30 @@ const FragmentCase FragmentCases[] = {
       "примечанием 1 к табл.Е.1 [3].<br>U<font size=\"1\"> пред</font> = 2 &middot; l / 200 "
       "= 2 &middot; 1500 / 200 = 15 мм. <br>",
       "U<font size=\"1\"> пред</font> = l / 200 = 6000 / 200 = 30 мм. <br>",
-      "координата максимального прогиба x = 1,5 м).<br>"},
-     {}},
+      "координата максимального прогиба x = 1,5 м).<br>",
+      "<div align=\"center\">U<font size=\"1\"> сдв</font> = (M(x) - M<font size=\"1\"> "
+      "оп</font>) / (k<font size=\"1\"> сдв</font> &middot; G &middot; A) , где</div><br>",
+      "k<font size=\"1\"> сдв</font> = 5/6 - коэффициент сдвига прямоугольного сечения,<br>",
+      "M<font size=\"1\"> оп</font> = -140 кг&middot;м, на свободном конце M(x) = 0",
+      "Модуль сдвига, G = E / 20 = 11200 / 20 = 560 МПа.<br>",
+      "Площадь сечения, A = b &middot; h = 10 &middot; 30 = 300 см&sup2;.<br>",
+      "U<font size=\"1\"> сдв</font> = (100) &middot; (0 - (-140)) / (5/6 &middot; 560 "
+      "&middot; 300) = 0,1 мм.<br>",
+      "U = U<font size=\"1\"> 0</font> + U<font size=\"1\"> сдв</font> = 8 + 0,1 = 8,1 "
+      "мм.<br>",
+      // The span between supports keeps its factor; the overhang has none.
+      "U = [1 + 19,2 &middot; (300 / 6000)&sup2;] &middot; 8 / 1 = 8,5 мм.<br>"},
+     {"U = [1 + 19,2 &middot; (300 / 1500)", "направлен вверх"}},
+    {"DeflectionFarBeyondItsLimit",
+     DeflectionFarBeyondItsLimit,
+     {"<td>&gt; 999999 (прогиб)</td></tr>"},
+     {"-9223372036854775808"}},
+    {"OverhangLiftedByTheSpanBehind",
+     OverhangLiftedByTheSpanBehind,
+     {"Прогиб без учета деформаций сдвига направлен вверх, прогиб от деформаций сдвига - "
+      "вниз.<br>U = |U<font size=\"1\"> сдв</font> - U<font size=\"1\"> 0</font>| = |0,1 - 8| "
+      "= 7,9 мм.<br>"},
+     {"U = U<font size=\"1\"> 0</font> + U<font size=\"1\"> сдв</font>"}},
     {"SingleCantileverFreeOnTheLeft",
      SingleCantileverFreeOnTheLeft,
      {"координата максимального прогиба x = 0 м).<br>", "<td>8,5</td><td>0</td><td>38 (момент)</td></tr>",
@@ -316,7 +363,8 @@ const FragmentCase FragmentCases[] = {
       "соответствии с п.3.2б [1], коэффициент m<font size=\"1\"> т</font> = 1.<br><br>",
       "Балка не подвергнута глубокой пропитке антипиренами под давлением. В соответствии с "
       "п.3.2ж [1] коэффициент m<font size=\"1\"> а</font> = 1.<br><br>"},
-     {"более 50°С"}},
+     // A beam without a free end has no shear deflection of its own to show.
+     {"более 50°С", "U<font size=\"1\"> сдв</font>"}},
     {"AboveFifty",
      AboveFifty,
      {"Конструкция эксплуатируется при установившейся температуре воздуха более 50°С. В "

@@ -20,7 +20,7 @@ struct ReportRecords {
     TBeam Beam;
     TBeamCalc Calc;
     TDesignInput Design;
-    TextTable Loads{{"№", "Пр.", "Тип", "F", "Yf", "Kd", "x, м", "s, м", "Вид", "F2"}};
+    TextTable Loads{{"№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"}};
 
     TReportInput Input() const { return TReportInput{Beam, Calc, Design, Loads}; }
 

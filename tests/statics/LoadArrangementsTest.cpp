@@ -1,10 +1,13 @@
 // The envelopes over the arrangements of temporary loads: the textbook coefficients of two and
 // three equal spans (0,0957 wL2 with one span of two loaded; 0,101 wL2 in the end spans and
 // -0,117 wL2 over an inner support of three), a brute force over every arrangement on random
-// beams (every envelope value, support moment and reaction extreme, and the arrangement named
-// for each), an uplift, and the choice off or no temporary load leaving every number as it was.
+// beams (every envelope value, support moment and reaction extreme, every hole zone's moment and
+// shear, and the arrangement named for each; with overhangs, single cantilevers, trapezoids,
+// part-span and point loads), an uplift, and the choice off or no temporary load leaving every
+// number as it was.
 #include "statics/LoadArrangements.h"
 
+#include "statics/HoleZoneForces.h"
 #include "statics/Statics.h"
 #include "statics/SupportReactions.h"
 
@@ -22,9 +25,11 @@ namespace balka {
 namespace {
 
 using statics_test::AddBeamLoad;
+using statics_test::AddHole;
 using statics_test::AddPartLoad;
 using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
+using statics_test::AddTrapezoidLoad;
 using statics_test::ExpectClose;
 using statics_test::LoadValue;
 using statics_test::MakeBeam;
@@ -251,6 +256,9 @@ TBeam Arranged(const TBeam& beam, unsigned mask) {
                 load.F = 0;
                 load.DesignValue = 0;
                 load.NormalValue = 0;
+                load.F2 = 0;
+                load.DesignEndValue = 0;
+                load.NormalEndValue = 0;
             }
         }
     }
@@ -268,11 +276,28 @@ unsigned MaskOf(const TArrangement& arrangement) {
     return mask;
 }
 
-class BruteForceTest : public ::testing::TestWithParam<unsigned> {};
+// The hole zones of one arrangement from its samples alone (its zero-shear extremes left out),
+// both sides of a sample for the shear: what the envelope's zones take of every arrangement.
+std::vector<TWeak> SampledZones(const TBeam& arranged) {
+    TBeam sampled = arranged;
+    for (TSpan& span : sampled.Spans) {
+        span.XMax = 0;
+        span.MMax = 0;
+        for (std::size_t k = 0; k < span.QLeft.size(); ++k) {
+            const float q = std::max(std::fabs(span.QLeft[k]), std::fabs(span.QRight[k]));
+            span.QLeft[k] = q;
+            span.QRight[k] = q;
+        }
+    }
+    ComputeHoleZoneForces(sampled);
+    std::vector<TWeak> zones;
+    for (const TSpan& span : sampled.Spans) {
+        zones.insert(zones.end(), span.Weaks.begin(), span.Weaks.end());
+    }
+    return zones;
+}
 
-TEST_P(BruteForceTest, EnvelopeIsTheExtremeOfEveryArrangement) {
-    std::mt19937 random(GetParam());
-    TBeam beam = RandomContinuousBeam(random);
+void ExpectEveryArrangement(TBeam beam) {
     if (!HasTemporaryLoads(beam)) {
         AddSpanLoad(beam, 0, {100, 1.3f, 0.5f});
     }
@@ -366,9 +391,122 @@ TEST_P(BruteForceTest, EnvelopeIsTheExtremeOfEveryArrangement) {
         EXPECT_NEAR(arranged[MaskOf(got.MaxArrangement)].Supports[s].Design, most, tolQ);
         EXPECT_NEAR(arranged[MaskOf(got.MinArrangement)].Supports[s].Design, least, tolQ);
     }
+
+    // Every hole's zone: the largest magnitude at its samples over every arrangement, beside the
+    // all-loaded zero-shear extreme, and the named arrangement giving it.
+    std::vector<std::vector<TWeak>> zones;
+    for (const TBeam& b : all) {
+        zones.push_back(SampledZones(b));
+    }
+    std::vector<const TWeak*> holes;
+    for (const TSpan& span : beam.Spans) {
+        for (const TWeak& weak : span.Weaks) {
+            holes.push_back(&weak);
+        }
+    }
+    std::vector<const TWeak*> allLoadedHoles;
+    for (const TSpan& span : all.back().Spans) {
+        for (const TWeak& weak : span.Weaks) {
+            allLoadedHoles.push_back(&weak);
+        }
+    }
+    for (std::size_t h = 0; h < holes.size(); ++h) {
+        SCOPED_TRACE("hole " + std::to_string(h + 1));
+        float sampledM = 0;
+        float sampledQ = 0;
+        for (const std::vector<TWeak>& z : zones) {
+            sampledM = std::max(sampledM, z[h].ZoneMaxM);
+            sampledQ = std::max(sampledQ, z[h].ZoneMaxQ);
+        }
+        EXPECT_NEAR(holes[h]->ZoneMaxM, std::max(sampledM, allLoadedHoles[h]->ZoneMaxM), tolM);
+        EXPECT_NEAR(holes[h]->ZoneMaxQ, sampledQ, tolQ);
+        EXPECT_NEAR(zones[MaskOf(holes[h]->ZoneMArrangement)][h].ZoneMaxM, sampledM, tolM);
+        EXPECT_NEAR(zones[MaskOf(holes[h]->ZoneQArrangement)][h].ZoneMaxQ, sampledQ, tolQ);
+    }
+}
+
+class BruteForceTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(BruteForceTest, EnvelopeIsTheExtremeOfEveryArrangement) {
+    std::mt19937 random(GetParam());
+    ExpectEveryArrangement(RandomContinuousBeam(random));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BruteForceTest, ::testing::Range(1u, 25u));
+
+// Beams with every kind of load and end: a single cantilever among them, trapezoids and
+// triangles beside the uniform and point loads, and holes whose zones reach into the
+// neighbouring spans.
+TBeam RandomBeamWithHoles(std::mt19937& random) {
+    std::uniform_int_distribution<int> spanCount(1, 5);
+    std::uniform_int_distribution<int> lengthDm(12, 70);
+    std::uniform_int_distribution<int> endKind(0, 2);
+    const int n = spanCount(random);
+    std::vector<int32_t> lengths;
+    for (int i = 0; i < n; ++i) {
+        lengths.push_back(lengthDm(random) * 100);
+    }
+    const int32_t kinds[] = {SupportHinge, SupportFixed, SupportFree};
+    int32_t left = kinds[endKind(random)];
+    int32_t right = kinds[endKind(random)];
+    if (n == 1 && (left == SupportFree || right == SupportFree)) {
+        // The one span that a free end leaves carrying load: held fast at the other.
+        (left == SupportFree ? right : left) = SupportFixed;
+    }
+    if (n == 2 && left == SupportFree && right == SupportFree) {
+        right = SupportFixed;
+    }
+    std::uniform_real_distribution<float> angle(0, 25);
+    TBeam beam = MakeBeam(lengths, left, right, std::floor(angle(random)));
+    std::uniform_int_distribution<int> loadsPerSpan(1, 3);
+    std::uniform_int_distribution<int> kind(2, 5);
+    std::uniform_int_distribution<int> value(20, 600);
+    std::bernoulli_distribution permanent(0.3);
+    std::bernoulli_distribution hole(0.6);
+    for (int i = 0; i < n; ++i) {
+        const int32_t length = beam.Spans[static_cast<std::size_t>(i)].Length;
+        std::uniform_int_distribution<int32_t> at(1, length / 10 - 1);
+        const int count = loadsPerSpan(random);
+        for (int l = 0; l < count; ++l) {
+            const LoadValue v{static_cast<float>(value(random)), 1.2f, 0.5f};
+            const int32_t start = at(random) * 10;
+            std::uniform_int_distribution<int32_t> part(1, (length - start) / 10);
+            switch (kind(random)) {
+            case LoadWholeSpan:
+                AddSpanLoad(beam, i, v);
+                break;
+            case LoadPartSpan:
+                AddPartLoad(beam, i, v, start, part(random) * 10);
+                break;
+            case LoadPoint:
+                AddPointLoad(beam, i, v, start);
+                break;
+            default:
+                // A triangle now and then: one of its two values 0.
+                AddTrapezoidLoad(beam, i, v, static_cast<float>(value(random) % 3 * 200), start,
+                                 part(random) * 10);
+                break;
+            }
+            MarkLast(beam, i, permanent(random));
+        }
+        if (hole(random)) {
+            // Near an end or inside: the zone of one near an inner support takes the
+            // neighbour's samples too.
+            const int32_t where[] = {60, length / 3, length - 60};
+            AddHole(beam, i, 50, where[static_cast<std::size_t>(value(random) % 3)]);
+        }
+    }
+    return beam;
+}
+
+class BruteForceWithHolesTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(BruteForceWithHolesTest, EnvelopeIsTheExtremeOfEveryArrangement) {
+    std::mt19937 random(GetParam());
+    ExpectEveryArrangement(RandomBeamWithHoles(random));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BruteForceWithHolesTest, ::testing::Range(1u, 31u));
 
 } // namespace
 } // namespace balka

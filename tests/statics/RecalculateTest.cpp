@@ -147,10 +147,11 @@ TEST_F(RecalculateTest, EmptySpansTableBlanksThePicture) {
     EXPECT_EQ(view.Status[PanelStatus], "Статус - формирование схемы");
 }
 
-TEST_F(RecalculateTest, CaptionGainsTheStarOnlyForAProjectWithAFile) {
+// A change is a change whether or not the project has a file yet.
+TEST_F(RecalculateTest, CaptionGainsTheStarWithOrWithoutAFile) {
     AppendSpan(workspace, "4");
     workspace.Recalculate();
-    EXPECT_EQ(view.Caption, "Драволит-Балка");
+    EXPECT_EQ(view.Caption, "Драволит-Балка*");
     workspace.Beam.FilePath = "/home/user/балка.lvl";
     workspace.Beam.FileName = "балка.lvl";
     workspace.Recalculate();

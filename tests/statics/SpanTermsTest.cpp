@@ -141,21 +141,32 @@ class SpanTermsEdgeTest : public ::testing::Test {
     void SetUp() override { SetDecimalSeparator(','); }
 };
 
-TEST_F(SpanTermsEdgeTest, OddLengthCentreIsHalfAMillimetreShortInRestrainedSpans) {
-    // 1001 mm of load from 0: the centre is taken at 500 mm, not 500.5 mm.
+TEST_F(SpanTermsEdgeTest, OddLengthLoadActsAtItsExactCentre) {
+    // 1001 mm of load from 0: the centre lies at 500,5 mm, not at 500 mm.
     TBeam beam = MakeBeam({6000}, SupportFixed, SupportHinge);
     statics_test::AddPartLoad(beam, 0, {100}, 0, 1001);
     BuildNodes(beam);
     ClassifySpans(beam);
     ComputeSpanTerms(beam, 0);
-    const float L = 6, a = 0.5f, b = L - a, c = 1.001f, w = 100;
-    ExpectClose(beam.Nodes[0].MLeft0, -(w * a * b * c * (L + b - c * c / (4 * a)) / (2 * L * L)));
+    const double L = 6, a = 0.5005, b = L - a, c = 1.001, w = 100;
+    const double ML = -(w * a * b * c * (L + b - c * c / (4 * a)) / (2 * L * L));
+    // -42,0903 kg*m; the centre taken at 500 mm gave -42,0521.
+    EXPECT_NEAR(beam.Nodes[0].MLeft0, ML, 1e-3);
+}
+
+// 100 kg/m over 12,345 m: 617,25 kg at each end, not 617,3 and 617,2 from a centre 0,5 mm left.
+TEST_F(SpanTermsEdgeTest, OddLengthSpanSharesItsUniformLoadEqually) {
+    TBeam beam = MakeBeam({12345}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    ComputeSimpleReactions(beam);
+    EXPECT_NEAR(beam.Spans[0].RA0, 617.25, 0.005);
+    EXPECT_NEAR(beam.Spans[0].RB0, 617.25, 0.005);
 }
 
 TEST_F(SpanTermsEdgeTest, LoadCentredOnTheFixedEndGivesNoMomentInsteadOfNaN) {
-    // A 1 mm load at the fixed end has its halved centre exactly on the end.
+    // A load of no length at the fixed end has its centre exactly on the end.
     TBeam beam = MakeBeam({6000}, SupportFixed, SupportHinge);
-    statics_test::AddPartLoad(beam, 0, {100}, 0, 1);
+    statics_test::AddPartLoad(beam, 0, {100}, 0, 0);
     BuildNodes(beam);
     ClassifySpans(beam);
     ComputeSpanTerms(beam, 0);

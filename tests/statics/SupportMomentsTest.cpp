@@ -1,5 +1,6 @@
 // Support moments of continuous beams against the textbook values: two and three equal spans,
-// fixed ends, a pinned end, cantilever overhangs at both ends and an unloaded inner span.
+// fixed ends, a pinned end, cantilever overhangs at both ends and an unloaded inner span; and
+// the factored system of the arrangements giving the same moments to the last bit.
 #include "statics/SupportMoments.h"
 
 #include "statics/SpanTerms.h"
@@ -9,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <vector>
 
 namespace balka {
 namespace {
 
 using statics_test::AddBeamLoad;
+using statics_test::AddPartLoad;
 using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
 using statics_test::ExpectClose;
@@ -139,6 +142,73 @@ TEST_F(SupportMomentsEdgeTest, FourUnequalSpansMatchTheThreeMomentEquations) {
     EXPECT_EQ(beam.Spans[0].MA, 0.0f);
     EXPECT_EQ(beam.Spans[3].MB, 0.0f);
 }
+
+// The factored system solved for the load moments the nodes hold gives what the dense
+// elimination gives, bit for bit: short beams with every kind of end, and beams of up to 100
+// spans, whose rows grow past the scaling limit, with spans from 2 mm to 20 m.
+struct FactoredCase {
+    const char* name;
+    int spans;
+    int32_t shortestMm;
+    int32_t longestMm;
+};
+
+void PrintTo(const FactoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FactoredSystemTest : public ::testing::TestWithParam<FactoredCase> {};
+
+TEST_P(FactoredSystemTest, GivesTheDenseMomentsToTheLastBit) {
+    const FactoredCase& c = GetParam();
+    std::mt19937 random(static_cast<unsigned>(c.spans * 7919 + c.shortestMm));
+    const int32_t ends[] = {SupportHinge, SupportFixed, SupportFree};
+    for (int trial = 0; trial < 9; ++trial) {
+        std::uniform_int_distribution<int32_t> length(c.shortestMm, c.longestMm);
+        std::vector<int32_t> lengths;
+        for (int i = 0; i < c.spans; ++i) {
+            lengths.push_back(length(random));
+        }
+        int32_t left = ends[trial % 3];
+        int32_t right = ends[trial / 3];
+        if (c.spans <= 2 && (left == SupportFree || right == SupportFree)) {
+            left = SupportFixed;
+        }
+        TBeam beam = MakeBeam(lengths, left, right);
+        std::uniform_real_distribution<float> value(10, 900);
+        for (int i = 0; i < c.spans; ++i) {
+            const int32_t mm = beam.Spans[static_cast<std::size_t>(i)].Length;
+            AddPointLoad(beam, i, {value(random)}, mm / 3);
+            AddPartLoad(beam, i, {value(random)}, mm / 5, mm / 2);
+        }
+        SolveBeam(beam);
+        std::vector<float> leftMoments;
+        std::vector<float> rightMoments;
+        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+            leftMoments.push_back(beam.Nodes[i].MLeft0);
+            rightMoments.push_back(beam.Nodes[i + 1].MRight0);
+        }
+        const TEndMoments factored =
+            SolveEndMoments(FactorSupportSystem(beam), leftMoments, rightMoments);
+        ASSERT_EQ(factored.MA.size(), beam.Spans.size());
+        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "trial " << trial << ", span " << i);
+            EXPECT_EQ(factored.MA[i], beam.Spans[i].MA);
+            EXPECT_EQ(factored.MB[i], beam.Spans[i].MB);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, FactoredSystemTest,
+                         ::testing::Values(FactoredCase{"OneSpan", 1, 1000, 9000},
+                                           FactoredCase{"ThreeSpans", 3, 1000, 9000},
+                                           FactoredCase{"SevenSpans", 7, 500, 12000},
+                                           FactoredCase{"ThirtySpans", 30, 3000, 6000},
+                                           FactoredCase{"HundredSpans", 100, 1000, 20000000},
+                                           FactoredCase{"HundredSpansOfMillimetres", 100, 2, 40}),
+                         [](const ::testing::TestParamInfo<FactoredCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
 } // namespace balka

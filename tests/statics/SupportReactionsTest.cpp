@@ -230,6 +230,19 @@ TEST_F(SupportReactionsTest, LongTermPartTakesEachLoadsOwnKd) {
     }
 }
 
+// 100 kg/m over 12,345 m: 617,25 kg at each end. With the load's centre half a millimetre left,
+// as an odd length once put it, the two ends took 617,3 and 617,2.
+TEST_F(SupportReactionsTest, OddMillimetreSpanSharesItsUniformLoadEqually) {
+    TBeam beam = MakeBeam({12345}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    const TSupportReactions reactions = ComputeSupportReactions(beam);
+    ASSERT_EQ(reactions.Supports.size(), 2u);
+    for (const TSupportReaction& support : reactions.Supports) {
+        EXPECT_NEAR(support.Normative, 617.25, 0.005);
+        EXPECT_NEAR(support.Design, 617.25, 0.005);
+    }
+}
+
 TEST_F(SupportReactionsTest, SlopedBeamGivesVerticalForces) {
     TBeam sloped = MakeBeam({3000}, SupportHinge, SupportHinge, 30);
     AddBeamLoad(sloped, W100);

@@ -52,7 +52,7 @@ class CatalogueWindowTest : public QObject {
         CatalogueWindow window(editor);
         QCOMPARE(window.windowTitle(), QStringLiteral("Сортамент"));
         for (const QString& text :
-             {QStringLiteral("Добавить толщину"), QStringLiteral("Добавить высоту"),
+             {QStringLiteral("Добавить ширину"), QStringLiteral("Добавить высоту"),
               QStringLiteral("Удалить строку"), QStringLiteral("Удалить столбец"),
               QStringLiteral("ОК")}) {
             QVERIFY2(Button(window, text) != nullptr, qPrintable(text));
@@ -63,7 +63,8 @@ class CatalogueWindowTest : public QObject {
         QCOMPARE(grid->horizontalHeaderItem(3)->text(), QStringLiteral("360"));
         QCOMPARE(grid->verticalHeaderItem(1)->text(), QStringLiteral("51"));
         QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("2"));
-        QCOMPARE(window.size(), QSize(418, 329));
+        // The grid, its buttons and the two lines of the colours' legend.
+        QCOMPARE(window.size(), QSize(418, 369));
         window.show();
         QTest::mouseClick(Button(window, QStringLiteral("ОК")), Qt::LeftButton);
         QVERIFY(window.isHidden());
@@ -78,7 +79,7 @@ class CatalogueWindowTest : public QObject {
         window.show();
         QTest::keyClicks(window.WidthBox(), "4x5,");
         QCOMPARE(window.WidthBox()->text(), QStringLiteral("45"));
-        QTest::mouseClick(Button(window, QStringLiteral("Добавить толщину")), Qt::LeftButton);
+        QTest::mouseClick(Button(window, QStringLiteral("Добавить ширину")), Qt::LeftButton);
         QVERIFY(sink_.Messages.empty());
         QCOMPARE(window.Grid()->rowCount(), 4);
         QCOMPARE(window.Grid()->verticalHeaderItem(1)->text(), QStringLiteral("45"));
@@ -138,10 +139,10 @@ class CatalogueWindowTest : public QObject {
         CatalogueEditor editor(File(), sink_);
         editor.LoadCatalogue();
         CatalogueWindow window(editor);
-        QCOMPARE(window.size(), QSize(418, 329));
+        QCOMPARE(window.size(), QSize(418, 369));
         window.HeightBox()->setText(QStringLiteral("10"));
         QTest::mouseClick(Button(window, QStringLiteral("Добавить высоту")), Qt::LeftButton);
-        QCOMPARE(window.size(), QSize(43 + 39 * 10 + 24, 329));
+        QCOMPARE(window.size(), QSize(43 + 39 * 10 + 24, 369));
         QCOMPARE(window.Grid()->width(), 43 + 39 * 10);
     }
 };

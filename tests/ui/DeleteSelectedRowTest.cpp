@@ -8,6 +8,7 @@
 #include "ui/QtMessageSink.h"
 
 #include "model/Numbers.h"
+#include "project/ProjectCommands.h"
 #include "refdata/CatalogueEditor.h"
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingView.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 namespace balka {
@@ -120,6 +122,58 @@ class DeleteSelectedRowTest : public QObject {
         holes.bAddClick();
         QCOMPARE(workspace.Beam.HoleCount, 1);
         DeletesOnlyTheSelectedRow(window, 2, [&] { return workspace.Beam.HoleCount; });
+    }
+
+    // An opened project shows no row chosen: "Удалить" straight away deletes nothing and says
+    // what to do; a row the user clicks goes, and the row that moves into its place is not
+    // taken by the next click.
+    void anOpenedProjectHasNoRowChosen() {
+        Workspace workspace(view, messages);
+        GeometryWindow geometry(workspace);
+        LoadsWindow loads(workspace);
+        HolesWindow holes(workspace);
+        for (QWidget* window : std::initializer_list<QWidget*>{&geometry, &loads, &holes}) {
+            window->show();
+        }
+        const std::filesystem::path example = std::filesystem::path(BALKA_TEST_DATA) / ".." / ".." /
+                                              "examples" / "Балка-с-отверстиями.lvl";
+        QCOMPARE(OpenProject(workspace, example.string()), OpenResult::Opened);
+        QCOMPARE(workspace.Beam.LoadCount, 2);
+        QCOMPARE(workspace.Beam.HoleCount, 2);
+
+        struct Table {
+            QWidget& Window;
+            int Column;
+            std::function<int32_t()> Count;
+            const char* Refusal;
+        };
+        const Table tables[] = {
+            {geometry, 1, [&] { return workspace.Beam.SpanCount; },
+             "Выберите в таблице пролет, который нужно удалить."},
+            {loads, 3, [&] { return workspace.Beam.LoadCount; },
+             "Выберите в таблице нагрузку, которую нужно удалить."},
+            {holes, 2, [&] { return workspace.Beam.HoleCount; },
+             "Выберите в таблице отверстие, которое нужно удалить."},
+        };
+        for (const Table& table : tables) {
+            auto* grid = table.Window.findChild<QTableWidget*>("Grid");
+            QVERIFY2(grid->selectedItems().isEmpty(), table.Refusal);
+            const int32_t before = table.Count();
+            messages.Messages.clear();
+            ClickButton(table.Window, "bDelete");
+            QCOMPARE(table.Count(), before);
+            QCOMPARE(messages.Messages, std::vector<std::string>{table.Refusal});
+        }
+        // The loads and the holes: the chosen row goes, the next one is not chosen for the user.
+        for (const Table& table : {tables[1], tables[2]}) {
+            auto* grid = table.Window.findChild<QTableWidget*>("Grid");
+            Click(grid, 0, table.Column);
+            ClickButton(table.Window, "bDelete");
+            QCOMPARE(table.Count(), 1);
+            QVERIFY2(grid->selectedItems().isEmpty(), table.Refusal);
+            ClickButton(table.Window, "bDelete");
+            QCOMPARE(table.Count(), 1);
+        }
     }
 
     void catalogueAsksAndDeletesOnlyTheSelectedSize() {

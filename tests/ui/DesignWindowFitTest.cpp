@@ -7,7 +7,9 @@
 #include "graphics/SelectionChart.h"
 #include "model/Numbers.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +71,59 @@ class DesignWindowFitTest : public QObject {
         bench_.Space->Recalculate();
         QTest::keyClick(width->lineEdit(), Qt::Key_Enter);
         QVERIFY(bench_.Space->Beam.Calculated);
+    }
+
+    // A person clicks into the size box and presses Enter: the key reaches the window through
+    // the focused list, not through its inner line.
+    void EnterInASizeBoxRunsTheCalculation() {
+        for (const char* name : {"cbWidth", "cbHeight"}) {
+            bench_.EnterBeam();
+            QVERIFY(!bench_.Space->Beam.Calculated);
+            auto* box = static_cast<QComboBox*>(bench_.Window->Control(name));
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, Qt::Key_Return);
+            QVERIFY2(bench_.Space->Beam.Calculated, name);
+            QVERIFY(bench_.Window->ResultsPanel()->isVisible());
+            // The typed keys go through the same way, digits only.
+            QTest::keyClicks(QApplication::focusWidget(), "x");
+            QVERIFY2(!box->currentText().contains(QLatin1Char('x')), name);
+        }
+        QVERIFY(bench_.Messages.Messages.empty());
+    }
+
+    // Each cell's tooltip names its size and verdict.
+    void ChartCellsSayWhatTheyAre() {
+        bench_.EnterBeam();
+        QTest::mouseClick(bench_.Window->SelectButton(), Qt::LeftButton);
+        QLabel* chart = bench_.Window->SelectionChart();
+        const SelectionChartData& data = bench_.Space->Design.Chart;
+        const SelectionChartLayout layout =
+            LayOutSelectionChart(data, chart->pixmap().width(), chart->pixmap().height());
+        QStringList tips;
+        for (int32_t row = 0; row < 2; ++row) {
+            for (int32_t column = 0; column < 3; ++column) {
+                const PixelPoint at = SelectionCellCentre(layout, row, column);
+                QHelpEvent hover(QEvent::ToolTip, QPoint(at.X, at.Y),
+                                 chart->mapToGlobal(QPoint(at.X, at.Y)));
+                QApplication::sendEvent(chart, &hover);
+                const QString tip = chart->toolTip();
+                const QString size = QString::number(data.Widths[static_cast<size_t>(row)]) +
+                                     QStringLiteral("×") +
+                                     QString::number(data.Heights[static_cast<size_t>(column)]);
+                QVERIFY2(tip.contains(size), qPrintable(tip));
+                const int32_t code =
+                    data.Codes[static_cast<size_t>(row)][static_cast<size_t>(column)];
+                QVERIFY2(tip.contains(QString::fromUtf8(SelectionVerdictText(code))),
+                         qPrintable(tip));
+                QCOMPARE(tip.contains(QStringLiteral("не проходит по прочности")),
+                         code == SelectionFailsStrength);
+                tips << tip;
+            }
+        }
+        tips.removeDuplicates();
+        QCOMPARE(tips.size(), 6);
     }
 
     void ClickOnAChartCellCalculatesThatSize() {

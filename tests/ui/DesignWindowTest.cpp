@@ -5,6 +5,7 @@
 #include "DesignWindowBench.h"
 #include "ui/UtilisationColumn.h"
 
+#include "design/BearingCheck.h"
 #include "model/Numbers.h"
 
 #include <QCheckBox>
@@ -17,6 +18,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace balka {
 
@@ -88,6 +91,27 @@ class DesignWindowTest : public QObject {
 
         bench_.Space->Recalculate();
         QCOMPARE(bench_.Window->width(), 330);
+    }
+
+    // A seat too short says how long it must be, as the report does.
+    void AFailingBearingLineGivesTheRequiredLength() {
+        bench_.EnterBeam();
+        bench_.Space->Reactions.SetBearingLengths({5});
+        QTest::mouseClick(bench_.Window->CalculateButton(), Qt::LeftButton);
+        QVERIFY(bench_.Messages.Messages.empty());
+        const std::vector<TBearingCalc>& bearings = bench_.Space->BeamCalc.Bearings;
+        QVERIFY(!bearings.empty());
+        QCOMPARE(bearings.front().Verdict, TBearingVerdict::Failed);
+        const QString line = QStringLiteral("Опора 1: N > Nпред, ");
+        const QString required =
+            QStringLiteral("проверка на смятие не выполняется, требуется не менее ") +
+            QString::fromStdString(FormatCompact(RequiredLengthMm(bearings.front().Required))) +
+            QStringLiteral(" мм.");
+        const QStringList shown = bench_.Window->ResultsBox()->toPlainText().split('\n');
+        const auto failing = std::find_if(
+            shown.begin(), shown.end(), [&](const QString& text) { return text.startsWith(line); });
+        QVERIFY(failing != shown.end());
+        QVERIFY2(failing->endsWith(required), qPrintable(*failing));
     }
 
     void RefusalFocusesTheField() {

@@ -315,6 +315,31 @@ class MainWindowTest : public QObject {
         QVERIFY(bench.messages.Messages.empty());
     }
 
+    // A PDF chosen over the open project would replace it, whatever name leads there: the
+    // export is refused with a message and the project keeps its bytes.
+    void pdfExportOntoTheOpenProjectIsRefused() {
+        ReportBench bench;
+        const std::filesystem::path project = bench.program.Path() / "Перекрытие.lvl";
+        WriteFileReplacing(project, "[Геометрия]\r\n");
+        bench.ws->Beam.FilePath = project.string();
+        const std::filesystem::path link = bench.program.Path() / "отчет.pdf";
+        std::filesystem::create_symlink(project, link);
+        for (const std::filesystem::path& chosen :
+             {project, link, bench.program.Path() / "." / "Перекрытие.lvl"}) {
+            bench.messages.Messages.clear();
+            bench.window.Desktop.AskPdfPath = [&chosen](const QString&) {
+                return QString::fromStdString(chosen.string());
+            };
+            bench.window.CommandAction(Command::ExportPdf)->trigger();
+            QCOMPARE(bench.messages.Messages,
+                     std::vector<std::string>{"Не удалось записать файл \"" + chosen.string() +
+                                              "\": это файл проекта \"" + project.string() +
+                                              "\", он был бы потерян."});
+            QCOMPARE(ReadWholeFile(project), std::optional<std::string>("[Геометрия]\r\n"));
+        }
+        QVERIFY(std::filesystem::is_symlink(link));
+    }
+
     // Each export is a new document with the project's name, tables and picture; without a word
     // processor the user learns where it lies.
     void wordExportWritesANewDocumentEachTime() {

@@ -4,6 +4,7 @@
 #include "design/DesignCalculation.h"
 #include "graphics/DrawingStyle.h"
 #include "model/Numbers.h"
+#include "project/PointQueries.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TableRows.h"
 #include "ui/DrawingArea.h"
@@ -103,6 +104,53 @@ class ReadoutTest : public QObject {
         // An edit makes the calculation stale: the deflection goes, the kept line stays.
         ws_->Recalculate();
         QCOMPARE(Lines(area_->KeptReadout()).size(), 3);
+    }
+
+    // The values are those at the x the read-out shows, to the last digit: the command line's
+    // --at with that x gives the same lines. A span of 12,345 m puts most columns between
+    // millimetres.
+    void readsAtTheXItShows() {
+        ws_->Loads.ClearLoads();
+        ws_->Geometry.Grid.SetCell(1, 1, "12,345");
+        AppendLoad(*ws_, {"1", "2", "100", "1", "1", " ", " "});
+        ws_->Recalculate();
+        const int first = BeamPixelX(ws_->Style, 0);
+        const int last = BeamPixelX(ws_->Style, 12345);
+        int compared = 0;
+        for (int column = first + 5; column < last - 5; column += 7) {
+            QTest::mouseMove(area_, QPoint(column, 200));
+            const std::optional<TReadout> readout = area_->HoverReadout();
+            QVERIFY(readout.has_value());
+            const std::string& xLine = readout->Lines.front();
+            QVERIFY(xLine.starts_with("x = ") && xLine.ends_with(" м"));
+            const std::string x = xLine.substr(4, xLine.size() - 4 - std::string(" м").size());
+            const TPointQueries query = QueryPoints({x}, ws_->Beam, nullptr);
+            QCOMPARE(query.Values.size(), size_t{1});
+            QCOMPARE(Lines(readout), Lines(TReadout{0, PointValueLines(query.Values[0])}));
+            ++compared;
+        }
+        QVERIFY(compared > 50);
+    }
+
+    // The box of values hides nothing drawn: the load's label beside the line stays in sight.
+    void theBoxCoversNoLabel() {
+        for (const int32_t mm : {0, 1000, 2000, 3000, 4000}) {
+            QTest::mouseMove(area_, QPoint(BeamPixelX(ws_->Style, static_cast<float>(mm)), 200));
+            const std::optional<TReadout> readout = area_->HoverReadout();
+            QVERIFY(readout.has_value());
+            const QRect box = area_->ReadoutBox(*readout);
+            const QImage& picture = window_->Picture();
+            QVERIFY(picture.rect().contains(box));
+            const QRgb back = qRgb(ws_->Style.BackColor.R, ws_->Style.BackColor.G,
+                                   ws_->Style.BackColor.B);
+            int covered = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    covered += picture.pixel(x, y) != back ? 1 : 0;
+                }
+            }
+            QVERIFY2(covered == 0, qPrintable(QString::number(mm)));
+        }
     }
 
   private:
