@@ -205,6 +205,40 @@ TEST_F(TimoshenkoDeflectionsTest, PartAndPointLoadsKeepTheSlopeAndTheLineTogethe
     ExpectClose(calc.SpanCalcs[0].BendingDeflection, 1e6 * largest / EI);
 }
 
+// With the arrangements of temporary loads, every span's deflection under its worst arrangement,
+// found by superposing the load cases with shear flexibility, is that of the beam loaded so.
+TEST_F(TimoshenkoDeflectionsTest, WorstArrangementDeflectsAsTheBeamLoadedSo) {
+    TBeam beam = MakeBeam({1500, 4000, 1200, 5000, 2000}, SupportFree, SupportFree);
+    AddBeamLoad(beam, {100});
+    for (TSpan& span : beam.Spans) {
+        span.Loads.back().Permanent = true;
+    }
+    AddSpanLoad(beam, 0, {200});
+    AddSpanLoad(beam, 1, {300});
+    AddPointLoad(beam, 2, {900}, 600);
+    AddSpanLoad(beam, 3, {250});
+    AddPointLoad(beam, 4, {400}, 2000);
+    beam.Patterning = true;
+    const TBeamCalc arranged = Deflect(beam);
+    for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "span " << i);
+        TBeam loaded = beam;
+        loaded.Patterning = false;
+        SetShearFlexibility(loaded, 0);
+        for (std::size_t k = 0; k < loaded.Spans.size(); ++k) {
+            if (!arranged.SpanCalcs[i].DeflectionArrangement.Loaded[k]) {
+                std::vector<TLoad>& loads = loaded.Spans[k].Loads;
+                loads.erase(std::remove_if(loads.begin(), loads.end(),
+                                           [](const TLoad& load) { return !load.Permanent; }),
+                            loads.end());
+            }
+        }
+        const TBeamCalc direct = Deflect(loaded);
+        ExpectClose(arranged.SpanCalcs[i].BendingDeflection, direct.SpanCalcs[i].BendingDeflection);
+        ExpectClose(arranged.SpanCalcs[i].ShearShare, direct.SpanCalcs[i].ShearShare);
+    }
+}
+
 TEST_F(TimoshenkoDeflectionsTest, NoShearFlexibilityLeavesEveryNumberAsItWas) {
     TBeam classical = MakeBeam({4000, 1200, 5000, 2000}, SupportFixed, SupportFree);
     AddBeamLoad(classical, {100});
