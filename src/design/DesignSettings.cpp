@@ -39,13 +39,13 @@ constexpr std::string_view kServiceLife = "Срок службы, лет";
 constexpr std::string_view kTallRoom = "Высота помещения более 6 м";
 
 // Every key in the file's order; those holding a list index with the size of their list, the
-// flags with 2, the texts with 0.
+// flags with -1 (a list of two items is no flag: "Нормы" takes only 0 and 1), the texts with 0.
 struct KeyKind {
     std::string_view Key;
     int32_t ListSize;
 };
 constexpr int32_t kText = 0;
-constexpr int32_t kFlag = 2;
+constexpr int32_t kFlag = -1;
 constexpr KeyKind kKeys[] = {
     {kType, 4},           {kWidthCount, kText}, {kWidth, kText},     {kHeight, kText},
     {kClassResp, 3},      {kClassExp, 3},       {kAntipiren, kFlag}, {kTemp35, kFlag},
@@ -195,6 +195,18 @@ void WriteDesignSettings(Profile& profile, const DesignSettings& settings) {
     flag(kRast, settings.Rast);
     text(kRastCount, settings.RastCount);
     flag(kPatterning, settings.Patterning);
+    // A project of the former rules whose keys of the current ones all read as a file without
+    // them does is written without them, so the files of earlier versions stay as they were.
+    DesignSettings withoutLaterKeys;
+    withoutLaterKeys.Norms = TDesignNorms::Former;
+    if (settings.Norms == withoutLaterKeys.Norms &&
+        settings.StrengthClassIndex == withoutLaterKeys.StrengthClassIndex &&
+        settings.LoadModeIndex == withoutLaterKeys.LoadModeIndex &&
+        settings.UseClassIndex == withoutLaterKeys.UseClassIndex &&
+        settings.ServiceLife == withoutLaterKeys.ServiceLife &&
+        settings.TallRoom == withoutLaterKeys.TallRoom) {
+        return;
+    }
     number(kNorms, static_cast<int32_t>(settings.Norms));
     number(kStrengthClass, settings.StrengthClassIndex);
     number(kLoadMode, settings.LoadModeIndex);

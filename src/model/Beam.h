@@ -64,16 +64,15 @@ struct TWeak {
     int32_t ZoneEnd = 0;
     float ZoneMaxM = 0;
     float ZoneMaxQ = 0;
-    // What the hole check compares with the capacities: γn times ZoneMaxM and ZoneMaxQ, written
-    // by the design (the same values under the former rules).
-    float CheckedM = 0;
-    float CheckedQ = 0;
+    // γn of the design that checked the hole: the check compares γn times ZoneMaxM and ZoneMaxQ
+    // with the capacities (1 under the former rules, so the same values).
+    float ImportanceFactor = 1;
     float NetInertia = 0;
     float NetModulus = 0;
     float NetStaticMoment = 0;
     float MomentCapacity = 0;
     float ShearCapacity = 0;
-    // Shares used, in percent: CheckedM / MomentCapacity and CheckedQ / ShearCapacity times 100
+    // Shares used, in percent: γn ZoneMaxM / MomentCapacity and γn ZoneMaxQ / ShearCapacity x 100
     // for an admissible hole; for a too weak one, the net area the rules ask for over the net
     // area left (infinite when the hole takes the whole height).
     float MomentUtilisation = 0;

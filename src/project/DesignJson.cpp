@@ -2,6 +2,7 @@
 #include "project/DesignJson.h"
 
 #include "design/CurrentRulesFactors.h"
+#include "design/HoleChecks.h"
 #include "project/CalculationJson.h"
 #include "refdata/LvlClasses.h"
 
@@ -18,7 +19,6 @@ nlohmann::ordered_json SpanCalcJson(const TSpanCalc& span) {
             {"StressLimit", JsonFloat(span.StressLimit)},
             {"DeflectionLimit", JsonFloat(span.DeflectionLimit)},
             {"BendingDeflection", JsonFloat(span.BendingDeflection)},
-            {"ShearDeflection", JsonFloat(span.ShearDeflection)},
             {"BreakPoints", span.BreakPoints},
             {"StartSlope", JsonFloat(span.StartSlope)},
             {"MaxDeflectionX", JsonFloat(span.MaxDeflectionX)},
@@ -43,8 +43,8 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
             {"OffsetY", weak.OffsetY},
             {"ZoneStart", weak.ZoneStart},
             {"ZoneEnd", weak.ZoneEnd},
-            {"ZoneMaxM", JsonFloat(weak.CheckedM)},
-            {"ZoneMaxQ", JsonFloat(weak.CheckedQ)},
+            {"ZoneMaxM", JsonFloat(CheckedMoment(weak))},
+            {"ZoneMaxQ", JsonFloat(CheckedShear(weak))},
             {"NetInertia", JsonFloat(weak.NetInertia)},
             {"NetModulus", JsonFloat(weak.NetModulus)},
             {"NetStaticMoment", JsonFloat(weak.NetStaticMoment)},

@@ -242,7 +242,7 @@ std::string HoleRow(const TWeak& hole, int32_t number, int32_t span, const TRepo
     } else {
         html += Cell(F(hole.NetModulus)) + Cell(F(hole.NetInertia)) +
                 Cell(F(hole.NetStaticMoment)) + Cell(F(hole.MomentCapacity)) +
-                Cell(F(hole.CheckedM)) + Cell(F(hole.ShearCapacity)) + Cell(F(hole.CheckedQ));
+                Cell(F(CheckedMoment(hole))) + Cell(F(hole.ShearCapacity)) + Cell(F(CheckedShear(hole)));
         html += HoleVerdict(hole) == THoleVerdict::Failed ? "<td>не проходит</td>"
                                                           : "<td>проходит</td>";
     }

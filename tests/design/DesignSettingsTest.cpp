@@ -77,6 +77,24 @@ TEST_F(DesignSettingsTest, WritesEveryKeyInOrder) {
                                 "Высота помещения более 6 м=1\r\n"));
 }
 
+// A project of the former rules whose other keys of the current rules stand at what a file
+// without them reads is written as earlier versions wrote it, and reads back the same.
+TEST_F(DesignSettingsTest, FormerRulesAtTheFileDefaultsWriteNoKeysOfTheCurrentRules) {
+    DesignSettings written;
+    written.Norms = TDesignNorms::Former;
+    Profile profile;
+    WriteDesignSettings(profile, written);
+    const std::string text = DecodeFileText(profile.ToFileBytes());
+    EXPECT_TRUE(text.ends_with("Невыгодное загружение=1\r\n")) << text;
+    EXPECT_EQ(text.find("Нормы"), std::string::npos);
+    EXPECT_EQ(ReadDesignSettings(Profile::FromFileBytes(profile.ToFileBytes())), written);
+    written.ServiceLife = "60";
+    Profile changed;
+    WriteDesignSettings(changed, written);
+    EXPECT_NE(DecodeFileText(changed.ToFileBytes()).find("Нормы=0\r\n"), std::string::npos);
+    EXPECT_EQ(ReadDesignSettings(Profile::FromFileBytes(changed.ToFileBytes())), written);
+}
+
 TEST_F(DesignSettingsTest, EveryFieldComesBack) {
     for (const DesignSettings& written : {ChangedSettings(), DesignSettings{}}) {
         Profile profile;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace balka {
@@ -120,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesignDialogNormsTest, FormerRulesDoNotReadTheServiceLife) {
     EnterFloorBeam();
     dialog.Materials = {"A"};
+    // The former rules read row A of the material table, typed in as the user would.
+    for (const auto& [column, value] :
+         {std::pair{1, "30"}, std::pair{2, "3"}, std::pair{3, "14000"}, std::pair{4, "4,9"}}) {
+        workspace.Material.GridEditCellDone(column, 1, value);
+    }
     dialog.Settings.Norms = TDesignNorms::Former;
     dialog.Settings.ServiceLife = "";
     const auto input = dialog.ReadInput();

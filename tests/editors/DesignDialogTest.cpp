@@ -144,8 +144,10 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
+// The former rules, which read the material table these tests were written with.
 DesignSettings Valid() {
     DesignSettings s;
+    s.Norms = TDesignNorms::Former;
     s.Width = "45";
     s.Height = "300";
     return s;
@@ -349,12 +351,13 @@ TEST_F(DesignDialogTest, IndexesFromAFileOutsideTheirListsTakeTheDefaults) {
     s.TypeIndex = 7;
     s.ClassRespIndex = -1;
     s.ClassExpIndex = 3;
-    s.DeflectionIndex = 9;
+    s.DeflectionIndex = 10;
     dialog.SetSettings(s);
     EXPECT_EQ(dialog.Settings.TypeIndex, 0);
     EXPECT_EQ(dialog.Settings.ClassRespIndex, 1);
     EXPECT_EQ(dialog.Settings.ClassExpIndex, 0);
-    EXPECT_EQ(dialog.Settings.DeflectionIndex, 2);
+    // The list's last item, the limit of the table, is the default now.
+    EXPECT_EQ(dialog.Settings.DeflectionIndex, DesignDialog::TableDeflectionIndex);
 }
 
 TEST_F(DesignDialogTest, OneExtraPanelIsOpenAtATime) {
