@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -58,8 +59,21 @@ TEST(FormerRulesRegressionTest, EveryProjectKeepsItsNumbers) {
         std::ostringstream out;
         std::ostringstream err;
         RunCommandLine({"--calc", (RepositoryRoot() / file).string(), "--json"}, out, err, setup);
-        const nlohmann::json actual = nlohmann::json::parse(out.str());
-        EXPECT_EQ(actual.at("design").at("Norms"), "прежние");
+        nlohmann::json actual = nlohmann::json::parse(out.str());
+        // The golden messages name their files from the repository's root.
+        if (actual.at("message").is_string()) {
+            std::string message = actual.at("message").get<std::string>();
+            const std::string root = (RepositoryRoot() / "").string();
+            for (std::size_t at = message.find(root); at != std::string::npos;
+                 at = message.find(root)) {
+                message.erase(at, root.size());
+            }
+            actual["message"] = message;
+        }
+        // A project whose design was refused has no design to name its rules.
+        if (actual.at("design").is_object()) {
+            EXPECT_EQ(actual.at("design").at("Norms"), "прежние");
+        }
         ExpectHeld(expected, actual, file);
     }
 }
