@@ -27,6 +27,18 @@ constexpr float ShearDeflectionDivisor = 1.0f;
 
 } // namespace
 
+std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
+    std::vector<float> shares;
+    // The exact deflection has no factor to keep the supports' line out of.
+    const bool exact = calc.DeflectionMethod == TDeflectionMethod::Timoshenko;
+    for (const TSpan& span : beam.Spans) {
+        const float l = static_cast<float>(span.SlopeLength) * 0.1f;
+        shares.push_back(HasFreeEnd(span) || exact ? 0.0f
+                                          : 1.0f - 1.0f / ShearCorrectionFactor(calc.HeightCm, l));
+    }
+    return shares;
+}
+
 bool HasFreeEnd(const TSpan& span) {
     return span.Type == SpanOverhangRight || span.Type == SpanOverhangLeft;
 }
@@ -60,7 +72,7 @@ void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input)
     ComputeDeflectionLimits(calc, beam, input);
     // The spans are Timoshenko spans while their deflections are computed, and only then.
     SetShearFlexibility(beam, calc.ShearFlexibility);
-    ComputeDeflections(beam, calc, loads);
+    ComputeDeflections(beam, calc, loads, ChordShares(calc, beam));
     ApplyDeflectionMethod(calc, beam);
     ComputeDeflectionLines(calc, beam, loads);
     SetShearFlexibility(beam, 0);
@@ -143,6 +155,7 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     // The exact lines hold their shear part from the statics; the former rules add a free end's.
     run.ShearStiffness =
         calc.DeflectionMethod == TDeflectionMethod::Timoshenko ? 0.0f : ShearStiffness(calc);
+    run.ChordShares = ChordShares(calc, beam);
     // With the arrangements of temporary loads the beam shows the envelope of all of them: the
     // lowest line is drawn and read as the deflection, the highest beside it.
     const bool arranged = UsesArrangements(beam);

@@ -4,13 +4,18 @@
 // [1 + 19.2 (h / l)^2], the shear part of a simple span under a uniform load; a span with a free
 // end (an overhang or the single cantilever) adds instead its own exact shear deflection
 // (M(x) - M(support)) / (k G A), k = 5/6, G = E / 20, A = b h, with its sign: an overhang lifted
-// by the span behind it comes down by it. The exact deflection comes from the statics whole.
-// Lengths are along the slope; limits and deflections are millimetres.
+// by the span behind it comes down by it. Where supports settle or spring, the factor applies to
+// the beam's bending alone: U = chord + f (V - chord), chord the line through the displaced
+// supports, which the statics gives as f U0 with U0 the largest |V - (1 - 1 / f) chord|. The
+// exact deflection comes from the statics whole. Lengths are along the slope; limits and
+// deflections are millimetres.
 #pragma once
 
 #include "design/DesignRecords.h"
 #include "model/Beam.h"
 #include "statics/DeflectionRun.h"
+
+#include <vector>
 
 namespace balka {
 
@@ -36,6 +41,13 @@ float ShearStiffness(const TBeamCalc& calc);
 constexpr float FreeEndShearFactor = 5.0f / 6.0f;
 // [1 + 19.2 (h / l)^2] / k, the factor of the shear correction (h and l in cm).
 float ShearCorrectionFactor(float heightCm, float spanCm);
+
+// The shear correction multiplies the beam's own bending, not the displacement of its supports:
+// U = chord + f (V - chord) = f (V - (1 - 1 / f) chord), so the statics takes that share of the
+// supports' line off before it seeks the largest value and draws the line. A span with a free
+// end takes no factor but its own shear deflection, so nothing of its line is left out. One
+// share per span, for the section of calc.
+std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam);
 // DeflectionLine of every span: the bending line of the statics in mm, turned downward positive,
 // multiplied by its span's shear correction factor or, with a free end, with its own shear
 // deflection added, as the check treats the span's U0; with the arrangements of temporary loads

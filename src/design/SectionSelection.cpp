@@ -7,9 +7,12 @@
 #include "design/DesignChecks.h"
 #include "design/ExactDeflection.h"
 #include "design/HoleChecks.h"
+#include "design/SectionStiffness.h"
 #include "model/Numbers.h"
 #include "statics/Deflections.h"
+#include "statics/Recalculate.h"
 #include "statics/SpanTerms.h"
+#include "statics/Statics.h"
 #include "statics/SupportReactions.h"
 
 namespace balka {
@@ -103,9 +106,49 @@ bool FailsStabilityOrDeflection(const TBeamCalc& calc) {
     return false;
 }
 
+// A beam on yielding supports has the forces of each section's own stiffness: every candidate
+// solves the statics anew on a copy of the beam with its EI and takes every step of the design.
+int32_t EvaluateOnOwnStatics(const TSelectionRun& run, int32_t width, int32_t height) {
+    TBeamCalc& calc = run.Calc;
+    const TDesignInput& input = run.Input;
+    TBeam beam = run.Beam;
+    beam.DesignStatics.reset();
+
+    SetSection(calc, width, height, input.Count);
+    ComputeBasisFactors(calc, beam, input);
+    ComputeSectionStrengths(calc, input);
+    beam.BendingStiffness = BendingStiffness(calc.Modulus, calc.Inertia);
+    RunStatics(beam);
+    ResetSpanResults(calc, beam);
+    ComputeForceMaxima(calc, beam);
+    ComputeCapacities(calc);
+    StoreStabilityInputs(calc, input);
+    PrepareBearings(calc, ComputeSupportReactions(beam), input.BearingLengths);
+    CheckStability(calc, beam);
+    CheckBearings(calc);
+    ComputeDeflectionLimits(calc, beam, input);
+    SetShearFlexibility(beam, calc.ShearFlexibility);
+    ComputeDeflections(beam, calc, BasisDeflectionLoads(input), ChordShares(calc, beam));
+    SetShearFlexibility(beam, 0);
+    ApplyDeflectionMethod(calc, beam);
+    CheckHoles(beam, calc);
+    calc.FirstPass = false;
+
+    if (FailsStrength(calc, beam)) {
+        return SelectionFailsStrength;
+    }
+    if (FailsStabilityOrDeflection(calc)) {
+        return SelectionFailsStabilityOrDeflection;
+    }
+    return SelectionPasses;
+}
+
 } // namespace
 
 int32_t EvaluateCandidate(const TSelectionRun& run, int32_t width, int32_t height) {
+    if (NeedsBendingStiffness(run.Beam)) {
+        return EvaluateOnOwnStatics(run, width, height);
+    }
     TBeam& beam = run.Beam;
     TBeamCalc& calc = run.Calc;
     const TDesignInput& input = run.Input;

@@ -5,7 +5,9 @@
 // The size-independent steps (factors of the loads and the input, force maxima, stability
 // inputs, deflection limits and the deflection integrals) run only for the first candidate of a
 // selection; every later one reuses them. The exact deflection of the current rules depends on
-// the section's height too: its integrals are computed once for every height. Afterwards TBeamCalc, its SpanCalcs and the hole
+// the section's height too: its integrals are computed once for every height. A beam on yielding
+// supports, whose forces depend on the section's stiffness, solves its statics anew for every
+// candidate on a copy of the beam. Afterwards TBeamCalc, its SpanCalcs and the hole
 // check fields hold the last candidate's numbers; the report is left as it was.
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "design/BasisSummary.h"
 #include "design/CurrentRulesFactors.h"
 #include "design/DesignCalculation.h"
+#include "design/SectionStiffness.h"
 #include "design/SectionSelection.h"
 #include "design/Utilisation.h"
 #include "editors/WindowModels.h"
@@ -374,23 +375,27 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
     return std::nullopt;
 }
 
+void DesignDialog::PutCurrentRules(TDesignInput& input, int32_t serviceLife) const {
+    input.Norms = TDesignNorms::Sp64;
+    const TLvlClass& lvl = LvlClassAt(Settings.StrengthClassIndex);
+    input.StrengthClass =
+        IndexIn(Settings.StrengthClassIndex, LvlClassItems().size()) ? Settings.StrengthClassIndex
+                                                                     : 0;
+    input.MaterialName = lvl.Name;
+    input.Material = lvl.Values;
+    input.LoadMode =
+        kLoadModes[IndexIn(Settings.LoadModeIndex, LoadModeItems().size()) ? Settings.LoadModeIndex
+                                                                           : 0];
+    input.UseClass = IndexIn(Settings.UseClassIndex, UseClassItems().size())
+                         ? Settings.UseClassIndex
+                         : kDefaultUseClass;
+    input.ServiceLife = serviceLife;
+}
+
 TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
     TDesignInput input;
-    input.Norms = Settings.Norms;
     if (CurrentRules()) {
-        const TLvlClass& lvl = LvlClassAt(Settings.StrengthClassIndex);
-        input.StrengthClass = IndexIn(Settings.StrengthClassIndex, LvlClassItems().size())
-                                  ? Settings.StrengthClassIndex
-                                  : 0;
-        input.MaterialName = lvl.Name;
-        input.Material = lvl.Values;
-        input.LoadMode = kLoadModes[IndexIn(Settings.LoadModeIndex, LoadModeItems().size())
-                                        ? Settings.LoadModeIndex
-                                        : 0];
-        input.UseClass = IndexIn(Settings.UseClassIndex, UseClassItems().size())
-                             ? Settings.UseClassIndex
-                             : kDefaultUseClass;
-        input.ServiceLife = TextToInt(Settings.ServiceLife);
+        PutCurrentRules(input, TextToInt(Settings.ServiceLife));
     } else {
         input.MaterialIndex = Settings.TypeIndex;
         input.MaterialName = Materials[static_cast<size_t>(Settings.TypeIndex)];
@@ -449,6 +454,69 @@ std::optional<TDesignInput> DesignDialog::ReadInput(SizeFields sizes) {
     return InputFromSettings(sizes);
 }
 
+float DesignDialog::SectionBendingStiffness(const TBeam& beam) const {
+    const auto whole = [](const std::string& text, Quantity range) {
+        const std::optional<int32_t> value = TryTextToInt(text);
+        return value && IsWithin(range, static_cast<float>(*value)) ? value : std::nullopt;
+    };
+    const auto width = whole(Settings.Width, Quantity::SectionWidth);
+    const auto height = whole(Settings.Height, Quantity::SectionHeight);
+    const auto count = whole(Settings.WidthCount, Quantity::ElementCount);
+    if (!width || !height || !count) {
+        return 0;
+    }
+    TDesignInput input;
+    if (CurrentRules()) {
+        const std::optional<int32_t> life = TryTextToInt(Settings.ServiceLife);
+        if (!life || *life < kShortestLife || *life > kLongestLife) {
+            return 0;
+        }
+        PutCurrentRules(input, *life);
+    } else {
+        const std::optional<TMaterialValues> material =
+            IndexIn(Settings.TypeIndex, Materials.size())
+                ? models_.Material.TryValues(Settings.TypeIndex)
+                : std::nullopt;
+        if (!material) {
+            return 0;
+        }
+        input.Material = *material;
+    }
+    input.Width = *width;
+    input.Height = *height;
+    input.Count = *count;
+    input.ServiceClass = Settings.ClassExpIndex + 1;
+    input.ResponsibilityClass = Settings.ClassRespIndex + 1;
+    input.Impregnated = Settings.Antipiren;
+    input.TemperatureMode = Settings.TemperatureMode;
+    if (Settings.TemperatureMode == TTemperatureMode::From35To50) {
+        const std::optional<int32_t> temperature = TryTextToInt(Settings.Temp);
+        if (!temperature || *temperature < 35 || *temperature > 50) {
+            return 0;
+        }
+        input.Temperature = *temperature;
+    }
+    return ComputeSectionStiffness(beam, input).Stiffness;
+}
+
+void DesignDialog::SectionChanged() {
+    const TBeam& beam = models_.Beam;
+    // Only a beam whose forces depend on the section, and only once the fields name one again
+    // (a half-typed size changes nothing); a run stopped by anything but the missing section
+    // would only stop again.
+    const bool solved = models_.LastRecalculation == RecalcOutcome::Finished;
+    const bool stoppedForSection =
+        models_.LastRecalculation == RecalcOutcome::StoppedOnInput && beam.BendingStiffness == 0;
+    if ((solved || stoppedForSection) && NeedsBendingStiffness(beam)) {
+        const float stiffness = SectionBendingStiffness(beam);
+        if (stiffness > 0 && stiffness != beam.BendingStiffness) {
+            models_.Recalculate();
+            return;
+        }
+    }
+    MarkModified();
+}
+
 bool DesignDialog::BeamReady() {
     const TBeam& beam = models_.Beam;
     if (models_.LastRecalculation == RecalcOutcome::StoppedOnInput) {
@@ -471,6 +539,18 @@ bool DesignDialog::BeamReady() {
 }
 
 void DesignDialog::OnCalculate() {
+    // The statics of a beam on yielding supports is the one of this section; fields that name
+    // none say why with their own refusal.
+    if (NeedsBendingStiffness(models_.Beam)) {
+        const float stiffness = SectionBendingStiffness(models_.Beam);
+        if (stiffness == 0) {
+            if (!ReadInput(SizeFields::Read)) {
+                return;
+            }
+        } else if (stiffness != models_.Beam.BendingStiffness) {
+            models_.Recalculate();
+        }
+    }
     if (!BeamReady()) {
         return;
     }
@@ -581,27 +661,27 @@ bool DesignDialog::RastCountEnabled() const {
 
 void DesignDialog::cbTypeChange(int32_t index) {
     (CurrentRules() ? Settings.StrengthClassIndex : Settings.TypeIndex) = index;
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::cbWidthChange(const std::string& text) {
     Settings.Width = text;
     RefreshIndicator();
     RefreshMass();
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::cbHeightChange(const std::string& text) {
     Settings.Height = text;
     RefreshIndicator();
     RefreshMass();
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::edWidthCountChange(const std::string& text) {
     Settings.WidthCount = text;
     RefreshMass();
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::cbClassRespChange(int32_t index) {
@@ -611,7 +691,7 @@ void DesignDialog::cbClassRespChange(int32_t index) {
 
 void DesignDialog::cbClassExpChange(int32_t index) {
     Settings.ClassExpIndex = index;
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::cbAntipirenClick(bool checked) {
@@ -621,13 +701,13 @@ void DesignDialog::cbAntipirenClick(bool checked) {
 
 void DesignDialog::TemperatureModeClick(TTemperatureMode mode) {
     Settings.TemperatureMode = mode;
-    MarkModified();
+    SectionChanged();
     Refresh();
 }
 
 void DesignDialog::edTempChange(const std::string& text) {
     Settings.Temp = text;
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::cbDeflectionChange(int32_t index) {
@@ -679,18 +759,18 @@ void DesignDialog::cbNormsChange(int32_t index) {
 
 void DesignDialog::cbLoadModeChange(int32_t index) {
     Settings.LoadModeIndex = index;
-    MarkModified();
+    SectionChanged();
     Refresh();
 }
 
 void DesignDialog::cbUseClassChange(int32_t index) {
     Settings.UseClassIndex = index;
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::edServiceLifeChange(const std::string& text) {
     Settings.ServiceLife = text;
-    MarkModified();
+    SectionChanged();
 }
 
 void DesignDialog::cbTallRoomClick(bool checked) {

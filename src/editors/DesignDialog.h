@@ -115,6 +115,10 @@ class DesignDialog {
     // Validates the fields in their fixed order; on the first failure expands the field's
     // panel, focuses the field, shows its message and returns nothing.
     std::optional<TDesignInput> ReadInput(SizeFields sizes = SizeFields::Read);
+    // EI (kg*m^2) of the section the fields name, for the loads of `beam`, as the statics of a
+    // beam on yielding supports takes it; 0 while the fields name no section (a size, the
+    // count, the temperature or the material not valid). Shows nothing.
+    float SectionBendingStiffness(const TBeam& beam) const;
 
     // The buttons "Расчет", "Подбор", "Отчет", "Закрыть".
     void OnCalculate();
@@ -165,7 +169,12 @@ class DesignDialog {
   private:
     struct Refusal;
     bool BeamReady();
+    // A field the section's stiffness depends on changed: the forces of a beam on yielding
+    // supports are found again with the new stiffness (one undo step with the change).
+    void SectionChanged();
     std::optional<Refusal> FirstRefusal(SizeFields sizes) const;
+    // The current rules' class, mode, service class and service life in the input.
+    void PutCurrentRules(TDesignInput& input, int32_t serviceLife) const;
     TDesignInput InputFromSettings(SizeFields sizes) const;
     void ComposeCalculationReport(const TDesignInput& input);
     void MarkModified();

@@ -1,5 +1,6 @@
 // The geometry editor's operations: adding, deleting and clearing spans with the cascade to the
-// loads and holes tables, the in-place length edit, the slope angle and the end supports.
+// loads, holes and hinges tables and the supports' yields, the in-place length edit, the slope
+// angle and the end supports.
 #include "editors/GeometryEditor.h"
 
 #include "editors/CellKeyFilter.h"
@@ -43,6 +44,7 @@ void GeometryEditor::RefuseCell(const std::string& message, int row) {
 void GeometryEditor::RefreshSpanLists() {
     models_.Loads.RefreshSpanList();
     models_.Holes.RefreshSpanList();
+    models_.Hinges.RefreshSpanList();
 }
 
 void GeometryEditor::RenumberSpans() {
@@ -189,7 +191,9 @@ void GeometryEditor::bDeleteClick() {
     DeleteSpan(row);
     DeleteSpanLoads(row);
     DeleteSpanHoles(row);
+    models_.Hinges.DeleteSpanHinges(row);
     models_.Reactions.DeleteSpanBearing(row);
+    models_.Reactions.DeleteSpanYields(row);
     // The cascade renumbered span cells in the other tables: their windows show them anew.
     RefreshSpanLists();
     if (view_ != nullptr) {
@@ -203,7 +207,9 @@ void GeometryEditor::bClearClick() {
     ClearSpans();
     models_.Loads.ClearLoads();
     models_.Holes.ClearHoles();
+    models_.Hinges.ClearHinges();
     models_.Reactions.ClearBearingLengths();
+    models_.Reactions.ClearYields();
     models_.Recalculate();
 }
 
@@ -232,7 +238,7 @@ void GeometryEditor::DropLoadsBeyond(int row, float length) {
                 const float x = TextToFloat(loads.Grid.Cell(kLoadXColumn, load));
                 const float s = TextToFloat(loads.Grid.Cell(kLoadSColumn, load));
                 beyond = !PartLoadFitsSpan(length, x, s);
-            } else if (kind == LoadPoint) {
+            } else if (kind == LoadPoint || kind == LoadCouple) {
                 const float x = TextToFloat(loads.Grid.Cell(kLoadXColumn, load));
                 beyond = !PointLoadInsideSpan(length, x);
             }
@@ -288,6 +294,7 @@ void GeometryEditor::GridEditCellDone(int column, int row, const std::string& te
     // Loads and holes that no longer fit the shorter span go without a message.
     DropLoadsBeyond(row, *length);
     DropHolesBeyond(row, *length);
+    models_.Hinges.DropHingesBeyond(row, *length);
     if (view_ != nullptr) {
         view_->Refresh();
     }

@@ -1,9 +1,9 @@
 // The geometry editor's model ("Геометрия"): the spans table, the slope-angle text, the two
 // end-support choices and the box of the next span's length. Lengths are horizontal metres as
 // text written by FormatCompact; the spans table's data rows are rows 1..Beam.SpanCount.
-// The editor keeps the loads and holes tables consistent with the spans: deleting or shortening
-// a span deletes or renumbers what belonged to it. Every accepted change ends in exactly one
-// Recalculate; a refusal shows its message and changes nothing.
+// The editor keeps the loads, holes and hinges tables consistent with the spans: deleting or
+// shortening a span deletes or renumbers what belonged to it. Every accepted change ends in
+// exactly one Recalculate; a refusal shows its message and changes nothing.
 #pragma once
 
 #include "model/EditorView.h"
@@ -46,9 +46,10 @@ class GeometryEditor {
 
     // "Добавить" or Enter in leSpanLength: checks the length, appends the span, recalculates.
     void bAddClick();
-    // "Удалить": deletes the selected span with its loads and holes, renumbers the later ones.
+    // "Удалить": deletes the selected span with its loads, holes and hinges, renumbers the later
+    // ones.
     void bDeleteClick();
-    // "Очистить": spans, loads and holes all go.
+    // "Очистить": spans, loads, holes and hinges all go, and the supports' yields.
     void bClearClick();
 
     bool GridCanEditCell(int column, int row) const;

@@ -9,8 +9,8 @@
 #include "editors/WindowModels.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
+#include "model/TableRows.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -390,25 +390,10 @@ int HolesEditor::RowSpan(int row) const {
 }
 
 void HolesEditor::SortBySpan() {
-    const int count = models_.Beam.HoleCount;
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row <= count; ++row) {
-        std::vector<std::string> cells;
-        for (int column = 0; column < Grid.ColumnCount(); ++column) {
-            cells.push_back(Grid.Cell(column, row));
-        }
-        rows.push_back(std::move(cells));
-    }
-    // Stable, so holes of one span keep the order in which they were entered.
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    // Holes of one span keep the order in which they were entered.
+    StableSortRows(Grid, models_.Beam.HoleCount, [](const TableRow& a, const TableRow& b) {
         return TextToInt(a[ColSpan]) < TextToInt(b[ColSpan]);
     });
-    for (int row = 1; row <= count; ++row) {
-        for (int column = 0; column < Grid.ColumnCount(); ++column) {
-            Grid.SetCell(column, row,
-                         rows[static_cast<size_t>(row - 1)][static_cast<size_t>(column)]);
-        }
-    }
 }
 
 void HolesEditor::RefuseCellEdit(int column, int row, const std::string& message) {

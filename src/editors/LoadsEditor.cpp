@@ -24,6 +24,8 @@ LoadPanel KindPanel(LoadKind kind) {
         return {"DL", true, " Нагрузка, F, кг", true, false, true};
     case LoadTrapezoid:
         return {"TLL", true, " Нагрузка в начале, F, кг/мп", true, true, true, true};
+    case LoadCouple:
+        return {"CL", true, " Момент, F, кг·м (по часовой +)", true, false, true};
     case LoadWholeBeam:
         break;
     }
@@ -31,7 +33,13 @@ LoadPanel KindPanel(LoadKind kind) {
 }
 
 bool UsesPosition(LoadKind kind) {
-    return kind == LoadPartSpan || kind == LoadPoint || kind == LoadTrapezoid;
+    return kind == LoadPartSpan || kind == LoadPoint || kind == LoadTrapezoid ||
+           kind == LoadCouple;
+}
+
+// Stands at one point: its position lies inside the span, never at a support.
+bool AtPoint(LoadKind kind) {
+    return kind == LoadPoint || kind == LoadCouple;
 }
 
 bool UsesLength(LoadKind kind) {
@@ -94,7 +102,10 @@ void LoadsEditor::ChoosePermanence(Permanence permanence) {
 }
 
 bool LoadsEditor::KeyPress(LoadBox box, NumericBox& text, char32_t key) {
-    const bool passes = FilterNumericKey(text, key, MinusSign::Refused, NumberKind::Real);
+    // A moment turning anticlockwise is negative.
+    const MinusSign minus =
+        box == LoadBox::F && Kind == LoadCouple ? MinusSign::Allowed : MinusSign::Refused;
+    const bool passes = FilterNumericKey(text, key, minus, NumberKind::Real);
     switch (box) {
     case LoadBox::F:
         FText = text.Text;
@@ -158,9 +169,31 @@ bool LoadsEditor::ReadTrapezoidValues(PanelValues& values) {
     return true;
 }
 
+bool LoadsEditor::ReadCoupleValue(PanelValues& values) {
+    if (FText.empty()) {
+        return Refuse("Укажите значение момента.", "leF");
+    }
+    const auto f = TryTextToFloat(FText);
+    if (!f) {
+        return Refuse("Значение в поле ''Момент'' не является числом.", "leF");
+    }
+    if (CompareWithTolerance(0, *f) == 0) {
+        return Refuse("Значение момента не может быть равно нулю.", "leF");
+    }
+    if (!IsWithin(Quantity::CoupleValue, *f)) {
+        return Refuse(OutOfRangeMessage(Quantity::CoupleValue), "leF");
+    }
+    values.F = *f;
+    return true;
+}
+
 bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
     if (Kind == LoadTrapezoid) {
         if (!ReadTrapezoidValues(values)) {
+            return false;
+        }
+    } else if (Kind == LoadCouple) {
+        if (!ReadCoupleValue(values)) {
             return false;
         }
     } else {
@@ -224,13 +257,17 @@ bool LoadsEditor::ReadPosition(PanelValues& values) {
     if (UsesLength(Kind) && CompareWithTolerance(0, *x) == -1) {
         return Refuse("Величина привязки не может быть отрицательной.", "leX");
     }
-    if (Kind == LoadPoint && CompareWithTolerance(0, *x) != 1) {
+    if (AtPoint(Kind) && CompareWithTolerance(0, *x) != 1) {
         return Refuse("Величина привязки должна быть больше нуля.", "leX");
     }
     values.X = *x;
-    if (Kind == LoadPoint) {
+    if (AtPoint(Kind)) {
         if (!PointLoadInsideSpan(length, *x)) {
-            return Refuse("Привязка сосредоточенной нагрузки должна быть меньше длины пролета.",
+            return Refuse(Kind == LoadCouple
+                              ? "Привязка сосредоточенного момента должна быть меньше длины "
+                                "пролета."
+                              : "Привязка сосредоточенной нагрузки должна быть меньше длины "
+                                "пролета.",
                           "leX");
         }
         return true;
@@ -259,7 +296,7 @@ std::vector<int> LoadsEditor::MatchingRows(const PanelValues& values) const {
         return CompareWithTolerance(TextToFloat(cell), value) == 0;
     };
     std::vector<int> rows;
-    if (Kind == LoadTrapezoid) {
+    if (Kind == LoadTrapezoid || Kind == LoadCouple) {
         return rows;
     }
     for (int row = 1; row <= models_.Beam.LoadCount; ++row) {

@@ -1,11 +1,12 @@
 // The loads editor's model ("Нагрузки"): the loads table, whose data rows are rows
 // 1..Beam.LoadCount in the order they were added, and the input panel of the next load.
-// Columns: "№", "Пр." (span number, "0" for a whole-beam load), "Тип" (kind code 1..5), "F"
-// (kg/m, or kg for a point load), "γf", "Kd", "x, м" and "s, м" (horizontal metres, a single
-// blank where the kind has none), "Вид" ("пост." or "врем.": whether the load is permanent; a
-// permanent row's Kd is 1) and "F2" (kg/m at x + s of a trapezoidal load, a single blank for the
-// other kinds). A new load equal to a row in all but F, permanence included, adds its F to that
-// row; a trapezoid never merges (adding two would change its shape).
+// Columns: "№", "Пр." (span number, "0" for a whole-beam load), "Тип" (kind code 1..6), "F"
+// (kg/m, kg for a point load, kg*m for a concentrated moment, clockwise positive), "γf", "Kd",
+// "x, м" and "s, м" (horizontal metres, a single blank where the kind has none), "Вид" ("пост."
+// or "врем.": whether the load is permanent; a permanent row's Kd is 1) and "F2" (kg/m at x + s
+// of a trapezoidal load, a single blank for the other kinds). A new load equal to a row in all
+// but F, permanence included, adds its F to that row; a trapezoid never merges (adding two would
+// change its shape), nor does a moment (two of opposite sense would leave a row of nothing).
 // Every accepted change ends in exactly one Recalculate; so does every in-place edit.
 #pragma once
 
@@ -131,6 +132,8 @@ class LoadsEditor {
     bool ReadCommonBoxes(PanelValues& values);
     // F and F2 of a trapezoid: neither negative, not both zero.
     bool ReadTrapezoidValues(PanelValues& values);
+    // F of a moment: either sign, never zero.
+    bool ReadCoupleValue(PanelValues& values);
     bool ReadPosition(PanelValues& values);
     // The rows the new load merges into: equal to it in all but F.
     std::vector<int> MatchingRows(const PanelValues& values) const;
@@ -146,6 +149,8 @@ class LoadsEditor {
 
     WindowModels& models_;
     EditorView* view_ = nullptr;
+    // The cell being edited is the F of a moment: a minus passes too.
+    bool editingCouple_ = false;
 };
 
 } // namespace balka

@@ -39,7 +39,7 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
         return false;
     }
     const auto kind = TryTextToInt(Grid.Cell(KindColumn, row));
-    if (!kind || *kind < LoadWholeBeam || *kind > LoadTrapezoid) {
+    if (!kind || *kind < LoadWholeBeam || *kind > LoadCouple) {
         return false;
     }
     switch (column) {
@@ -52,7 +52,8 @@ bool LoadsEditor::GridCanEditCell(int column, int row) const {
     case PermanenceColumn:
         return true;
     case XColumn:
-        return *kind == LoadPartSpan || *kind == LoadPoint || *kind == LoadTrapezoid;
+        return *kind == LoadPartSpan || *kind == LoadPoint || *kind == LoadTrapezoid ||
+               *kind == LoadCouple;
     case SColumn:
         return *kind == LoadPartSpan || *kind == LoadTrapezoid;
     case F2Column:
@@ -87,11 +88,12 @@ std::vector<std::string> LoadsEditor::GridGetEditorItems() const {
 void LoadsEditor::GridDblClickCell(int column, int row) {
     if (GridCanEditCell(column, row)) {
         PrevCellText = Grid.Cell(column, row);
+        editingCouple_ = column == FColumn && Grid.Cell(KindColumn, row) == "6";
     }
 }
 
 bool LoadsEditor::GridKeyPress(char32_t key) const {
-    return CellEditKeyPasses(key);
+    return CellEditKeyPasses(key) || (editingCouple_ && key == U'-');
 }
 
 void LoadsEditor::GridEditCellDone(int column, int row, const std::string& text) {
@@ -149,10 +151,17 @@ bool LoadsEditor::CheckEditedCell(int column, int row) {
     }
     std::string refusal;
     const bool trapezoid = Grid.Cell(KindColumn, row) == "5";
+    const bool couple = Grid.Cell(KindColumn, row) == "6";
     switch (column) {
     case FColumn:
         if (trapezoid) {
             refusal = TrapezoidValueRefusal(*value, Grid.Cell(F2Column, row), "нагрузки");
+        } else if (couple) {
+            if (CompareWithTolerance(0, *value) == 0) {
+                refusal = "Значение момента не может быть равно нулю.";
+            } else if (!IsWithin(Quantity::CoupleValue, *value)) {
+                refusal = OutOfRangeMessage(Quantity::CoupleValue);
+            }
         } else if (CompareWithTolerance(0, *value) != 1) {
             refusal = "Значение нагрузки должно быть больше нуля.";
         } else if (IsAboveHighest(Quantity::LoadValue, *value)) {
@@ -213,10 +222,12 @@ bool LoadsEditor::CheckEditedRange(int column, int row) {
             RefuseCell("Нагрузка выходит за пределы пролета.", column, row);
             return false;
         }
-    } else if (*kind == LoadPoint) {
+    } else if (*kind == LoadPoint || *kind == LoadCouple) {
         const float x = TextToFloat(Grid.Cell(XColumn, row));
         if (!PointLoadInsideSpan(SpanLength(*span), x)) {
-            RefuseCell("Привязка сосредоточенной нагрузки должна быть меньше длины пролета.",
+            RefuseCell(*kind == LoadCouple
+                           ? "Привязка сосредоточенного момента должна быть меньше длины пролета."
+                           : "Привязка сосредоточенной нагрузки должна быть меньше длины пролета.",
                        column, row);
             return false;
         }
@@ -235,8 +246,9 @@ void LoadsEditor::MergeEditedRow(int column, int row) {
         return a && b && *a == *b;
     };
     const std::string kind = Grid.Cell(KindColumn, row);
-    // Adding two trapezoids would change their shape: an edited trapezoid stays a row of its own.
-    if (kind == "5") {
+    // Adding two trapezoids would change their shape, two moments might cancel: an edited row of
+    // either stays a row of its own.
+    if (kind == "5" || kind == "6") {
         RenumberLoads();
         Refresh();
         return;

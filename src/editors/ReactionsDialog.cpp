@@ -21,6 +21,9 @@ const char* const kNote = "Реакции от расчетных (F·γf), но
                           "расчетных нагрузок, знак как на эпюре моментов. Длина опирания - "
                           "длина площадки опирания балки вдоль ее оси, мм (двойной щелчок по "
                           "ячейке; пустая - не задана).";
+const char* const kYieldNote = "Жесткость - упругая опора, кг/мм (пустая - опора жесткая); "
+                               "осадка - смещение опоры вниз, мм (пустая - 0); заделке их не "
+                               "задают.";
 const char* const kArrangedNote =
     "Наибольшая и наименьшая расчетные - по самому невыгодному загружению пролетов временными "
     "нагрузками.";
@@ -29,12 +32,16 @@ const char* const kAllLoadedNote =
 const char* const kVerticalNote = "Балка наклонная: реакции - вертикальные силы.";
 const char* const kCannotCarryLoad = "При таких крайних опорах балка не может нести нагрузку.";
 const char* const kRestored = " Возвращено предыдущее значение.";
+const char* const kFixedEndYields =
+    "Заделка не может быть упругой опорой и не может иметь осадку.";
+const char* const kNotNumber = "Введенное значение не является числом.";
 
 } // namespace
 
 ReactionsDialog::ReactionsDialog(WindowModels& models)
     : Grid({"№", "x, мм", "Расчетная, кг", "Наибольшая, кг", "Наименьшая, кг", "Нормативная, кг",
-            "Длительная, кг", "Момент, кг·м", "Длина опирания, мм"}),
+            "Длительная, кг", "Момент, кг·м", "Длина опирания, мм", "Жесткость, кг/мм",
+            "Осадка, мм"}),
       models_(models) {}
 
 void ReactionsDialog::Clear() {
@@ -42,6 +49,7 @@ void ReactionsDialog::Clear() {
     Grid.Clear();
     SupportCount = 0;
     nodes_.clear();
+    fixedEnds_.clear();
     Note.clear();
     Warning.clear();
     Refresh();
@@ -52,8 +60,13 @@ void ReactionsDialog::Update(const TBeam& beam) {
     Grid.Clear();
     SupportCount = static_cast<int>(Result.Supports.size());
     nodes_.clear();
+    fixedEnds_.clear();
     if (SupportCount > 0) {
         nodes_ = CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport);
+    }
+    for (const int32_t node : nodes_) {
+        fixedEnds_.push_back((node == 0 && beam.LeftSupport == SupportFixed) ||
+                             (node == beam.SpanCount && beam.RightSupport == SupportFixed));
     }
     Grid.SetDataRowCount(SupportCount);
     for (int row = 1; row <= SupportCount; ++row) {
@@ -68,9 +81,10 @@ void ReactionsDialog::Update(const TBeam& beam) {
         Grid.SetCell(7, row, support.Moment ? FormatCompact(*support.Moment) : "");
     }
     FillBearingColumn();
+    FillYieldColumns();
     Note.clear();
     if (SupportCount > 0) {
-        Note = kNote;
+        Note = std::string(kNote) + " " + kYieldNote;
         Note += std::string(" ") + (UsesArrangements(beam) ? kArrangedNote : kAllLoadedNote);
         if (Result.Sloped) {
             Note += std::string(" ") + kVerticalNote;
@@ -96,6 +110,18 @@ void ReactionsDialog::FillBearingColumn() {
         const auto node = static_cast<size_t>(nodes_[static_cast<size_t>(row - 1)]);
         const int32_t length = node < BearingLengths.size() ? BearingLengths[node] : 0;
         Grid.SetCell(BearingColumn(), row, length > 0 ? std::to_string(length) : "");
+    }
+}
+
+// A fixed end's cells stay empty whatever its node may hold from when it was no fixed end.
+void ReactionsDialog::FillYieldColumns() {
+    for (int row = 1; row <= SupportCount && row <= static_cast<int>(nodes_.size()); ++row) {
+        const auto index = static_cast<size_t>(row - 1);
+        const auto node = static_cast<size_t>(nodes_[index]);
+        const SupportYieldText yield =
+            node < Yields.size() && !fixedEnds_[index] ? Yields[node] : SupportYieldText{};
+        Grid.SetCell(StiffnessColumn, row, yield.Stiffness);
+        Grid.SetCell(SettlementColumn, row, yield.Settlement);
     }
 }
 
@@ -139,6 +165,25 @@ void ReactionsDialog::DeleteSpanBearing(int span) {
     TrimBearingLengths(BearingLengths);
 }
 
+void ReactionsDialog::SetYields(std::vector<SupportYieldText> yields) {
+    Yields = std::move(yields);
+    TrimSupportYields(Yields);
+    FillYieldColumns();
+    Refresh();
+}
+
+void ReactionsDialog::ClearYields() {
+    SetYields({});
+}
+
+void ReactionsDialog::DeleteSpanYields(int span) {
+    const auto node = static_cast<size_t>(span);
+    if (span >= 1 && node < Yields.size()) {
+        Yields.erase(Yields.begin() + static_cast<std::ptrdiff_t>(node));
+    }
+    TrimSupportYields(Yields);
+}
+
 std::vector<std::optional<int32_t>> ReactionsDialog::SupportBearingLengths(
     const TBeam& beam) const {
     std::vector<std::optional<int32_t>> lengths;
@@ -155,37 +200,91 @@ std::vector<std::optional<int32_t>> ReactionsDialog::SupportBearingLengths(
 }
 
 bool ReactionsDialog::GridCanEditCell(int column, int row) const {
-    return column == BearingColumn() && row >= 1 && row <= SupportCount &&
-           row <= static_cast<int>(nodes_.size());
+    return column >= BearingColumnIndex && column <= SettlementColumn && row >= 1 &&
+           row <= SupportCount && row <= static_cast<int>(nodes_.size());
 }
 
 void ReactionsDialog::GridDblClickCell(int column, int row) {
     if (GridCanEditCell(column, row)) {
         PrevCellText = Grid.Cell(column, row);
+        editedColumn_ = column;
     }
 }
 
 bool ReactionsDialog::GridKeyPress(char32_t key) const {
-    return (key >= U'0' && key <= U'9') || key == KeyBackspace || key == KeyEnter;
+    const bool digit = (key >= U'0' && key <= U'9') || key == KeyBackspace || key == KeyEnter;
+    switch (editedColumn_) {
+    case StiffnessColumn:
+        return digit || key == U',' || key == U'.';
+    case SettlementColumn:
+        return digit || key == U',' || key == U'.' || key == U'-';
+    default:
+        return digit;
+    }
 }
 
 void ReactionsDialog::GridEditCellDone(int column, int row, const std::string& text) {
     if (!GridCanEditCell(column, row) || text == PrevCellText) {
         return;
     }
+    if (column == BearingColumnIndex) {
+        EditBearingLength(row, text);
+    } else {
+        EditYield(column, row, text);
+    }
+}
+
+void ReactionsDialog::EditYield(int column, int row, const std::string& text) {
+    const auto index = static_cast<size_t>(row - 1);
+    if (!text.empty()) {
+        if (fixedEnds_[index]) {
+            RefuseCell(kFixedEndYields, column, row);
+            return;
+        }
+        const Quantity quantity =
+            column == StiffnessColumn ? Quantity::SupportStiffness : Quantity::SupportSettlement;
+        const auto value = TryTextToFloat(text);
+        if (!value) {
+            RefuseCell(kNotNumber, column, row);
+            return;
+        }
+        if (quantity == Quantity::SupportStiffness && CompareWithTolerance(0, *value) != 1) {
+            RefuseCell("Значение жесткости опоры должно быть больше нуля.", column, row);
+            return;
+        }
+        if (!IsWithin(quantity, *value)) {
+            RefuseCell(OutOfRangeMessage(quantity), column, row);
+            return;
+        }
+    }
+    const auto node = static_cast<size_t>(nodes_[index]);
+    if (Yields.size() <= node) {
+        Yields.resize(node + 1);
+    }
+    (column == StiffnessColumn ? Yields[node].Stiffness : Yields[node].Settlement) = text;
+    TrimSupportYields(Yields);
+    models_.NameNextChange(column == StiffnessColumn ? "изменение жесткости опоры"
+                                                     : "изменение осадки опоры");
+    // The forces change with the support: the table is rebuilt by the recalculation.
+    models_.Recalculate();
+}
+
+void ReactionsDialog::EditBearingLength(int row, const std::string& text) {
+    const int column = BearingColumnIndex;
     int32_t length = 0;
     if (!text.empty()) {
         const auto value = TryTextToInt(text);
         if (!value) {
-            RefuseCell("Значение длины опирания должно быть целым числом миллиметров.", row);
+            RefuseCell("Значение длины опирания должно быть целым числом миллиметров.", column,
+                       row);
             return;
         }
         if (CompareWithTolerance(0, static_cast<float>(*value)) != 1) {
-            RefuseCell("Значение длины опирания должно быть больше нуля.", row);
+            RefuseCell("Значение длины опирания должно быть больше нуля.", column, row);
             return;
         }
         if (IsAboveHighest(Quantity::BearingLength, static_cast<float>(*value))) {
-            RefuseCell(TooLargeMessage(Quantity::BearingLength), row);
+            RefuseCell(TooLargeMessage(Quantity::BearingLength), column, row);
             return;
         }
         length = *value;
@@ -201,12 +300,12 @@ void ReactionsDialog::GridEditCellDone(int column, int row, const std::string& t
     models_.ProjectChanged();
 }
 
-void ReactionsDialog::RefuseCell(const std::string& message, int row) {
+void ReactionsDialog::RefuseCell(const std::string& message, int column, int row) {
     models_.Messages.ShowMessage(message + kRestored);
-    Grid.SetCell(BearingColumn(), row, PrevCellText);
+    Grid.SetCell(column, row, PrevCellText);
     if (view_ != nullptr) {
         view_->Refresh();
-        view_->SelectCell(BearingColumn(), row);
+        view_->SelectCell(column, row);
     }
 }
 

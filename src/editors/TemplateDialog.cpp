@@ -264,6 +264,7 @@ bool TemplateDialog::ApplyTemplate() {
     geometry.RenumberSpans();
     models_.Loads.RefreshSpanList();
     models_.Holes.RefreshSpanList();
+    models_.Hinges.RefreshSpanList();
 
     LoadsEditor& loads = models_.Loads;
     loads.ClearLoads();
@@ -276,8 +277,9 @@ bool TemplateDialog::ApplyTemplate() {
     }
     loads.RenumberLoads();
 
-    // Holes keep their span numbers; those that no longer fit the new spans go.
+    // Holes and hinges keep their span numbers; those that no longer fit the new spans go.
     models_.Holes.DropHolesOutsideSpans();
+    models_.Hinges.DropHingesOutsideSpans();
     // A typical beam built anew is designed to the current rules.
     models_.Design.Settings.Norms = TDesignNorms::Sp64;
     models_.NameNextChange("применение шаблона");

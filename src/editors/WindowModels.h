@@ -6,6 +6,7 @@
 
 #include "editors/DesignDialog.h"
 #include "editors/GeometryEditor.h"
+#include "editors/HingesEditor.h"
 #include "editors/HolesEditor.h"
 #include "editors/LoadsEditor.h"
 #include "editors/ReactionsDialog.h"
@@ -46,6 +47,7 @@ class WindowModels {
     GeometryEditor Geometry{*this};
     LoadsEditor Loads{*this};
     HolesEditor Holes{*this};
+    HingesEditor Hinges{*this};
     SnowDialog Snow{*this};
     TemplateDialog Template{*this};
     // The design dialog; its element count, width and height also give the mass.

@@ -219,6 +219,14 @@ void DrawHoles(Canvas& target) {
     target.Ellipse({6, 6, 14, 14}, TimberEdge, Sheet);
 }
 
+void DrawHinges(Canvas& target) {
+    // Two lengths of beam joined by an open hinge, each on its support.
+    DrawBeam(target, 0, 20, 6);
+    target.Ellipse({7, 4, 14, 11}, Ink, Sheet);
+    DrawSupport(target, 3, 10);
+    DrawSupport(target, 17, 10);
+}
+
 void DrawDesign(Canvas& target) {
     const std::array<PixelPoint, 4> sigma = {{{4, 3}, {10, 10}, {4, 17}, {16, 17}}};
     target.Line({16, 3}, sigma[0], WordBlue, 2);
@@ -306,6 +314,9 @@ void DrawCommandPicture(Canvas& target, CommandPicture picture) {
         break;
     case CommandPicture::Holes:
         DrawHoles(target);
+        break;
+    case CommandPicture::Hinges:
+        DrawHinges(target);
         break;
     case CommandPicture::Design:
         DrawDesign(target);

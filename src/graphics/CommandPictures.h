@@ -23,6 +23,7 @@ enum class CommandPicture {
     Loads,
     Template,
     Holes,
+    Hinges,
     Design,
     Reactions,
     Catalogue,

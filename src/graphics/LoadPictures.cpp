@@ -59,6 +59,22 @@ void DrawTrapezoidLoadPicture(Canvas& target) {
     DrawPictureDimension(target, start, end, DimensionY, 53, "s");
 }
 
+void DrawCoupleLoadPicture(Canvas& target) {
+    DrawSpan(target);
+    constexpr int32_t at = 86;
+    DrawTurningArrow(target, {at, BeamTop + 1}, 14, true, PictureInk);
+    target.Text({at + 17, 6}, "F", PictureInk, PicturePaper);
+    DrawPictureDimension(target, Left, at, DimensionY, 53, "x");
+}
+
+void DrawHingePicture(Canvas& target) {
+    DrawSpan(target);
+    constexpr int32_t at = 106;
+    target.Ellipse({at - 4, BeamTop - 3, at + 5, BeamTop + 6}, PictureInk, PicturePaper);
+    target.Line({at, BeamTop + 6}, {at, 53}, PictureInk, 1);
+    DrawPictureDimension(target, Left, at, DimensionY, 53, "x");
+}
+
 void DrawHolePicture(Canvas& target) {
     constexpr int32_t width = 193;
     constexpr int32_t height = 100;

@@ -2,6 +2,9 @@
 #include "graphics/PictureElements.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace balka {
 namespace {
@@ -54,6 +57,24 @@ void DrawPictureVaryingBand(Canvas& target, int32_t x1, int32_t x2, int32_t topS
 void DrawPictureLoadArrow(Canvas& target, int32_t x, int32_t top, int32_t tip) {
     target.Rectangle({x - 1, top, x + 2, tip - 4}, PictureInk, PictureInk);
     target.Polygon({{x - 4, tip - 8}, {x + 4, tip - 8}, {x, tip}}, PictureInk, PictureInk);
+}
+
+void DrawTurningArrow(Canvas& target, PixelPoint centre, int32_t radius, bool clockwise,
+                      Rgb color) {
+    // Twelve chords from the left end over the top to the right end.
+    constexpr int32_t chords = 12;
+    std::vector<PixelPoint> arc;
+    for (int32_t k = 0; k <= chords; ++k) {
+        const double angle = std::numbers::pi * k / chords;
+        arc.push_back({centre.X - static_cast<int32_t>(std::lround(radius * std::cos(angle))),
+                       centre.Y - static_cast<int32_t>(std::lround(radius * std::sin(angle)))});
+    }
+    for (size_t k = 0; k + 1 < arc.size(); ++k) {
+        target.Line(arc[k], arc[k + 1], color, 1);
+    }
+    const int32_t headX = clockwise ? centre.X + radius : centre.X - radius;
+    target.Polygon({{headX - 3, centre.Y - 1}, {headX + 3, centre.Y - 1}, {headX, centre.Y + 4}},
+                   color, color);
 }
 
 void DrawPictureDimension(Canvas& target, int32_t x1, int32_t x2, int32_t y, int32_t from,

@@ -29,6 +29,11 @@ void DrawPictureSupport(Canvas& target, int32_t x, int32_t y);
 void DrawPictureLoadBand(Canvas& target, int32_t x1, int32_t x2, int32_t top, int32_t bottom);
 // A point load: a bar with an arrow head whose tip touches (x, tip), reaching up to `top`.
 void DrawPictureLoadArrow(Canvas& target, int32_t x, int32_t top, int32_t tip);
+// A concentrated moment about `centre`: an arc of `radius` over the top from one side to the
+// other, its head at the right end pointing down when it turns clockwise, at the left end when
+// it does not; the arc's ends lie at the centre's height, the head reaches 4 pixels below.
+void DrawTurningArrow(Canvas& target, PixelPoint centre, int32_t radius, bool clockwise,
+                      Rgb color);
 // A dimension from x1 to x2 on the line y, with short extension lines from `from` down to
 // the line and the text centred just above it.
 void DrawPictureDimension(Canvas& target, int32_t x1, int32_t x2, int32_t y, int32_t from,

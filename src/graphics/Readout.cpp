@@ -13,14 +13,20 @@
 namespace balka {
 namespace {
 
-// Supports and the ends of every load, mm from the beam's left end.
+// Supports, hinges and the ends of every load, mm from the beam's left end.
 std::vector<int32_t> MarkedPoints(const TBeam& beam) {
     std::vector<int32_t> points{0};
     int32_t start = 0;
-    for (const TSpan& span : beam.Spans) {
+    for (size_t i = 0; i < beam.Spans.size(); ++i) {
+        const TSpan& span = beam.Spans[i];
+        for (const THinge& hinge : beam.Hinges) {
+            if (hinge.Span == static_cast<int32_t>(i)) {
+                points.push_back(start + hinge.X);
+            }
+        }
         for (const TLoad& load : span.Loads) {
             const bool partial = load.Type == LoadPartSpan || load.Type == LoadTrapezoid;
-            if (load.Type == LoadPoint || partial) {
+            if (load.Type == LoadPoint || load.Type == LoadCouple || partial) {
                 points.push_back(start + load.Start);
             }
             if (partial) {

@@ -25,7 +25,7 @@ struct NamedCommandPicture {
     CommandPicture Picture;
 };
 
-constexpr std::array<NamedCommandPicture, 18> CommandPictureNames = {{
+constexpr std::array<NamedCommandPicture, 19> CommandPictureNames = {{
     {"CMD_NEW", CommandPicture::NewProject},
     {"CMD_OPEN", CommandPicture::Open},
     {"CMD_SAVE", CommandPicture::Save},
@@ -40,6 +40,7 @@ constexpr std::array<NamedCommandPicture, 18> CommandPictureNames = {{
     {"CMD_LOADS", CommandPicture::Loads},
     {"CMD_TEMPLATE", CommandPicture::Template},
     {"CMD_HOLES", CommandPicture::Holes},
+    {"CMD_HINGES", CommandPicture::Hinges},
     {"CMD_DESIGN", CommandPicture::Design},
     {"CMD_REACTIONS", CommandPicture::Reactions},
     {"CMD_CATALOGUE", CommandPicture::Catalogue},
@@ -76,7 +77,8 @@ std::optional<TemplateScheme> ParseTemplateName(const std::string& name) {
 } // namespace
 
 std::optional<TextExtent> ResourceBitmapSize(const std::string& name) {
-    if (name == "GLL" || name == "PLL" || name == "DL" || name == "TLL") {
+    if (name == "GLL" || name == "PLL" || name == "DL" || name == "TLL" || name == "CL" ||
+        name == "HINGES") {
         return LoadPictureSize;
     }
     if (name == "HOLES") {
@@ -98,7 +100,7 @@ std::optional<TextExtent> ResourceBitmapSize(const std::string& name) {
 }
 
 std::vector<std::string> ResourceBitmapNames() {
-    std::vector<std::string> names = {"GLL", "PLL", "DL", "TLL", "HOLES"};
+    std::vector<std::string> names = {"GLL", "PLL", "DL", "TLL", "CL", "HINGES", "HOLES"};
     const std::pair<const char*, const char*> ends[] = {{"", ""}, {"K", ""}, {"", "K"}, {"K", "K"}};
     for (const auto& [left, right] : ends) {
         for (int spans = 1; spans <= 5; ++spans) {
@@ -121,6 +123,10 @@ bool DrawResourceBitmap(const std::string& name, Canvas& target) {
         DrawPointLoadPicture(target);
     } else if (name == "TLL") {
         DrawTrapezoidLoadPicture(target);
+    } else if (name == "CL") {
+        DrawCoupleLoadPicture(target);
+    } else if (name == "HINGES") {
+        DrawHingePicture(target);
     } else if (name == "HOLES") {
         DrawHolePicture(target);
     } else if (name == "LOGO") {

@@ -1,15 +1,19 @@
 // The scheme's three steps. Loads stack in bands 20 pixels high above LoadBaseY: whole-beam
 // loads lowest, then whole-span loads, then part-span loads, then trapezoidal loads (their band
 // twice as high: the outline, and above it the two values); point-load bars reach above the
-// bands present. Equal loads at one place are merged into one label "sum (count)"; trapezoids
-// are drawn one by one, each with its own shape.
+// bands present; a concentrated moment is a curved arrow round its point on the beam. Equal
+// loads at one place are merged into one label "sum (count)" (moments by their signed sum);
+// trapezoids are drawn one by one, each with its own shape. Hinges, springs and settlements are
+// drawn last, over the rest (SchemeJoints).
 #include "graphics/SchemeDrawing.h"
 
 #include "graphics/DrawnSpans.h"
+#include "graphics/SchemeJoints.h"
 #include "graphics/SchemePrimitives.h"
 #include "model/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -54,6 +58,7 @@ bool SamePlace(const TLoad& first, const TLoad& later) {
     case LoadPartSpan:
         return later.Start == first.Start && later.Length == first.Length;
     case LoadPoint:
+    case LoadCouple:
         return later.Start == first.Start;
     case LoadTrapezoid:
         return false;
@@ -100,6 +105,8 @@ SchemeResult DrawScheme(TBeam& beam, DrawingStyle& style, Canvas& target) {
     DrawBeamAndSupports(beam, style, target);
     DrawLoads(beam, style, target);
     DrawSpanDimensions(beam, style, target);
+    DrawHinges(beam, style, target);
+    DrawSupportYields(beam, style, target);
     return CannotCarryLoad(beam) ? SchemeResult::Stop : SchemeResult::Continue;
 }
 
@@ -119,20 +126,27 @@ void DrawBeamAndSupports(const TBeam& beam, DrawingStyle& style, Canvas& target)
     for (size_t i = 0; i < spans.size(); ++i) {
         sum += spans[i].Length;
         const int32_t x = BeamPixelX(style, static_cast<float>(sum));
-        if (i == 0 && beam.LeftSupport == SupportFree && spans.size() > 1) {
+        const bool inner = i + 1 < spans.size();
+        if (inner && IsSpringSupport(beam, i + 1)) {
+            DrawSpringSupport(target, style, x, supportY);
+        } else if (i == 0 && beam.LeftSupport == SupportFree && spans.size() > 1) {
             DrawPinnedSupport(target, style, x, supportY);
-        } else if (i + 1 < spans.size()) {
+        } else if (inner) {
             DrawRollerSupport(target, style, x, supportY);
         }
     }
 
     if (beam.LeftSupport == SupportFixed) {
         DrawFixedSupport(target, style, x0, style.BeamY + 1, SupportSide::Left);
+    } else if (beam.LeftSupport == SupportHinge && IsSpringSupport(beam, 0)) {
+        DrawSpringSupport(target, style, x0, supportY);
     } else if (beam.LeftSupport == SupportHinge) {
         DrawPinnedSupport(target, style, x0, supportY);
     }
     if (beam.RightSupport == SupportFixed) {
         DrawFixedSupport(target, style, xe, style.BeamY + 1, SupportSide::Right);
+    } else if (beam.RightSupport == SupportHinge && IsSpringSupport(beam, spans.size())) {
+        DrawSpringSupport(target, style, xe, supportY);
     } else if (beam.RightSupport == SupportHinge) {
         DrawRollerSupport(target, style, xe, supportY);
     }
@@ -173,7 +187,7 @@ void DrawLoads(TBeam& beam, const DrawingStyle& style, Canvas& target) {
         std::vector<TLoad>& loads = span.Loads;
         for (size_t j = 0; j < loads.size(); ++j) {
             const TLoad& load = loads[j];
-            if (!load.ToDraw || load.Type < LoadWholeSpan || load.Type > LoadTrapezoid) {
+            if (!load.ToDraw || load.Type < LoadWholeSpan || load.Type > LoadCouple) {
                 continue;
             }
             float sum = load.DesignValue;
@@ -185,10 +199,16 @@ void DrawLoads(TBeam& beam, const DrawingStyle& style, Canvas& target) {
                     loads[k].ToDraw = false;
                 }
             }
-            const std::string label = LoadLabel(sum, count);
             const auto at = [&](int32_t h) {
                 return BeamPixelX(style, static_cast<float>(spanStart + h));
             };
+            if (load.Type == LoadCouple) {
+                // The arrow shows which way the moments turn together; the label their size.
+                DrawCouple(target, style, at(load.Start), style.BeamY + 1, sum >= 0,
+                           LoadLabel(std::fabs(sum), count));
+                continue;
+            }
+            const std::string label = LoadLabel(sum, count);
             if (load.Type == LoadWholeSpan) {
                 DrawDistributedLoad(target, style, at(0), at(span.Length), label, levels.WholeSpan);
             } else if (load.Type == LoadPartSpan) {
@@ -249,8 +269,13 @@ void DrawSpanDimensions(const TBeam& beam, const DrawingStyle& style, Canvas& ta
             if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
                 addInner(load.Start);
                 addInner(load.Start + load.Length);
-            } else if (load.Type == LoadPoint) {
+            } else if (load.Type == LoadPoint || load.Type == LoadCouple) {
                 addInner(load.Start);
+            }
+        }
+        for (const THinge& hinge : beam.Hinges) {
+            if (hinge.Span == static_cast<int32_t>(i)) {
+                addInner(hinge.X);
             }
         }
         if (!points.empty()) {

@@ -2,8 +2,11 @@
 // chosen so that the symbols fit between the beam line and the dimension rows below it.
 #include "graphics/SchemePrimitives.h"
 
+#include "graphics/PictureElements.h"
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace balka {
 namespace {
@@ -32,6 +35,17 @@ void DrawRollerSupport(Canvas& target, const DrawingStyle& style, int32_t x, int
     target.Line({x, y}, {x, y + 21}, style.SchemeColor, 1);
     DrawHinge(target, style, x, y);
     DrawHinge(target, style, x, y + 12);
+}
+
+void DrawSpringSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y) {
+    DrawGround(target, style, x, y);
+    const PixelPoint zigzag[] = {{x, y + 9},      {x + 4, y + 11}, {x - 4, y + 13},
+                                 {x + 4, y + 15}, {x - 4, y + 17}, {x + 4, y + 19},
+                                 {x, y + 21}};
+    for (size_t k = 0; k + 1 < std::size(zigzag); ++k) {
+        target.Line(zigzag[k], zigzag[k + 1], style.SchemeColor, 1);
+    }
+    DrawHinge(target, style, x, y);
 }
 
 void DrawFixedSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
@@ -91,6 +105,31 @@ void DrawPointLoad(Canvas& target, const DrawingStyle& style, int32_t x, int32_t
                    const std::string& text, int32_t length) {
     target.Rectangle({x - 1, y - length, x + 2, y}, style.PointLoadColor, style.PointLoadColor);
     target.Text({x + 4, y - length - 2}, text, BlackColor, style.BackColor);
+}
+
+void DrawCouple(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y, bool clockwise,
+                const std::string& text) {
+    DrawTurningArrow(target, {x, y}, CoupleRadius, clockwise, style.PointLoadColor);
+    const TextExtent extent = target.MeasureText(text);
+    target.Text({x + CoupleRadius + 2, y - CoupleRadius - extent.Height + 2}, text, BlackColor,
+                style.BackColor);
+}
+
+void DrawBeamHinge(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y) {
+    target.Ellipse({x - 3, y - 3, x + 4, y + 4}, style.SchemeColor, style.BackColor);
+}
+
+void DrawSettlementArrow(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
+                         bool down) {
+    constexpr int32_t length = 13;
+    target.Line({x, y}, {x, y + length}, style.SchemeColor, 1);
+    if (down) {
+        target.Polygon({{x - 2, y + length - 4}, {x + 2, y + length - 4}, {x, y + length}},
+                       style.SchemeColor, style.SchemeColor);
+    } else {
+        target.Polygon({{x - 2, y + 4}, {x + 2, y + 4}, {x, y}}, style.SchemeColor,
+                       style.SchemeColor);
+    }
 }
 
 } // namespace balka

@@ -18,6 +18,9 @@ enum class SupportSide { Left, Right };
 void DrawPinnedSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y);
 // Two hinges on a vertical link over ground; (x, y) is the top of the upper circle.
 void DrawRollerSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y);
+// A hinge on a zigzag spring over ground, in place of the pinned or roller symbol; (x, y) is the
+// top of the hinge circle.
+void DrawSpringSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y);
 // A solid block 9 pixels wide and 24 high centred on y, on the given side of x.
 void DrawFixedSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
                       SupportSide side);
@@ -57,5 +60,16 @@ void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const Trapezoi
 
 void DrawPointLoad(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
                    const std::string& text, int32_t length);
+// A concentrated moment at column x on the beam whose axis is the row y: a curved arrow of
+// radius CoupleRadius round it, turning clockwise or not, with its label above its right end.
+inline constexpr int32_t CoupleRadius = 9;
+void DrawCouple(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y, bool clockwise,
+                const std::string& text);
+// A joint of the beam: a small open circle on the axis row y at column x.
+void DrawBeamHinge(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y);
+// A support's settlement: a short arrow at column x from y down 13 pixels, its head at the
+// bottom for a settlement down (positive), at the top for a lift.
+void DrawSettlementArrow(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
+                         bool down);
 
 } // namespace balka

@@ -26,6 +26,8 @@ const char* LoadKindName(int32_t type) {
         return "сосредоточенная";
     case LoadTrapezoid:
         return "трапециевидная";
+    case LoadCouple:
+        return "сосредоточенный момент";
     default:
         return "";
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ enum LoadKind : int32_t {
     // Over part of a span like kind 3, its intensity varying linearly from F at the start to F2
     // at the end: a trapezoid, or a triangle when one of the two is 0.
     LoadTrapezoid = 5,
+    // A couple of F kg*m at Start, turning clockwise on the scheme when positive: the moment
+    // diagram jumps by +F passing the point from left to right. The slope does not change it.
+    LoadCouple = 6,
 };
 
 struct TLoad {
@@ -83,6 +87,29 @@ struct TWeak {
     // When the arrangements of temporary loads are taken: those that give ZoneMaxM, ZoneMaxQ.
     TArrangement ZoneMArrangement;
     TArrangement ZoneQArrangement;
+};
+
+// A joint that carries no moment, in span Span (0-based) at X mm (horizontal) from the span's left
+// support and SlopeX along the slope; X = 0 or the span's length puts it over that support.
+struct THinge {
+    int32_t Span = 0;
+    int32_t X = 0;
+    int32_t SlopeX = 0;
+};
+
+// How a support point yields: rigid when Stiffness is absent, otherwise a spring of Stiffness
+// kg/mm; Settlement is the imposed displacement in mm, downward positive. A fixed end never
+// yields.
+struct TSupportYield {
+    std::optional<float> Stiffness;
+    float Settlement = 0;
+};
+
+// A kink of a span's deflection line at a hinge inside it: E I times the slope just right of the
+// hinge less the slope just left (kg*m2), at SlopeX mm along the slope from the span's left end.
+struct TKink {
+    int32_t SlopeX = 0;
+    float Angle = 0;
 };
 
 struct TNode {
@@ -144,6 +171,13 @@ struct TSpan {
     // a Timoshenko beam, which the span's stiffness, load moments and deflection line take. 0, as
     // every statics of the design loads has it, means no shear deformation: the classical terms.
     float ShearFlexibility = 0;
+    // Written with MA and MB when the beam has hinges or yielding supports, 0 and empty
+    // otherwise: E I times the displacement of the span's left and right end where a support
+    // holds it (kg*m3, upward positive; 0 at a free end), and the kinks at its inner hinges in
+    // the order along the span.
+    float ShiftA = 0;
+    float ShiftB = 0;
+    std::vector<TKink> Kinks;
 };
 
 struct TBeam {
@@ -160,6 +194,13 @@ struct TBeam {
     int32_t HoleCount = 0;
     float MaxAbsQ = 0;
     float MaxAbsM = 0;
+    // Joints in the beam, in no particular order.
+    std::vector<THinge> Hinges;
+    // Per node (0 = the beam's left end); nodes past the list's end are rigid and do not settle.
+    std::vector<TSupportYield> Yields;
+    // EI of the section (kg*m^2) with which the forces are solved when a support yields: the
+    // forces then depend on the stiffness. 0 when no section is given.
+    float BendingStiffness = 0;
     // The choice "учитывать невыгодное загружение пролетов временными нагрузками" as the last
     // recalculation took it.
     bool Patterning = false;
@@ -179,7 +220,8 @@ struct TBeam {
 };
 
 // The kind as the loads editor names its choice: "на балку", "на пролет", "на часть пролета",
-// "сосредоточенная", "трапециевидная"; empty for a code that is none of them.
+// "сосредоточенная", "трапециевидная", "сосредоточенный момент"; empty for a code that is none
+// of them.
 const char* LoadKindName(int32_t type);
 
 // True for the end-support combinations that cannot carry load: one span with a hinge opposite

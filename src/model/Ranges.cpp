@@ -31,7 +31,7 @@ struct ValueRange {
 };
 
 // In the order of Quantity.
-constexpr std::array<ValueRange, 25> kRanges{{
+constexpr std::array<ValueRange, 29> kRanges{{
     {Quantity::SpanLength, Lowest::AboveZero, 50.0f, Highest::NotAbove, Measure::Metres,
      "длины пролета", "длина пролета", "должна", " м"},
     {Quantity::SpanSlopeLength, Lowest::AboveZero, 20000.0f, Highest::NotAbove, Measure::Metres,
@@ -83,6 +83,14 @@ constexpr std::array<ValueRange, 25> kRanges{{
      "нагрузки", "нагрузка", "должна", ""},
     {Quantity::BearingLength, Lowest::AboveZero, 2000.0f, Highest::NotAbove, Measure::Plain,
      "длины опирания", "длина опирания", "должна", " мм"},
+    {Quantity::HingePosition, Lowest::NotNegative, 50.0f, Highest::NotAbove, Measure::Metres,
+     "привязки шарнира", "привязка шарнира", "должна", " м"},
+    {Quantity::SupportStiffness, Lowest::AboveZero, 1000000.0f, Highest::NotAbove, Measure::Plain,
+     "жесткости опоры", "жесткость опоры", "должна", " кг/мм"},
+    {Quantity::SupportSettlement, Lowest::AboveMinusHighest, 1000.0f, Highest::NotAbove,
+     Measure::Plain, "осадки опоры", "осадка опоры", "должна", " мм"},
+    {Quantity::CoupleValue, Lowest::AboveMinusHighest, 1000000.0f, Highest::NotAbove,
+     Measure::Plain, "момента", "момент", "должен", " кг·м"},
 }};
 
 constexpr bool InQuantityOrder() {
@@ -142,8 +150,10 @@ std::string TooLargeMessage(Quantity quantity) {
            FormatCompact(range.High) + range.Unit + ".";
 }
 
-std::string RangeRequirement(Quantity quantity) {
-    const ValueRange& range = RangeOf(quantity);
+namespace {
+
+// "больше 0 и не больше 50 м", "от -1000 до 1000 мм", ...
+std::string Bounds(const ValueRange& range) {
     const std::string high = FormatCompact(range.High) + range.Unit;
     std::string bounds;
     if (range.HighKind == Highest::Below) {
@@ -155,7 +165,19 @@ std::string RangeRequirement(Quantity quantity) {
     } else {
         bounds = "от " + FormatCompact(-range.High) + " до " + high;
     }
-    return std::string(range.Nominative) + " " + range.Must + " быть " + bounds;
+    return bounds;
+}
+
+} // namespace
+
+std::string RangeRequirement(Quantity quantity) {
+    const ValueRange& range = RangeOf(quantity);
+    return std::string(range.Nominative) + " " + range.Must + " быть " + Bounds(range);
+}
+
+std::string OutOfRangeMessage(Quantity quantity) {
+    const ValueRange& range = RangeOf(quantity);
+    return std::string("Значение ") + range.Genitive + " должно быть " + Bounds(range) + ".";
 }
 
 bool PartLoadFitsSpan(float spanLength, float start, float length) {

@@ -18,6 +18,8 @@ namespace balka {
 constexpr int32_t kMaxSpanCount = 100;
 constexpr int32_t kMaxLoadCount = 1000;
 constexpr int32_t kMaxHoleCount = 1000;
+// Two joints in each of the 100 spans: far more than any spliced beam has.
+constexpr int32_t kMaxHingeCount = 200;
 
 enum class Quantity {
     SpanLength,      // m, horizontal
@@ -47,6 +49,13 @@ enum class Quantity {
     AreaLoad,        // normative load per square metre (template), kg/m2
     TrapezoidValue,  // F or F2 of a trapezoidal load, kg/m: one of the two may be 0
     BearingLength,   // length of a support's seat along the beam, whole mm
+    HingePosition,   // x of a joint, m from the span's left support
+    // The spring stiffness of a support, kg/mm: the top of the range is far stiffer than any
+    // beam above it, so it already acts as a rigid support.
+    SupportStiffness,
+    // The imposed displacement of a support, mm, downward positive.
+    SupportSettlement,
+    CoupleValue, // F of a concentrated moment, kg*m, clockwise positive; never 0
 };
 
 // True when the value lies in the quantity's range.
@@ -60,6 +69,9 @@ std::string TooLargeMessage(Quantity quantity);
 // What a value must be, for messages about values that did not come through an editor:
 // "длина пролета должна быть больше 0 и не больше 50 м".
 std::string RangeRequirement(Quantity quantity);
+// The editors' refusal of a value outside the range, both bounds named: "Значение осадки опоры
+// должно быть от -1000 до 1000 мм."
+std::string OutOfRangeMessage(Quantity quantity);
 
 // The relations to the span, with the editors' tolerance (lengths in metres): a part load ends
 // within its span; a point load the editors take stands before the span's right support; a

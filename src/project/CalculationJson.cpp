@@ -1,6 +1,7 @@
 // Field names are the beam model's own, so the JSON reads like the records it comes from.
 #include "project/CalculationJson.h"
 
+#include "model/SupportNumbering.h"
 #include "statics/LoadArrangements.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ nlohmann::ordered_json WeakJson(const TWeak& weak) {
 }
 
 // Design values (F x Yf) and horizontal millimetres, as the scheme shows the load; the end value
-// only for a trapezoidal load.
+// only for a trapezoidal load, the moment (kg*m, clockwise positive) only for a couple.
 nlohmann::ordered_json LoadJson(const TLoad& load) {
     nlohmann::ordered_json json = {{"Type", load.Type},
                                    {"Kind", LoadKindName(load.Type)},
@@ -32,6 +33,9 @@ nlohmann::ordered_json LoadJson(const TLoad& load) {
                                    {"DesignValue", JsonFloat(load.DesignValue)}};
     if (load.Type == LoadTrapezoid) {
         json["DesignEndValue"] = JsonFloat(load.DesignEndValue);
+    }
+    if (load.Type == LoadCouple) {
+        json["Moment"] = JsonFloat(load.DesignValue);
     }
     return json;
 }
@@ -89,10 +93,17 @@ nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
     return json;
 }
 
-// Moment is null but at a fixed end.
-nlohmann::ordered_json ReactionsJson(const TSupportReactions& reactions) {
+// Moment is null but at a fixed end; Stiffness is null at a rigid support.
+nlohmann::ordered_json ReactionsJson(const TBeam& beam, const TSupportReactions& reactions) {
+    const std::vector<int32_t> nodes =
+        CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport);
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const TSupportReaction& support : reactions.Supports) {
+    for (std::size_t i = 0; i < reactions.Supports.size(); ++i) {
+        const TSupportReaction& support = reactions.Supports[i];
+        TSupportYield yield;
+        if (i < nodes.size() && static_cast<std::size_t>(nodes[i]) < beam.Yields.size()) {
+            yield = beam.Yields[static_cast<std::size_t>(nodes[i])];
+        }
         array.push_back(
             {{"X", support.X},
              {"Design", JsonFloat(support.Design)},
@@ -101,7 +112,20 @@ nlohmann::ordered_json ReactionsJson(const TSupportReactions& reactions) {
              {"Normative", JsonFloat(support.Normative)},
              {"LongTerm", JsonFloat(support.LongTerm)},
              {"Moment", support.Moment ? nlohmann::ordered_json(JsonFloat(*support.Moment))
-                                       : nlohmann::ordered_json(nullptr)}});
+                                       : nlohmann::ordered_json(nullptr)},
+             {"Stiffness", yield.Stiffness ? nlohmann::ordered_json(JsonFloat(*yield.Stiffness))
+                                           : nlohmann::ordered_json(nullptr)},
+             {"Settlement", JsonFloat(yield.Settlement)}});
+    }
+    return array;
+}
+
+// Span is the index into "spans"; X horizontal mm from the span's left support, as every
+// position of the JSON.
+nlohmann::ordered_json HingesJson(const TBeam& beam) {
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const THinge& hinge : beam.Hinges) {
+        array.push_back({{"Span", hinge.Span}, {"X", hinge.X}});
     }
     return array;
 }
@@ -121,7 +145,9 @@ nlohmann::ordered_json BeamJson(const TBeam& beam, RecalcOutcome outcome,
             {"SchemeReady", beam.SchemeReady},
             {"Stopped", outcome == RecalcOutcome::StoppedUnstable},
             {"Patterning", beam.Patterning},
-            {"Reactions", ReactionsJson(reactions)}};
+            {"Hinges", HingesJson(beam)},
+            {"BendingStiffness", JsonFloat(beam.BendingStiffness)},
+            {"Reactions", ReactionsJson(beam, reactions)}};
 }
 
 } // namespace

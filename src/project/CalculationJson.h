@@ -32,9 +32,11 @@ struct CalculationOutput {
     std::optional<nlohmann::ordered_json> At;
 };
 
-// {["file": name,] "beam": {..., "Reactions": [{"X", "Design", "Normative", "LongTerm",
-//  "Moment"}, ...]}, "spans": [...], "design": {...} or null, ["selection": {...},]
-//  ["At": [...],] "message": text or null}, keys in that order.
+// {["file": name,] "beam": {..., "Hinges": [{"Span", "X"}, ...], "BendingStiffness",
+//  "Reactions": [{"X", "Design", "Normative", "LongTerm", "Moment", "Stiffness", "Settlement"},
+//  ...]}, "spans": [...], "design": {...} or null, ["selection": {...},] ["At": [...],]
+//  "message": text or null}, keys in that order. BendingStiffness is the EI (kg*m^2) the forces
+//  were found with, 0 when no support yields.
 nlohmann::ordered_json CalculationToJson(const CalculationOutput& output);
 
 // The line of a project refused before any calculation (a file that cannot be read or is no

@@ -5,6 +5,7 @@
 #include "design/DesignChecks.h"
 #include "model/BeamCalc.h"
 #include "model/Numbers.h"
+#include "model/SupportNumbering.h"
 #include "statics/LoadArrangements.h"
 
 #include <algorithm>
@@ -85,8 +86,9 @@ std::string LoadLines(const TSpan& span) {
         if (load.Type == LoadTrapezoid) {
             text += " ... " + FormatCompact(load.DesignEndValue);
         }
-        text += load.Type == LoadPoint ? " кг" : " кг/м";
-        if (load.Type == LoadPartSpan || load.Type == LoadPoint || load.Type == LoadTrapezoid) {
+        text += load.Type == LoadPoint ? " кг" : load.Type == LoadCouple ? " кг*м" : " кг/м";
+        if (load.Type == LoadPartSpan || load.Type == LoadPoint || load.Type == LoadTrapezoid ||
+            load.Type == LoadCouple) {
             text += ", x = " + Metres(load.Start) + " м";
         }
         if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
@@ -97,9 +99,45 @@ std::string LoadLines(const TSpan& span) {
     return text;
 }
 
+// ", жесткость 150 кг/мм, осадка 5 мм" for a support that yields, else nothing.
+std::string YieldText(const TBeam& beam, size_t support) {
+    const std::vector<int32_t> nodes =
+        CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport);
+    if (support >= nodes.size() || static_cast<size_t>(nodes[support]) >= beam.Yields.size()) {
+        return {};
+    }
+    const TSupportYield& yield = beam.Yields[static_cast<size_t>(nodes[support])];
+    std::string text;
+    if (yield.Stiffness) {
+        text += ", жесткость " + FormatCompact(*yield.Stiffness) + " кг/мм";
+    }
+    if (yield.Settlement != 0) {
+        text += ", осадка " + FormatCompact(yield.Settlement) + " мм";
+    }
+    return text;
+}
+
+std::string HingeLines(const TBeam& beam) {
+    if (beam.Hinges.empty()) {
+        return {};
+    }
+    std::string text = "Шарниры:";
+    int number = 1;
+    for (const THinge& hinge : beam.Hinges) {
+        text += std::string(number == 1 ? " " : "; ") + std::to_string(number) + " - пролет " +
+                std::to_string(hinge.Span + 1) + ", x = " + Metres(hinge.X) + " м";
+        ++number;
+    }
+    return text + "\n";
+}
+
 std::string ReactionLines(const TBeam& beam, const TSupportReactions& reactions) {
     const bool extremes = UsesArrangements(beam);
     std::string text;
+    if (beam.BendingStiffness > 0) {
+        text += "Опоры податливы: усилия найдены при жесткости сечения EI = " +
+                FormatCompact(beam.BendingStiffness) + " кг*м²\n";
+    }
     if (reactions.Sloped && !reactions.Supports.empty()) {
         text += "Балка наклонная: реакции опор - вертикальные силы\n";
     }
@@ -116,6 +154,7 @@ std::string ReactionLines(const TBeam& beam, const TSupportReactions& reactions)
         if (support.Moment) {
             text += ", момент в заделке " + FormatCompact(*support.Moment) + " кг*м";
         }
+        text += YieldText(beam, static_cast<size_t>(number - 2));
         text += "\n";
         const std::string uplift = UpliftMessage(support);
         if (!uplift.empty()) {
@@ -146,6 +185,7 @@ std::string CalculationSummary(const TBeam& beam, const TSupportReactions& react
                 SpanMoments(beam, i) + "\n";
         text += LoadLines(span);
     }
+    text += HingeLines(beam);
     text += LargestForces(beam);
     if (UsesArrangements(beam)) {
         text += "Невыгодное загружение пролетов временными нагрузками учтено: огибающие моментов "

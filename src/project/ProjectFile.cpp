@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace balka {
 
@@ -206,14 +207,62 @@ void ReadPermanenceMarks(const Profile& profile, ProfileReader& reader, TextTabl
     }
 }
 
-void WriteBearingLengths(Profile& profile, const ProjectData& data) {
+// The end-support lists' item "Заделка".
+constexpr int32_t kFixedItem = 1;
+
+bool IsFixedEnd(const ProjectData& data, int32_t node) {
+    return (node == 0 && data.LeftSupportIndex == kFixedItem) ||
+           (node == data.SpanCount && data.RightSupportIndex == kFixedItem);
+}
+
+void WriteSupports(Profile& profile, const ProjectData& data) {
     const std::vector<int32_t> nodes = SupportNodes(data);
     for (size_t i = 0; i < nodes.size(); ++i) {
         const auto node = static_cast<size_t>(nodes[i]);
+        const std::string section = SupportSection(i + 1);
         if (node < data.BearingLengths.size() && data.BearingLengths[node] > 0) {
-            profile.WriteInteger(SupportSection(i + 1), kBearingLength, data.BearingLengths[node]);
+            profile.WriteInteger(section, kBearingLength, data.BearingLengths[node]);
+        }
+        if (node >= data.SupportYields.size() || IsFixedEnd(data, nodes[i])) {
+            continue;
+        }
+        const SupportYieldText& yield = data.SupportYields[node];
+        if (!yield.Stiffness.empty()) {
+            profile.WriteString(section, kStiffness, yield.Stiffness);
+        }
+        if (!yield.Settlement.empty()) {
+            profile.WriteString(section, kSettlement, yield.Settlement);
         }
     }
+}
+
+// The texts as they stand, checked by the recalculation; a fixed end's are listed and left out.
+std::vector<SupportYieldText> ReadSupportYields(const Profile& profile, ProfileReader& reader,
+                                                const ProjectData& data) {
+    std::vector<SupportYieldText> yields;
+    const std::vector<int32_t> nodes = SupportNodes(data);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const std::string section = SupportSection(i + 1);
+        SupportYieldText yield;
+        for (const auto& [key, text] : {std::pair{kStiffness, &yield.Stiffness},
+                                        std::pair{kSettlement, &yield.Settlement}}) {
+            const std::optional<std::string> value = profile.FindValue(section, key);
+            if (!value || value->empty()) {
+                continue;
+            }
+            if (IsFixedEnd(data, nodes[i])) {
+                reader.NoteValue(section, key);
+                continue;
+            }
+            *text = *value;
+        }
+        const auto node = static_cast<size_t>(nodes[i]);
+        if (!yield.Empty()) {
+            yields.resize(std::max(yields.size(), node + 1));
+            yields[node] = yield;
+        }
+    }
+    return yields;
 }
 
 // A support without the section or the key has no length given; a value that is no whole
@@ -261,6 +310,7 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     CheckCount(data.Spans, data.SpanCount, kSpansLayout);
     CheckCount(data.Loads, data.LoadCount, kLoadsLayout);
     CheckCount(data.Holes, data.HoleCount, kHolesLayout);
+    CheckCount(data.Hinges, data.HingeCount, kHingesLayout);
 
     Profile profile;
     profile.WriteInteger(kGeometry, kSpanCount, data.SpanCount);
@@ -275,7 +325,11 @@ void WriteProjectFile(const std::filesystem::path& path, const ProjectData& data
     profile.WriteInteger(kHoles, kHoleCount, data.HoleCount);
     WriteRows(profile, data.Holes, data.HoleCount, kHolesLayout);
     WriteDesignSettings(profile, data.Design);
-    WriteBearingLengths(profile, data);
+    WriteSupports(profile, data);
+    if (data.HingeCount > 0) {
+        profile.WriteInteger(kHinges, kHingeCount, data.HingeCount);
+        WriteRows(profile, data.Hinges, data.HingeCount, kHingesLayout);
+    }
     WriteUnusedParts(profile, data.UnusedFileParts, ProjectKeys(data));
     WriteProfileFile(path, profile);
 }
@@ -313,10 +367,17 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     ReadLoadEndValues(reader, data.Loads, data.LoadCount);
     data.HoleCount = ReadCount(reader, profile, kHolesLayout, path);
     const bool holesAbsent = ReadRows(reader, profile, data.Holes, data.HoleCount, kHolesLayout);
-    contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent;
+    // A project without joints has no section of them: none is missing then.
+    bool hingesAbsent = false;
+    if (profile.HasSection(kHinges)) {
+        data.HingeCount = ReadCount(reader, profile, kHingesLayout, path);
+        hingesAbsent = ReadRows(reader, profile, data.Hinges, data.HingeCount, kHingesLayout);
+    }
+    contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent || hingesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
+    data.SupportYields = ReadSupportYields(profile, reader, data);
     contents.Missing = reader.TakeMissing();
     contents.MissingValues = MissingValues(profile, data);
     UnusedProfileParts unused = FindUnusedParts(profile, ProjectKeys(data));

@@ -63,7 +63,9 @@ constexpr std::uintmax_t kMaxProjectFileBytes = 4 * 1024 * 1024;
 // An end-support value other than 1..3 leaves that list without a chosen item. The tables come
 // back numbered in column 0. The bearing lengths are optional: a support without its
 // "Опора i" section has none given, and one whose value is no whole number of millimetres in
-// range is listed and has none given.
+// range is listed and has none given. So are the hinges (a file without "[Шарниры]" has none)
+// and the supports' stiffness and settlement, read as the texts they are; a fixed end's are
+// listed and left out.
 ProjectFileContents ReadProjectFile(const std::filesystem::path& path);
 
 } // namespace balka

@@ -25,10 +25,10 @@ std::vector<std::string_view> NeededLoadKeys(const std::string& kindText) {
     std::vector<std::string_view> needed = {key(Kind), key(Value), key(SafetyFactor),
                                             key(DurationFactor)};
     const int32_t kind = TryTextToInt(kindText).value_or(0);
-    if (kind > LoadWholeBeam && kind <= LoadTrapezoid) {
+    if (kind > LoadWholeBeam && kind <= LoadCouple) {
         needed.push_back(key(Span));
     }
-    if (kind == LoadPartSpan || kind == LoadPoint || kind == LoadTrapezoid) {
+    if (kind == LoadPartSpan || kind == LoadPoint || kind == LoadTrapezoid || kind == LoadCouple) {
         needed.push_back(key(Start));
     }
     if (kind == LoadPartSpan || kind == LoadTrapezoid) {
@@ -80,7 +80,13 @@ ProfileKeySet ProjectKeys(const ProjectData& data) {
     }
     const size_t supports = SupportNodes(data).size();
     for (size_t number = 1; number <= supports; ++number) {
-        keys.Add(SupportSection(number), kBearingLength);
+        for (const std::string_view key : {kBearingLength, kStiffness, kSettlement}) {
+            keys.Add(SupportSection(number), key);
+        }
+    }
+    if (data.HingeCount > 0) {
+        keys.Add(kHinges, kHingeCount);
+        AddRowKeys(keys, kHingesLayout, data.HingeCount);
     }
     return keys;
 }
@@ -108,6 +114,9 @@ std::vector<SectionKey> MissingValues(const Profile& profile, const ProjectData&
     }
     for (int32_t row = 1; row <= data.HoleCount; ++row) {
         check(RowSection(kHolesLayout, row), all(kHolesLayout));
+    }
+    for (int32_t row = 1; row <= data.HingeCount; ++row) {
+        check(RowSection(kHingesLayout, row), all(kHingesLayout));
     }
     return missing;
 }

@@ -35,6 +35,15 @@ inline constexpr std::string_view kHoleSection = "Отверстие ";
 // reactions window numbers the supports.
 inline constexpr std::string_view kSupportSection = "Опора ";
 inline constexpr std::string_view kBearingLength = "Длина опирания";
+// A yielding support's spring stiffness (kg/mm) and settlement (mm, downward), the reactions
+// window's texts, in the same sections; a fixed end has neither.
+inline constexpr std::string_view kStiffness = "Жесткость";
+inline constexpr std::string_view kSettlement = "Осадка";
+// The joints of the beam, written only when it has some, so that a project without any is
+// written exactly as before they existed.
+inline constexpr std::string_view kHinges = "Шарниры";
+inline constexpr std::string_view kHingeCount = "Количество";
+inline constexpr std::string_view kHingeSection = "Шарнир ";
 
 // The keys of one row's section, for table columns 1, 2, ... in order.
 inline constexpr std::array<std::string_view, 1> kSpanKeys = {"Длина"};
@@ -75,6 +84,9 @@ inline constexpr TableLayout kLoadsLayout{kLoads,    kLoadCount, kLoadSection,
                                           kLoadKeys, "нагрузок", kMaxLoadCount};
 inline constexpr TableLayout kHolesLayout{kHoles,    kHoleCount,  kHoleSection,
                                           kHoleKeys, "отверстий", kMaxHoleCount};
+inline constexpr std::array<std::string_view, 2> kHingeKeys = {"Пролет", "Привязка"};
+inline constexpr TableLayout kHingesLayout{kHinges,    kHingeCount, kHingeSection,
+                                           kHingeKeys, "шарниров",  kMaxHingeCount};
 
 // The sections of which a project file has at least one.
 inline constexpr std::string_view kProjectSections[] = {kGeometry, kLoads, kHoles, kDesignSection};

@@ -7,6 +7,7 @@
 #include "report/ReportCurrentRules.h"
 #include "report/ReportExactDeflection.h"
 #include "report/ReportInputSections.h"
+#include "report/ReportJointsSection.h"
 #include "report/ReportReactionsSection.h"
 
 namespace balka {
@@ -22,6 +23,7 @@ std::string ComposeReport(const TReportInput& input) {
     html += SchemeSection();
     html += LoadsSection(input);
     html += ArrangementsParagraph(input);
+    html += JointsSection(input);
     html += InputDataSection(input);
     html += GeometrySection(input);
     html += current ? CurrentStrengthSection(input) : StrengthSection(input);

@@ -48,8 +48,12 @@ std::string LoadRow(const TextTable& loads, int row, bool endValues) {
         html += "<td>сосредоточенная</td>";
     } else if (kind == "5") {
         html += "<td>трапециевидная</td>";
+    } else if (kind == "6") {
+        html += "<td>сосредоточенный момент</td>";
     }
-    html += Cell(loads.Cell(ValueColumn, row));
+    // A moment's value is not a force: its unit stands beside it.
+    html += kind == "6" ? "<td>" + EscapeHtml(loads.Cell(ValueColumn, row)) + " кг&middot;м</td>"
+                        : Cell(loads.Cell(ValueColumn, row));
     if (endValues) {
         html += kind == "5" ? Cell(loads.Cell(EndValueColumn, row)) : "<td>-</td>";
     }

@@ -30,7 +30,16 @@ enum class FreeEndTerm { Slope, Deflection };
 LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     LoadSums sums;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // A couple bends the beam beyond it by C (l - p) in slope and C (l - p)^2 / 2.
+            const float C = load.NormalValue;
+            const float p = Metres(load.SlopeStart);
+            if (term == FreeEndTerm::Slope) {
+                sums.Point -= C * (l - p);
+            } else {
+                sums.Point -= C * (l - p) * (l - p) / 2;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (term == FreeEndTerm::Slope) {
                 sums.Spread += IntegrateLoad(shape, shape.S, shape.E,
@@ -65,13 +74,23 @@ LoadSums FreeEndSums(const TSpan& span, float l, FreeEndTerm term) {
     return sums;
 }
 
-// V upward positive, as the overhangs' closed forms give it.
-void StoreFreeEnd(TSpanCalc& spanCalc, const TSpan& overhang, float V, float position,
-                  const TDeflectionRun& run) {
-    DeflectionMaximum(spanCalc, run) = ScaledDeflection(std::fabs(V), run);
-    spanCalc.MaxDeflectionX = position;
-    spanCalc.BendsUpward = V > 0;
-    spanCalc.ShearMoment = FreeEndMomentDrop(overhang, position);
+// A place of an overhang: x metres along it and V there (upward positive, as the overhangs'
+// closed forms give it).
+struct OverhangPoint {
+    float X = 0;
+    float V = 0;
+};
+
+// The tip; where the support the overhang hangs from has moved, its held end, which may then lie
+// lower, too.
+void StoreFreeEnd(TSpanCalc& spanCalc, const TSpan& overhang, OverhangPoint tip,
+                  OverhangPoint held, const TDeflectionRun& run) {
+    const OverhangPoint largest =
+        held.V != 0 && std::fabs(held.V) > std::fabs(tip.V) ? held : tip;
+    DeflectionMaximum(spanCalc, run) = ScaledDeflection(std::fabs(largest.V), run);
+    spanCalc.MaxDeflectionX = largest.X;
+    spanCalc.BendsUpward = largest.V > 0;
+    spanCalc.ShearMoment = FreeEndMomentDrop(overhang, largest.X);
 }
 
 // The moment at x of the loads between x and the free end (hogging, so 0 or below).
@@ -79,8 +98,17 @@ float FreeEndMomentAt(const TSpan& span, float x) {
     const bool freeRight = span.Type == SpanOverhangRight;
     float pointSum = 0;
     float spreadSum = 0;
+    float coupleSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // The moment jumps by +C passing a couple from left to right, and is 0 at the tip.
+            const float p = Metres(load.SlopeStart);
+            if (freeRight && p > x) {
+                coupleSum -= load.NormalValue;
+            } else if (!freeRight && p < x) {
+                coupleSum += load.NormalValue;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             const float from = freeRight ? std::max(shape.S, x) : shape.S;
             const float to = freeRight ? shape.E : std::min(shape.E, x);
@@ -112,7 +140,7 @@ float FreeEndMomentAt(const TSpan& span, float x) {
             }
         }
     }
-    return -pointSum - spreadSum;
+    return -pointSum - spreadSum + coupleSum;
 }
 
 } // namespace
@@ -133,17 +161,21 @@ float LeftOverhangTip(const TBeam& beam, float theta1) {
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
     const float F1 = -slope.Point - slope.Spread;
     const float F2 = -deflection.Point - deflection.Spread;
+    float V = -F2 - Lc * (theta1 - F1);
     if (overhang.ShearFlexibility > 0) {
         // The overhang turns with the cross-section at the support, not with the bending line.
         const float rotation = theta1 + SectionRotationShift(beam.Spans.at(1));
-        return -F2 - Lc * (rotation - F1) + ShearDeflectionAt(overhang, 0);
+        V = -F2 - Lc * (rotation - F1) + ShearDeflectionAt(overhang, 0);
     }
-    return -F2 - Lc * (theta1 - F1);
+    // The held end lies where its support has moved it.
+    return overhang.ShiftB != 0 ? V + overhang.ShiftB : V;
 }
 
 void LeftCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const float V = LeftOverhangTip(beam, calc.SpanCalcs.at(1).StartSlope);
-    StoreFreeEnd(calc.SpanCalcs.at(0), beam.Spans.at(0), V, 0, run);
+    const TSpan& overhang = beam.Spans.at(0);
+    StoreFreeEnd(calc.SpanCalcs.at(0), overhang, {0, V},
+                 {Metres(overhang.SlopeLength), overhang.ShiftB}, run);
 }
 
 float RightOverhangTip(const TBeam& beam, float thetaA) {
@@ -151,8 +183,11 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     const TSpan& held = beam.Spans.at(n - 2);
     const float La = Metres(held.SlopeLength);
     const LoadSums heldSlope = FreeEndSums(held, La, FreeEndTerm::Slope);
-    const float thetaB = thetaA + held.MA * La + (held.MB - held.MA) * La / 2 +
-                         held.RA0 * La * La / 2 - heldSlope.Point - heldSlope.Spread;
+    float thetaB = thetaA + held.MA * La + (held.MB - held.MA) * La / 2 +
+                   held.RA0 * La * La / 2 - heldSlope.Point - heldSlope.Spread;
+    for (const TKink& kink : held.Kinks) {
+        thetaB += kink.Angle;
+    }
 
     const TSpan& overhang = beam.Spans.at(n - 1);
     const float Lc = Metres(overhang.SlopeLength);
@@ -160,6 +195,9 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     float pointTotal = 0;
     float spreadTotal = 0;
     for (const TLoad& load : overhang.Loads) {
+        if (IsCoupleLoad(load)) {
+            continue; // no force
+        }
         if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             spreadTotal += LoadUpTo(shape, shape.E);
@@ -173,21 +211,23 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     }
     const float T = pointTotal + spreadTotal;
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
+    float V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
+              thetaB * Lc;
     if (overhang.ShearFlexibility > 0) {
         // The overhang turns with the cross-section at the support, not with the bending line.
         const float rotation = thetaB + SectionRotationShift(held);
-        return Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
-               rotation * Lc + ShearDeflectionAt(overhang, Lc);
+        V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
+            rotation * Lc + ShearDeflectionAt(overhang, Lc);
     }
-    return Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
-           thetaB * Lc;
+    return overhang.ShiftA != 0 ? V + overhang.ShiftA : V;
 }
 
 void RightCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
     const std::size_t n = beam.Spans.size();
     const float V = RightOverhangTip(beam, calc.SpanCalcs.at(n - 2).StartSlope);
-    const float Lc = Metres(beam.Spans.at(n - 1).SlopeLength);
-    StoreFreeEnd(calc.SpanCalcs.at(n - 1), beam.Spans.at(n - 1), V, Lc, run);
+    const TSpan& overhang = beam.Spans.at(n - 1);
+    StoreFreeEnd(calc.SpanCalcs.at(n - 1), overhang, {Metres(overhang.SlopeLength), V},
+                 {0, overhang.ShiftA}, run);
 }
 
 void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
@@ -197,7 +237,14 @@ void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDefle
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // The free end, h from the held end to the couple, goes down C h (2L - h) / 2 for a
+            // clockwise couple when it is the right end, up when it is the left one.
+            const float p = Metres(load.SlopeStart);
+            const float h = leftFree ? L - p : p;
+            const float V = load.NormalValue * h * (2 * L - h) / 2;
+            pointSum += leftFree ? -V : V;
+        } else if (IsTrapezoidLoad(load)) {
             // The point-load deflection at the free end, h from the held end, over the load.
             const TLinearLoad shape = SlopeLinearLoad(load);
             spreadSum += IntegrateLoad(shape, shape.S, shape.E, [L, leftFree](float xi) {

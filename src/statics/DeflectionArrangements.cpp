@@ -6,11 +6,14 @@
 // exact computation of a worst arrangement takes, for every span, the all-loaded load moments
 // when its temporary loads are present and its permanent ones' otherwise: the node terms a
 // statics run of that arrangement writes, so its end moments are those of such a run to the
-// last bit.
+// last bit. A beam with hinges or yielding supports solves every case and every worst
+// arrangement by the general solution.
 #include "statics/DeflectionArrangements.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionLine.h"
+#include "statics/JointedCases.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
 #include "statics/LoadParts.h"
@@ -175,7 +178,8 @@ struct SpanLines {
 // cases' values there; the first such sample wins a tie. Without a sample, the full one.
 template <class CaseValue>
 TArrangement WorstAt(const SpanLines& lines, const std::vector<std::size_t>& samples,
-                     const Cases& cases, const TArrangement& full, CaseValue value) {
+                     const std::vector<int>& caseSpans, const TArrangement& full,
+                     CaseValue value) {
     float largest = -1;
     std::size_t at = 0;
     bool downward = true;
@@ -194,12 +198,19 @@ TArrangement WorstAt(const SpanLines& lines, const std::vector<std::size_t>& sam
     }
     TArrangement arrangement;
     arrangement.Loaded.assign(full.Loaded.size(), false);
-    for (std::size_t c = 0; c < cases.Temporary.size(); ++c) {
+    for (std::size_t c = 0; c < caseSpans.size(); ++c) {
         const float v = value(c, at);
-        arrangement.Loaded[static_cast<std::size_t>(cases.Temporary[c].Span)] =
-            downward ? v < 0 : v > 0;
+        arrangement.Loaded[static_cast<std::size_t>(caseSpans[c])] = downward ? v < 0 : v > 0;
     }
     return arrangement;
+}
+
+std::vector<int> CaseSpans(const Cases& cases) {
+    std::vector<int> spans;
+    for (const LoadCase& c : cases.Temporary) {
+        spans.push_back(c.Span);
+    }
+    return spans;
 }
 
 SpanLines BetweenSupportsLines(const TBeam& beam, const Cases& cases, std::size_t i) {
@@ -254,7 +265,7 @@ SpanLines BetweenSupportsLines(const TBeam& beam, const Cases& cases, std::size_
     for (std::size_t k = 0; k < count; ++k) {
         samples[k] = k;
     }
-    lines.Worst = WorstAt(lines, samples, cases, FullArrangement(beam),
+    lines.Worst = WorstAt(lines, samples, CaseSpans(cases), FullArrangement(beam),
                           [&](std::size_t c, std::size_t k) { return caseLines[c].At(xs[k]); });
     return lines;
 }
@@ -304,7 +315,7 @@ SpanLines FreeEndSpanLines(const TBeam& beam, const Cases& cases, std::size_t i)
     }
     // The check takes the free end: the first sample of a left overhang, the last of a right.
     const std::size_t tip = i == 0 ? 0 : result.Lowest.size() - 1;
-    result.Worst = WorstAt(result, {tip}, cases, full, caseValue);
+    result.Worst = WorstAt(result, {tip}, CaseSpans(cases), full, caseValue);
     // The other way at the free end: its own shear deflection may make it the larger.
     TArrangement opposite;
     opposite.Loaded.assign(full.Loaded.size(), false);
@@ -337,14 +348,129 @@ TSpan ArrangedSpan(const TBeam& beam, std::size_t i, const TArrangement& arrange
     return span;
 }
 
+// A beam with hinges or yielding supports: every case solved by the general solution and its
+// whole line taken, shifts and kinks included, less the run's share of the supports' line. The
+// samples that name the worst arrangement are those of the beam without joints.
+TDeflectionArrangements JointedDeflectionArrangements(const TBeam& beam,
+                                                      const std::vector<float>& chordShares) {
+    TDeflectionArrangements result;
+    const std::size_t n = beam.Spans.size();
+    const TLoadParts parts = SplitLoads(beam);
+    TDeflectionRun numerators;
+    numerators.Mode = TDeflectionMode::Selection;
+    numerators.ChordShares = chordShares;
+    const auto caseLines = [&](const TBeam& solved) {
+        const std::vector<float> slopes = SpanStartSlopes(solved);
+        std::vector<std::vector<float>> lines;
+        for (std::size_t i = 0; i < n; ++i) {
+            lines.push_back(BendingDeflectionLine(solved, slopes, i, numerators));
+        }
+        return lines;
+    };
+    const std::vector<std::vector<float>> permanent = caseLines(JointedCaseBeam(beam, parts, -1));
+    std::vector<int> caseSpans;
+    std::vector<std::vector<std::vector<float>>> temporary;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (!parts.Temporary.Spans[j].Loads.empty()) {
+            caseSpans.push_back(static_cast<int>(j));
+            temporary.push_back(caseLines(JointedCaseBeam(beam, parts, static_cast<int>(j))));
+        }
+    }
+    const TArrangement full = FullArrangement(beam);
+    for (std::size_t i = 0; i < n; ++i) {
+        SpanLines lines;
+        lines.Lowest = permanent[i];
+        lines.Highest = permanent[i];
+        for (const std::vector<std::vector<float>>& c : temporary) {
+            for (std::size_t k = 0; k < c[i].size() && k < lines.Lowest.size(); ++k) {
+                lines.Lowest[k] += std::min(c[i][k], 0.0f);
+                lines.Highest[k] += std::max(c[i][k], 0.0f);
+            }
+        }
+        std::vector<std::size_t> samples;
+        if (IsBetweenSupports(beam.Spans[i])) {
+            for (std::size_t k = 0; k < lines.Lowest.size(); ++k) {
+                samples.push_back(k);
+            }
+        } else if (!lines.Lowest.empty()) {
+            samples.push_back(i == 0 ? 0 : lines.Lowest.size() - 1);
+        }
+        lines.Worst = n == 1 ? full
+                             : WorstAt(lines, samples, caseSpans, full,
+                                       [&](std::size_t c, std::size_t k) {
+                                           return k < temporary[c][i].size() ? temporary[c][i][k]
+                                                                             : 0.0f;
+                                       });
+        result.Lowest.push_back(std::move(lines.Lowest));
+        result.Highest.push_back(std::move(lines.Highest));
+        result.Worst.push_back(std::move(lines.Worst));
+    }
+    result.PermanentLeft = parts.Permanent.Left;
+    result.PermanentRight = parts.Permanent.Right;
+    return result;
+}
+
+// Every span's deflection under its worst arrangement for a beam with hinges or yielding
+// supports: each arrangement solved once by the general solution, the full one being the beam.
+void JointedArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& arrangements,
+                                    TBeamCalc& calc, const TDeflectionRun& run) {
+    const std::size_t n = beam.Spans.size();
+    const TArrangement full = FullArrangement(beam);
+    std::vector<std::pair<TArrangement, TBeam>> solved;
+    const auto arranged = [&](const TArrangement& arrangement) -> const TBeam& {
+        if (arrangement == full) {
+            return beam;
+        }
+        for (const auto& [known, copy] : solved) {
+            if (known == arrangement) {
+                return copy;
+            }
+        }
+        solved.emplace_back(arrangement, JointedArrangedBeam(beam, arrangement));
+        return solved.back().second;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        const TBeam& copy = arranged(arrangements.Worst[i]);
+        if (IsBetweenSupports(beam.Spans[i])) {
+            SpanDeflection(copy.Spans[i], static_cast<int>(i), spanCalc, run);
+            continue;
+        }
+        const bool leftOverhang =
+            i == 0 && beam.LeftSupport == SupportFree && IsBetweenSupports(beam.Spans[1]);
+        const bool rightOverhang =
+            i + 1 == n && beam.RightSupport == SupportFree && IsBetweenSupports(beam.Spans[n - 2]);
+        if (!leftOverhang && !rightOverhang) {
+            continue;
+        }
+        TBeamCalc scratch;
+        scratch.SpanCalcs.assign(n, TSpanCalc{});
+        const std::size_t held = leftOverhang ? 1 : n - 2;
+        ComputeStartSlope(copy.Spans[held], scratch.SpanCalcs[held]);
+        if (leftOverhang) {
+            LeftCantileverDeflection(copy, scratch, run);
+        } else {
+            RightCantileverDeflection(copy, scratch, run);
+        }
+        DeflectionMaximum(spanCalc, run) = DeflectionMaximum(scratch.SpanCalcs[i], run);
+        spanCalc.MaxDeflectionX = scratch.SpanCalcs[i].MaxDeflectionX;
+        spanCalc.BendsUpward = scratch.SpanCalcs[i].BendsUpward;
+        spanCalc.ShearMoment = scratch.SpanCalcs[i].ShearMoment;
+    }
+}
+
 } // namespace
 
-TDeflectionArrangements ComputeDeflectionArrangements(const TBeam& beam) {
+TDeflectionArrangements ComputeDeflectionArrangements(const TBeam& beam,
+                                                      const std::vector<float>& chordShares) {
     TDeflectionArrangements result;
     const std::size_t n = beam.Spans.size();
     if (n == 0 || beam.Nodes.size() != n + 1 ||
         !std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
         return result;
+    }
+    if (HasJointsOrYields(beam)) {
+        return JointedDeflectionArrangements(beam, chordShares);
     }
     const Cases cases = SolveCases(beam);
     for (std::size_t i = 0; i < n; ++i) {
@@ -387,6 +513,10 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
         return;
     }
     BuildBreakPoints(beam, calc);
+    if (HasJointsOrYields(beam)) {
+        JointedArrangedSpanDeflections(beam, arrangements, calc, run);
+        return;
+    }
     const TArrangement full = FullArrangement(beam);
     const TSupportSystem system = FactorSupportSystem(beam);
     // The spans as the arrangement loads them; the all-loaded beam itself for the full one.

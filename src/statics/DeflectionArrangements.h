@@ -42,7 +42,10 @@ struct TDeflectionArrangements {
 // For a beam whose loads hold the deflection loads and whose span terms, support moments and
 // simple reactions were re-run with them (RerunStaticsForDeflection); empty for a beam whose
 // statics has not run.
-TDeflectionArrangements ComputeDeflectionArrangements(const TBeam& beam);
+// chordShares: per span, the share of the supports' line the lines leave out
+// (TDeflectionRun::ChordShares); it matters only where supports yield.
+TDeflectionArrangements ComputeDeflectionArrangements(const TBeam& beam,
+                                                      const std::vector<float>& chordShares = {});
 
 // Every span's deflection (its BreakPoints, StartSlope, MaxDeflectionX and the run's maximum)
 // under its worst arrangement, which becomes its DeflectionArrangement; the same beam as above,

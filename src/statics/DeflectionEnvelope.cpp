@@ -31,7 +31,7 @@ std::vector<std::vector<float>> Scaled(std::vector<std::vector<float>> lines,
 
 TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoads loads,
                                               const TDeflectionRun& run) {
-    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, run.ChordShares);
     if (kept != nullptr && kept->Arranged) {
         return {Scaled(kept->Arrangements.Lowest, kept->Arrangements.LowestDrop, run),
                 Scaled(kept->Arrangements.Highest, kept->Arrangements.HighestDrop, run)};
@@ -39,7 +39,7 @@ TDeflectionEnvelope BendingDeflectionEnvelope(const TBeam& beam, TDeflectionLoad
     TBeam copy = beam;
     PrepareDeflectionLoads(copy, loads);
     RerunStaticsForDeflection(copy);
-    TDeflectionArrangements arrangements = ComputeDeflectionArrangements(copy);
+    TDeflectionArrangements arrangements = ComputeDeflectionArrangements(copy, run.ChordShares);
     arrangements.Lowest.resize(beam.Spans.size());
     arrangements.Highest.resize(beam.Spans.size());
     return {Scaled(std::move(arrangements.Lowest), arrangements.LowestDrop, run),

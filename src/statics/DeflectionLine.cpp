@@ -22,12 +22,9 @@ float Metres(int32_t mm) {
     return static_cast<float>(mm) * 0.001f;
 }
 
-struct LoadTerms {
-    float G = 0;     // kg*m3
-    float Slope = 0; // kg*m2, G'(x)
-};
+} // namespace
 
-LoadTerms LoadTermsAt(const TSpan& span, float x) {
+TLoadTerms LoadTermsAt(const TSpan& span, float x) {
     float pointG = 0;
     float spreadG = 0;
     float pointSlope = 0;
@@ -38,7 +35,12 @@ LoadTerms LoadTermsAt(const TSpan& span, float x) {
         if (!(s < x)) {
             continue;
         }
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // The couple adds C (x - s) to the slope and C (x - s)^2 / 2 to the line.
+            const float a = x - s;
+            pointG -= w * a * a / 2;
+            pointSlope -= w * a;
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             const float to = std::min(shape.E, x);
             spreadG += IntegrateLoad(shape, shape.S, to,
@@ -59,6 +61,8 @@ LoadTerms LoadTermsAt(const TSpan& span, float x) {
     return {-pointG - spreadG, -pointSlope - spreadSlope};
 }
 
+namespace {
+
 // Moment at the held end (x = 0) and the total load of an overhang that is free at x = L.
 struct HeldEnd {
     float Moment = 0; // kg*m, hogging
@@ -72,7 +76,9 @@ HeldEnd HeldEndOf(const TSpan& span) {
     float spreadLoad = 0;
     for (const TLoad& load : span.Loads) {
         const float s = Metres(load.SlopeStart);
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            pointMoment += load.NormalValue; // -C at the held end, whatever the couple's place
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             spreadLoad += IntegrateLoad(shape, shape.S, shape.E, [](float) { return 1.0f; });
             spreadMoment += IntegrateLoad(shape, shape.S, shape.E, [](float xi) { return xi; });
@@ -88,29 +94,40 @@ HeldEnd HeldEndOf(const TSpan& span) {
     return {-pointMoment - spreadMoment, pointLoad + spreadLoad};
 }
 
-// Free at x = 0, held at x = L with the rotation theta (E I times it).
+// Free at x = 0, held at x = L with the rotation theta (E I times it); the held end lies where
+// its support has moved it (ShiftB).
 float FreeLeftAt(const TSpan& span, float theta, float x) {
     const float L = Metres(span.SlopeLength);
-    const LoadTerms atX = LoadTermsAt(span, x);
-    const LoadTerms atL = LoadTermsAt(span, L);
-    return atX.G - atL.G - (theta - atL.Slope) * (L - x);
+    const TLoadTerms atX = LoadTermsAt(span, x);
+    const TLoadTerms atL = LoadTermsAt(span, L);
+    const float V = atX.G - atL.G - (theta - atL.Slope) * (L - x);
+    return span.ShiftB != 0 ? V + span.ShiftB : V;
 }
 
 // Held at x = 0 with the rotation theta, free at x = L.
 float FreeRightAt(const TSpan& span, float theta, float x) {
     const HeldEnd held = HeldEndOf(span);
-    return theta * x + held.Moment * x * x / 2 + held.Load * x * x * x / 6 + LoadTermsAt(span, x).G;
+    const float V =
+        theta * x + held.Moment * x * x / 2 + held.Load * x * x * x / 6 + LoadTermsAt(span, x).G;
+    return span.ShiftA != 0 ? V + span.ShiftA : V;
 }
 
 // E I times the rotation at the right end of a span between supports: the slope of its line at
-// L, from its start slope, end moments, simple reaction and loads.
+// L, turned by the kinks at its hinges.
 float EndSlope(const TSpan& span, float startSlope) {
-    const float L = Metres(span.SlopeLength);
-    return startSlope + span.MA * L + (span.MB - span.MA) * L / 2 + span.RA0 * L * L / 2 +
-           LoadTermsAt(span, L).Slope;
+    float slope = LevelEndSlope(span, startSlope, span.MA, span.MB, span.RA0);
+    for (const TKink& kink : span.Kinks) {
+        slope += kink.Angle;
+    }
+    return slope;
 }
 
 } // namespace
+
+float LevelEndSlope(const TSpan& span, float startSlope, float MA, float MB, float RA0) {
+    const float L = Metres(span.SlopeLength);
+    return startSlope + MA * L + (MB - MA) * L / 2 + RA0 * L * L / 2 + LoadTermsAt(span, L).Slope;
+}
 
 std::vector<float> SpanStartSlopes(const TBeam& beam) {
     std::vector<float> slopes(beam.Spans.size(), 0.0f);
@@ -164,13 +181,14 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
     if (shear && (leftOverhang || rightOverhang)) {
         theta = theta + SectionRotationShift(beam.Spans[leftOverhang ? 1 : n - 2]);
     }
+    const float share = ChordShare(run, spanIndex);
     std::vector<float> line;
     line.reserve(span.SampleX.size());
     for (const int32_t h : span.SampleX) {
         const float x = SamplePosition(span, h);
         float V = 0;
         if (IsBetweenSupports(span)) {
-            V = DeflectionAt(span, startSlopes[spanIndex], x);
+            V = CheckedDeflectionAt(span, startSlopes[spanIndex], share, x);
         } else if (span.Type == SpanOverhangLeft) {
             V = FreeLeftAt(span, theta, x);
         } else {
@@ -195,7 +213,7 @@ std::vector<std::vector<float>> BendingDeflectionLines(const TBeam& beam, TDefle
     }
     // The design keeps the all-loaded lines in E I times the deflection: scaled here, they are
     // what the computation below gives.
-    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, run.ChordShares);
     if (arrangement == nullptr && kept != nullptr && kept->Lines) {
         for (std::size_t i = 0; i < n && i < kept->Lines->size(); ++i) {
             const TSpan& span = beam.Spans[i];

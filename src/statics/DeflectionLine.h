@@ -1,8 +1,8 @@
 // The deflected shape of the whole beam, overhangs included, for the deflection loads (design
 // mode): E I times the deflection (kg*m3, upward
 // positive), scaled to mm by the run, at the samples of a span. Between supports it is the
-// span's own line (DeflectionAt); an overhang turns with the rotation of the support it hangs
-// from and bends under its own loads; the single cantilever is held level at its fixed end.
+// span's own line (DeflectionAt); an overhang moves and turns with the support it hangs from
+// and bends under its own loads; the single cantilever is held level at its fixed end.
 // With the run's k G A a span with a free end adds its own shear deflection to its line.
 // Positions along the slope stand at the same share of the span as the horizontal samples.
 // Spans with shear flexibility give the total deflection, their shear part included, and an
@@ -19,6 +19,18 @@
 
 namespace balka {
 
+// E I times the deflection that the loads of a span left of x add to a line that is straight
+// without them (kg*m3), and its slope (kg*m2); x metres along the slope from the span's left end.
+struct TLoadTerms {
+    float G = 0;
+    float Slope = 0;
+};
+TLoadTerms LoadTermsAt(const TSpan& span, float x);
+
+// E I times the rotation at the right end of a span between supports whose line starts with
+// startSlope, for the end moments MA, MB and the simple reaction RA0, no hinge inside (kg*m2).
+float LevelEndSlope(const TSpan& span, float startSlope, float MA, float MB, float RA0);
+
 // E I times the rotation at the left end (kg*m2) of every span between supports, for the loads
 // and support moments the beam holds now; 0 for the other spans.
 std::vector<float> SpanStartSlopes(const TBeam& beam);
@@ -31,8 +43,9 @@ float SamplePosition(const TSpan& span, int32_t h);
 // (the line is upward positive); the value itself for a span between supports.
 float WithFreeEndShear(const TSpan& span, float x, float value, const TDeflectionRun& run);
 
-// One value per entry of the span's SampleX, in the run's unit; empty for a span whose line
-// cannot be drawn from these (an overhang beside a span that is not between supports).
+// One value per entry of the span's SampleX, in the run's unit, less the run's share of the
+// supports' line (CheckedDeflectionAt); empty for a span whose line cannot be drawn from these
+// (an overhang beside a span that is not between supports).
 std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<float>& startSlopes,
                                          std::size_t spanIndex, const TDeflectionRun& run);
 

@@ -11,6 +11,10 @@ float ScaledDeflection(float numerator, const TDeflectionRun& run) {
     return 1000000.0f * numerator / (run.Modulus * run.Inertia);
 }
 
+float ChordShare(const TDeflectionRun& run, std::size_t span) {
+    return span < run.ChordShares.size() ? run.ChordShares[span] : 0.0f;
+}
+
 float& DeflectionMaximum(TSpanCalc& spanCalc, const TDeflectionRun& run) {
     return run.Mode == TDeflectionMode::Selection ? spanCalc.DeflectionNumerator
                                                   : spanCalc.BendingDeflection;

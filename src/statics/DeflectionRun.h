@@ -6,6 +6,9 @@
 #include "model/BeamCalc.h"
 #include "model/MessageSink.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace balka {
 
 enum class TDeflectionMode {
@@ -31,10 +34,16 @@ struct TDeflectionRun {
     float ShearStiffness = 0;
     // Receives the selection mode's message about a slope without real zeros; may be null.
     MessageSink* Messages = nullptr;
+    // Per span, the share of its supports' displacement line that the lines and the maxima
+    // leave out (CheckedDeflectionAt); empty or 0 for none. Meaningful only where supports move.
+    std::vector<float> ChordShares;
 };
 
 // V in the run's unit: 10^6 V / (E I) mm in the design mode, V itself in the selection mode.
 float ScaledDeflection(float numerator, const TDeflectionRun& run);
+
+// The run's share for span i, 0 when it gives none.
+float ChordShare(const TDeflectionRun& run, std::size_t span);
 
 // The running maximum of a span's deflection in the run's mode.
 float& DeflectionMaximum(TSpanCalc& spanCalc, const TDeflectionRun& run);

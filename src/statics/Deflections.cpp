@@ -1,5 +1,7 @@
 // Deflection computation in its fixed order. Break points are whole millimetres along the
-// slope; the cosine of the loads is the same 32-bit float as everywhere in the statics.
+// slope; the cosine of the loads is the same 32-bit float as everywhere in the statics. The
+// support moments of the re-run are those of SolveSupportMoments, so hinges and yielding
+// supports enter the lines through the spans' shifts and kinks.
 #include "statics/Deflections.h"
 
 #include "statics/CantileverDeflections.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace balka {
@@ -32,7 +35,7 @@ void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflec
     if (!ReadyForDeflections(beam, calc)) {
         return;
     }
-    const TDeflectionStatics& statics = DeflectionStatics(beam, loads);
+    const TDeflectionStatics& statics = DeflectionStatics(beam, loads, run.ChordShares);
     if (statics.Arranged) {
         ArrangedSpanDeflections(beam, statics.Arrangements, calc, run);
     } else {
@@ -105,9 +108,13 @@ void BuildBreakPoints(const TBeam& beam, TBeamCalc& calc) {
             if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
                 points.push_back(load.SlopeStart);
                 points.push_back(load.SlopeStart + load.SlopeLength);
-            } else if (load.Type == LoadPoint) {
+            } else if (load.Type == LoadPoint || load.Type == LoadCouple) {
                 points.push_back(load.SlopeStart);
             }
+        }
+        // The line bends anew at a couple and kinks at a hinge.
+        for (const TKink& kink : span.Kinks) {
+            points.push_back(kink.SlopeX);
         }
         points.push_back(0);
         points.push_back(span.SlopeLength);
@@ -127,7 +134,7 @@ void SpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
     for (int j = 0; j < intervals; ++j) {
         FindSpanDeflection(span, spanIndex, j, spanCalc, run);
     }
-    RefineSpanDeflection(span, spanCalc, run);
+    RefineSpanDeflection(span, spanIndex, spanCalc, run);
 }
 
 void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectionRun& run) {
@@ -153,15 +160,17 @@ void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectio
     RecordShearShares(beam, calc);
 }
 
-void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads) {
+void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,
+                        std::vector<float> chordShares) {
     TDeflectionRun run;
     run.Mode = TDeflectionMode::Design;
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
+    run.ChordShares = std::move(chordShares);
     RunMode(beam, calc, loads, run);
     // The design draws the deflected shape next.
     if (ReadyForDeflections(beam, calc)) {
-        KeepDeflectionLines(beam, loads);
+        KeepDeflectionLines(beam, loads, run.ChordShares);
     }
 }
 

@@ -14,13 +14,18 @@
 #include "model/BeamCalc.h"
 #include "statics/DeflectionRun.h"
 
+#include <vector>
+
 namespace balka {
 
 // The design mode, for the section under design (E = calc.Modulus MPa, I = calc.Inertia cm4);
 // the deflection statics it computes, and the all-loaded lines the design then draws, are kept
 // on the beam (statics/DesignStatics.h). Does nothing for a beam whose statics has not run (a
-// span without a type or no nodes) or whose SpanCalcs do not match its spans.
-void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads);
+// span without a type or no nodes) or whose SpanCalcs do not match its spans. chordShares: per
+// span, the share of the supports' displacement line kept out of the maxima
+// (TDeflectionRun::ChordShares).
+void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,
+                        std::vector<float> chordShares = {});
 
 // The selection mode: the same computation keeping E I times U0 in DeflectionNumerator; a span
 // slope without real zeros is reported to messages.

@@ -2,6 +2,7 @@
 // of a beam that share one see the same numbers.
 #include "statics/DesignStatics.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/DeflectionLine.h"
 #include "statics/Deflections.h"
 #include "statics/LoadArrangements.h"
@@ -23,6 +24,12 @@ float ShearFlexibilityOf(const TBeam& beam) {
     return beam.Spans.empty() ? 0.0f : beam.Spans.front().ShearFlexibility;
 }
 
+// The shares the deflection statics depend on: none where no support can move.
+std::vector<float> SharesKey(const TBeam& beam, const std::vector<float>& chordShares) {
+    const bool yields = !beam.Yields.empty() && HasYields(JointLayout(beam));
+    return yields ? chordShares : std::vector<float>{};
+}
+
 } // namespace
 
 const TSupportReactions& DesignReactions(TBeam& beam) {
@@ -34,17 +41,20 @@ const TSupportReactions& DesignReactions(TBeam& beam) {
     return *beam.DesignStatics->Reactions;
 }
 
-const TDeflectionStatics* KeptDeflectionStatics(const TBeam& beam, TDeflectionLoads loads) {
+const TDeflectionStatics* KeptDeflectionStatics(const TBeam& beam, TDeflectionLoads loads,
+                                                const std::vector<float>& chordShares) {
     if (!beam.DesignStatics || !beam.DesignStatics->Deflection ||
         beam.DesignStatics->Deflection->Loads != loads ||
-        beam.DesignStatics->Deflection->ShearFlexibility != ShearFlexibilityOf(beam)) {
+        beam.DesignStatics->Deflection->ShearFlexibility != ShearFlexibilityOf(beam) ||
+        beam.DesignStatics->Deflection->ChordShares != SharesKey(beam, chordShares)) {
         return nullptr;
     }
     return &*beam.DesignStatics->Deflection;
 }
 
-const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads) {
-    if (const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads)) {
+const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads,
+                                            const std::vector<float>& chordShares) {
+    if (const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, chordShares)) {
         return *kept;
     }
     PrepareDeflectionLoads(beam, loads);
@@ -52,9 +62,10 @@ const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads)
     TDeflectionStatics statics;
     statics.Loads = loads;
     statics.ShearFlexibility = ShearFlexibilityOf(beam);
+    statics.ChordShares = SharesKey(beam, chordShares);
     statics.Arranged = UsesArrangements(beam);
     if (statics.Arranged) {
-        statics.Arrangements = ComputeDeflectionArrangements(beam);
+        statics.Arrangements = ComputeDeflectionArrangements(beam, statics.ChordShares);
     }
     std::shared_ptr<TDesignStatics> next = Extended(beam);
     next->Deflection = std::move(statics);
@@ -62,13 +73,15 @@ const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads)
     return *beam.DesignStatics->Deflection;
 }
 
-void KeepDeflectionLines(TBeam& beam, TDeflectionLoads loads) {
-    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads);
+void KeepDeflectionLines(TBeam& beam, TDeflectionLoads loads,
+                         const std::vector<float>& chordShares) {
+    const TDeflectionStatics* kept = KeptDeflectionStatics(beam, loads, chordShares);
     if (kept == nullptr || kept->Arranged || kept->Lines) {
         return;
     }
     TDeflectionRun numerators;
     numerators.Mode = TDeflectionMode::Selection;
+    numerators.ChordShares = kept->ChordShares;
     const std::vector<float> slopes = SpanStartSlopes(beam);
     std::vector<std::vector<float>> lines;
     for (std::size_t i = 0; i < beam.Spans.size(); ++i) {

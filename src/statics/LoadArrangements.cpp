@@ -2,11 +2,14 @@
 // and each span's temporary loads solved alone by one sweep over the supports: the same end
 // moments, to the last bit, as a statics run of the beam with every other load at 0. Within a
 // span the lines of the other spans' loads are summed by side and sign (SumBySign), so a span
-// costs its own loads and four lines. The all-loaded series stay as they are: with the choice
+// costs its own loads and four lines. A beam with hinges or yielding supports solves each span's
+// case by the general solution instead. The all-loaded series stay as they are: with the choice
 // off nothing here runs and every number is today's.
 #include "statics/LoadArrangements.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/HoleZoneEnvelope.h"
+#include "statics/JointedCases.h"
 #include "statics/LoadParts.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanForces.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,17 +47,11 @@ TSpan PartOfSpan(const TSpan& span, const std::vector<TLoad>& loads, float ma, f
 // they are the more, its permanent ones, whose part taken from the all-loaded series leaves the
 // temporary part; either way no sample visits more than half of the span's loads.
 TTemporaryResponse SolveTemporaryResponse(const TBeam& beam, const TLoadParts& parts,
-                                          const TSupportSystem& system, std::size_t loaded,
-                                          float cosine) {
+                                          TEndMoments moments, std::size_t loaded, float cosine) {
     const std::size_t n = beam.Spans.size();
     const TSpan& full = beam.Spans[loaded];
     const TSpan& temporary = parts.Temporary.Spans[loaded];
     const TSpan& permanent = parts.Permanent.Spans[loaded];
-    std::vector<float> left(n, 0.0f);
-    std::vector<float> right(n, 0.0f);
-    left[loaded] = parts.Temporary.Left[loaded];
-    right[loaded] = parts.Temporary.Right[loaded];
-    TEndMoments moments = SolveEndMoments(system, left, right);
 
     TTemporaryResponse response;
     response.Span = static_cast<int32_t>(loaded);
@@ -149,7 +147,24 @@ struct Sums {
     }
 };
 
-TSpanEnvelope SpanEnvelope(const TBeam& beam, int spanIndex, float cosine) {
+// The end moments span loaded's temporary loads alone give every span: one sweep of the factored
+// equations, or, with hinges or yielding supports, the general solution of that case.
+TEndMoments TemporaryEndMoments(const TBeam& beam, const TLoadParts& parts,
+                                const std::optional<TSupportSystem>& system, std::size_t loaded) {
+    if (!system) {
+        return CaseEndMoments(JointedCaseBeam(beam, parts, static_cast<int>(loaded)));
+    }
+    const std::size_t n = beam.Spans.size();
+    std::vector<float> left(n, 0.0f);
+    std::vector<float> right(n, 0.0f);
+    left[loaded] = parts.Temporary.Left[loaded];
+    right[loaded] = parts.Temporary.Right[loaded];
+    return SolveEndMoments(*system, left, right);
+}
+
+// With yielding supports the cases on one side of a span need not bend it alike (a spring passes
+// on a displacement beside the moment), so each case's line is summed on its own there.
+TSpanEnvelope SpanEnvelope(const TBeam& beam, int spanIndex, float cosine, bool bySign) {
     const auto i = static_cast<std::size_t>(spanIndex);
     const TSpan& span = beam.Spans[i];
     const std::size_t count = span.SampleX.size();
@@ -180,7 +195,7 @@ TSpanEnvelope SpanEnvelope(const TBeam& beam, int spanIndex, float cosine) {
     }
     std::vector<float> line(count);
     for (const std::vector<TEndMomentPair>& side : {left, right}) {
-        for (const TEndMomentPair& sum : SumBySign(side)) {
+        for (const TEndMomentPair& sum : bySign ? SumBySign(side) : side) {
             // LineMoment at every sample, its ends exactly the end moments.
             for (std::size_t k = 0; k < count; ++k) {
                 line[k] = (sum.MB - sum.MA) * xs[k] / L + sum.MA;
@@ -245,15 +260,20 @@ void ComputeLoadArrangements(TBeam& beam) {
     }
     const float cosine = SlopeCosine(beam.SlopeAngle);
     const TLoadParts parts = SplitLoads(beam);
-    const TSupportSystem system = FactorSupportSystem(beam);
+    const bool jointed = HasJointsOrYields(beam);
+    std::optional<TSupportSystem> system;
+    if (!jointed) {
+        system = FactorSupportSystem(beam);
+    }
     for (std::size_t j = 0; j < n; ++j) {
         if (!parts.Temporary.Spans[j].Loads.empty()) {
-            beam.TemporaryResponses.push_back(
-                SolveTemporaryResponse(beam, parts, system, j, cosine));
+            beam.TemporaryResponses.push_back(SolveTemporaryResponse(
+                beam, parts, TemporaryEndMoments(beam, parts, system, j), j, cosine));
         }
     }
+    const bool bySign = !jointed || !HasYields(JointLayout(beam));
     for (std::size_t i = 0; i < n; ++i) {
-        TSpanEnvelope envelope = SpanEnvelope(beam, static_cast<int>(i), cosine);
+        TSpanEnvelope envelope = SpanEnvelope(beam, static_cast<int>(i), cosine, bySign);
         beam.Spans[i].Envelope = std::move(envelope);
     }
     for (std::size_t node = 0; node <= n; ++node) {

@@ -10,11 +10,14 @@
 #include "model/Numbers.h"
 #include "model/QuotedValue.h"
 #include "model/Ranges.h"
+#include "model/SupportNumbering.h"
 #include "statics/FiniteStatics.h"
+#include "statics/Mechanism.h"
 #include "statics/SlopeConversion.h"
 #include "statics/Statics.h"
 #include "statics/TableCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -80,7 +83,30 @@ bool ReadRowPermanence(const TextTable& loads, int row) {
     return *permanent;
 }
 
+// A yielding support's value as the reactions window names it: "Реакции опор, опора 2, столбец
+// "Осадка, мм": значение ..."; empty text is never read here.
+float YieldValue(const std::string& text, size_t support, const char* column, Quantity quantity) {
+    const std::string place = "Реакции опор, опора " + std::to_string(support) + ", столбец \"" +
+                              column + "\": ";
+    float value = 0;
+    try {
+        value = TextToFloat(text);
+    } catch (const ConversionError& error) {
+        throw ConversionError(place + error.what());
+    }
+    if (!IsWithin(quantity, value)) {
+        throw ConversionError(place + "значение " + QuotedValue(text) +
+                              " недопустимо: " + RangeRequirement(quantity) + ".");
+    }
+    return value;
+}
+
 const char* const kInputErrorStatus = "Статус - ошибка в исходных данных";
+const char* const kNoSectionStatus = "Статус - не задано сечение";
+const char* const kNoSectionMessage =
+    "Расчет невозможен: у балки есть упругие опоры или осадки опор, и усилия в ней зависят от "
+    "жесткости сечения. Задайте сечение балки (материал, ширину, высоту и количество досок) в "
+    "окне \"Расчет\".";
 const char* const kCannotCarryStatus = "Статус - опоры не удерживают балку";
 const char* const kNotFiniteStatus = "Статус - расчет невозможен";
 const char* const kNotFiniteMessage =
@@ -91,6 +117,8 @@ const char* const kNotFiniteMessage =
 // the reactions to show.
 void ForgetSpans(TBeam& beam) {
     beam.Spans.clear();
+    beam.Hinges.clear();
+    beam.Yields.clear();
     beam.Nodes.clear();
     beam.TemporaryResponses.clear();
     beam.SupportMomentMax.clear();
@@ -177,16 +205,20 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
     for (int row = 1; row <= beam.LoadCount; ++row) {
         const auto cell = [&](int column) { return TableCell{loads, "Нагрузки", column, row}; };
         const int32_t type = CellInt(cell(2));
-        if (type < LoadWholeBeam || type > LoadTrapezoid) {
-            RefuseCell(cell(2), "тип нагрузки должен быть 1, 2, 3, 4 или 5");
+        if (type < LoadWholeBeam || type > LoadCouple) {
+            RefuseCell(cell(2), "тип нагрузки должен быть 1, 2, 3, 4, 5 или 6");
         }
         // A whole-beam load keeps whatever span number its row shows; it acts on every span.
         const int32_t spanNumber =
             type == LoadWholeBeam ? CellInt(cell(1)) : SpanNumber(cell(1), beam.SpanCount);
-        // A trapezoid may start or end at 0, never both.
-        const Quantity valueRange =
-            type == LoadTrapezoid ? Quantity::TrapezoidValue : Quantity::LoadValue;
+        // A trapezoid may start or end at 0, never both; a couple turns either way.
+        const Quantity valueRange = type == LoadTrapezoid ? Quantity::TrapezoidValue
+                                    : type == LoadCouple  ? Quantity::CoupleValue
+                                                          : Quantity::LoadValue;
         const float f = CellWithin(cell(3), valueRange);
+        if (type == LoadCouple && CompareWithTolerance(0, f) == 0) {
+            RefuseCell(cell(3), "момент не может быть равен нулю");
+        }
         const float f2 = type == LoadTrapezoid ? CellWithin(cell(kEndValueColumn), valueRange) : 0;
         if (type == LoadTrapezoid && CompareWithTolerance(0, f) == 0 &&
             CompareWithTolerance(0, f2) == 0) {
@@ -237,6 +269,15 @@ void ReadLoads(TBeam& beam, const TextTable& loads) {
             load.SlopeStart = MetresToMm(x / c);
             load.Length = MetresToMm(s);
             load.SlopeLength = MetresToMm(s / c);
+        } else if (type == LoadCouple) {
+            const float x = CellWithin(cell(6), Quantity::PointPosition);
+            if (!WithinSpan(Metres(span.Length), x)) {
+                RefuseCell(cell(6), "момент должен быть приложен в пределах " + spanText);
+            }
+            // A couple turns the beam alike at any slope.
+            load.NormalValue = load.DesignValue;
+            load.Start = MetresToMm(x);
+            load.SlopeStart = MetresToMm(x / c);
         } else {
             const float x = CellWithin(cell(6), Quantity::PointPosition);
             if (!WithinSpan(Metres(span.Length), x)) {
@@ -291,6 +332,71 @@ void ReadHoles(TBeam& beam, const TextTable& holes) {
     }
 }
 
+void ReadHinges(TBeam& beam, const TextTable& hinges, int32_t count) {
+    const float c = SlopeCosine(beam.SlopeAngle);
+    beam.Hinges.clear();
+    // Where each hinge stands from the beam's left end, to find two at one point.
+    std::vector<int32_t> placed;
+    for (int row = 1; row <= count; ++row) {
+        const auto cell = [&](int column) { return TableCell{hinges, "Шарниры", column, row}; };
+        const int32_t p = SpanNumber(cell(1), beam.SpanCount) - 1;
+        const TSpan& span = beam.Spans[static_cast<size_t>(p)];
+        const float x = CellWithin(cell(2), Quantity::HingePosition);
+        if (!WithinSpan(Metres(span.Length), x)) {
+            RefuseCell(cell(2), "шарнир должен стоять в пределах пролета " + std::to_string(p + 1) +
+                                    " длиной " + FormatMetres(Metres(span.Length)) + " м");
+        }
+        THinge hinge;
+        hinge.Span = p;
+        hinge.X = std::min(MetresToMm(x), span.Length);
+        hinge.SlopeX = hinge.X == span.Length ? span.SlopeLength
+                                              : std::min(MetresToMm(x / c), span.SlopeLength);
+        int32_t at = hinge.X;
+        for (int32_t k = 0; k < p; ++k) {
+            at += beam.Spans[static_cast<size_t>(k)].Length;
+        }
+        const auto same = std::find(placed.begin(), placed.end(), at);
+        if (same != placed.end()) {
+            RefuseCell(cell(2), "в этой точке балки уже стоит шарнир " +
+                                    std::to_string(same - placed.begin() + 1));
+        }
+        placed.push_back(at);
+        beam.Hinges.push_back(hinge);
+    }
+}
+
+void ReadYields(TBeam& beam, const std::vector<SupportYieldText>& yields) {
+    beam.Yields.clear();
+    const std::vector<int32_t> nodes =
+        CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const int32_t node = nodes[i];
+        const bool fixedEnd = (node == 0 && beam.LeftSupport == SupportFixed) ||
+                              (node == beam.SpanCount && beam.RightSupport == SupportFixed);
+        const auto index = static_cast<size_t>(node);
+        if (fixedEnd || index >= yields.size() || yields[index].Empty()) {
+            continue;
+        }
+        TSupportYield yield;
+        if (!yields[index].Stiffness.empty()) {
+            yield.Stiffness = YieldValue(yields[index].Stiffness, i + 1, "Жесткость, кг/мм",
+                                         Quantity::SupportStiffness);
+        }
+        if (!yields[index].Settlement.empty()) {
+            yield.Settlement = YieldValue(yields[index].Settlement, i + 1, "Осадка, мм",
+                                          Quantity::SupportSettlement);
+        }
+        beam.Yields.resize(std::max(beam.Yields.size(), index + 1));
+        beam.Yields[index] = yield;
+    }
+}
+
+bool NeedsBendingStiffness(const TBeam& beam) {
+    return std::any_of(beam.Yields.begin(), beam.Yields.end(), [](const TSupportYield& yield) {
+        return yield.Stiffness.has_value() || yield.Settlement != 0;
+    });
+}
+
 void ShowAngleAndLength(const TBeam& beam, MainView& view) {
     view.SetStatusText(PanelAngle, "Угол - " + FormatCompact(beam.SlopeAngle) + "°");
     view.SetStatusText(
@@ -334,6 +440,7 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
     beam.Calculated = false;
     beam.DesignStatics.reset();
     beam.Patterning = inputs.Patterning;
+    beam.BendingStiffness = 0;
     if (beam.SpanCount == 0) {
         ForgetSpans(beam);
         ReadEmptyBeam(beam, inputs);
@@ -343,6 +450,8 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
             ReadSpans(beam, inputs);
             ReadLoads(beam, inputs.Loads);
             ReadHoles(beam, inputs.Holes);
+            ReadHinges(beam, inputs.Hinges, inputs.HingeCount);
+            ReadYields(beam, inputs.Yields);
         } catch (const ConversionError&) {
             ShowInputStop(beam, inputs.SlopeText, view);
             throw;
@@ -354,6 +463,22 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
             ShowMass(beam, inputs.Section, view);
             view.SetStatusText(PanelStatus, kCannotCarryStatus);
             return RecalcOutcome::StoppedUnstable;
+        }
+        // Hinges that let the beam move are refused like a value out of range: the first of
+        // them in the table is named.
+        if (const std::optional<int32_t> hinge = FirstMechanismHinge(beam)) {
+            ShowInputStop(beam, inputs.SlopeText, view);
+            throw ConversionError(MechanismMessage(*hinge));
+        }
+        if (NeedsBendingStiffness(beam)) {
+            const float stiffness = inputs.SectionStiffness ? inputs.SectionStiffness(beam) : 0;
+            if (!(std::isfinite(stiffness) && stiffness > 0)) {
+                ShowAngleAndLength(beam, view);
+                ShowMass(beam, inputs.Section, view);
+                view.SetStatusText(PanelStatus, kNoSectionStatus);
+                throw ConversionError(kNoSectionMessage);
+            }
+            beam.BendingStiffness = stiffness;
         }
         RunStatics(beam);
         if (!StaticsAreFinite(beam)) {

@@ -1,6 +1,8 @@
 // Sample grid. A zone reaching over a support from a neighbour is measured from this span's end;
 // when it reaches past a span shorter than its overhang, the position falls outside this span and
 // is dropped (the span's own ends are samples anyway), so no sample ever lies outside its span.
+// A couple's position is taken twice, the first for the side left of it and the second for the
+// side right of it, so that the moment's jump is two samples; that is the only repeat.
 #include "statics/SampleGrid.h"
 
 #include <algorithm>
@@ -21,8 +23,13 @@ std::vector<int32_t> SpanSamples(const TBeam& beam, std::size_t i) {
         if (load.Type == LoadPartSpan || load.Type == LoadTrapezoid) {
             positions.push_back(load.Start);
             positions.push_back(load.Start + load.Length);
-        } else if (load.Type == LoadPoint) {
+        } else if (load.Type == LoadPoint || load.Type == LoadCouple) {
             positions.push_back(load.Start);
+        }
+    }
+    for (const THinge& hinge : beam.Hinges) {
+        if (hinge.Span >= 0 && static_cast<std::size_t>(hinge.Span) == i) {
+            positions.push_back(hinge.X);
         }
     }
     for (const TWeak& weak : span.Weaks) {
@@ -56,6 +63,18 @@ std::vector<int32_t> SpanSamples(const TBeam& beam, std::size_t i) {
     std::erase_if(positions, [&span](int32_t h) { return h < 0 || h > span.Length; });
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    for (const TLoad& load : span.Loads) {
+        if (load.Type != LoadCouple) {
+            continue;
+        }
+        const auto at = std::lower_bound(positions.begin(), positions.end(), load.Start);
+        if (at == positions.end() || *at != load.Start) {
+            continue; // outside the span
+        }
+        if (at + 1 == positions.end() || *(at + 1) != load.Start) {
+            positions.insert(at, load.Start);
+        }
+    }
     return positions;
 }
 

@@ -52,32 +52,36 @@ struct Peak {
     float Value = 0; // |V| in the run's unit
 };
 
+bool SupportsMove(const TSpan& span) {
+    return span.ShiftA != 0 || span.ShiftB != 0;
+}
+
 float AbsoluteDeflection(const TSpan& span, const TSpanCalc& spanCalc, const TDeflectionRun& run,
-                         float x) {
-    return std::fabs(ScaledDeflection(DeflectionAt(span, spanCalc.StartSlope, x), run));
+                         float share, float x) {
+    return std::fabs(ScaledDeflection(CheckedDeflectionAt(span, spanCalc.StartSlope, share, x), run));
 }
 
 // The largest |V| on [lo, hi] by golden-section search; |V| has one peak in a bracket this small.
-Peak RefinePeak(const TSpan& span, const TSpanCalc& spanCalc, const TDeflectionRun& run, float lo,
-                float hi) {
+Peak RefinePeak(const TSpan& span, const TSpanCalc& spanCalc, const TDeflectionRun& run,
+                float share, float lo, float hi) {
     const float ratio = 0.618034f;
     float x1 = hi - ratio * (hi - lo);
     float x2 = lo + ratio * (hi - lo);
-    float v1 = AbsoluteDeflection(span, spanCalc, run, x1);
-    float v2 = AbsoluteDeflection(span, spanCalc, run, x2);
+    float v1 = AbsoluteDeflection(span, spanCalc, run, share, x1);
+    float v2 = AbsoluteDeflection(span, spanCalc, run, share, x2);
     for (int step = 0; step < kGoldenSteps; ++step) {
         if (v1 < v2) {
             lo = x1;
             x1 = x2;
             v1 = v2;
             x2 = lo + ratio * (hi - lo);
-            v2 = AbsoluteDeflection(span, spanCalc, run, x2);
+            v2 = AbsoluteDeflection(span, spanCalc, run, share, x2);
         } else {
             hi = x2;
             x2 = x1;
             v2 = v1;
             x1 = hi - ratio * (hi - lo);
-            v1 = AbsoluteDeflection(span, spanCalc, run, x1);
+            v1 = AbsoluteDeflection(span, spanCalc, run, share, x1);
         }
     }
     return v1 < v2 ? Peak{x2, v2} : Peak{x1, v1};
@@ -151,12 +155,15 @@ void AddShearSlope(const TSpan& span, int32_t bMm, TSlopeQuartic& k) {
 
 } // namespace
 
-void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
+float LevelStartSlope(const TSpan& span, float MA, float MB, float RA0) {
     const float L = Metres(span.SlopeLength);
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            const float p = Metres(load.SlopeStart);
+            pointSum -= load.NormalValue * (L - p) * (L - p) / 2;
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             spreadSum +=
                 IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return Cube(L - xi) / 6; });
@@ -171,8 +178,20 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
         }
     }
     const float G = -pointSum - spreadSum;
-    spanCalc.StartSlope =
-        -(G + L * L * (span.MB - span.MA) / 6 + L * L * L * span.RA0 / 6 + L * L * span.MA / 2) / L;
+    return -(G + L * L * (MB - MA) / 6 + L * L * L * RA0 / 6 + L * L * MA / 2) / L;
+}
+
+void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
+    spanCalc.StartSlope = LevelStartSlope(span, span.MA, span.MB, span.RA0);
+    if (SupportsMove(span) || !span.Kinks.empty()) {
+        // The supports' displacements tilt the line; a kink turns all of it right of the hinge.
+        const float L = Metres(span.SlopeLength);
+        float kinks = 0;
+        for (const TKink& kink : span.Kinks) {
+            kinks += kink.Angle * (L - Metres(kink.SlopeX));
+        }
+        spanCalc.StartSlope += (span.ShiftB - span.ShiftA - kinks) / L;
+    }
 }
 
 float DeflectionAt(const TSpan& span, float startSlope, float x) {
@@ -180,7 +199,12 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
     float pointSum = 0;
     float spreadSum = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            const float p = Metres(load.SlopeStart);
+            if (p < x) {
+                pointSum -= load.NormalValue * (x - p) * (x - p) / 2;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (shape.S < x) {
                 spreadSum += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
@@ -199,12 +223,33 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
             }
         }
     }
-    const float bending = startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
-                          (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
+    float V = startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
+              (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
     if (span.ShearFlexibility > 0) {
-        return bending + ShearDeflectionAt(span, x);
+        V += ShearDeflectionAt(span, x);
     }
-    return bending;
+    if (SupportsMove(span) || !span.Kinks.empty()) {
+        V += span.ShiftA;
+        for (const TKink& kink : span.Kinks) {
+            const float a = Metres(kink.SlopeX);
+            if (a < x) {
+                V += kink.Angle * (x - a);
+            }
+        }
+    }
+    return V;
+}
+
+float SupportChordAt(const TSpan& span, float x) {
+    return span.ShiftA + (span.ShiftB - span.ShiftA) * x / Metres(span.SlopeLength);
+}
+
+float CheckedDeflectionAt(const TSpan& span, float startSlope, float share, float x) {
+    const float V = DeflectionAt(span, startSlope, x);
+    if (share == 0 || !SupportsMove(span)) {
+        return V;
+    }
+    return V - share * SupportChordAt(span, x);
 }
 
 TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, int interval) {
@@ -214,6 +259,15 @@ TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, in
     TSlopeQuartic k;
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
+        if (IsCoupleLoad(load)) {
+            // C (x - p) from the couple on.
+            const float p = Metres(load.SlopeStart);
+            if (p < b) {
+                k.c1 += w;
+                k.c0 -= w * p;
+            }
+            continue;
+        }
         if (IsTrapezoidLoad(load)) {
             AddTrapezoidSlope(load, bMm, k);
             continue;
@@ -248,6 +302,11 @@ TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, in
     if (span.ShearFlexibility > 0) {
         AddShearSlope(span, bMm, k);
     }
+    for (const TKink& kink : span.Kinks) {
+        if (kink.SlopeX < bMm) {
+            k.c0 += kink.Angle;
+        }
+    }
     return k;
 }
 
@@ -255,7 +314,11 @@ void FindSpanDeflection(const TSpan& span, int spanIndex, int interval, TSpanCal
                         const TDeflectionRun& run) {
     const float a = Metres(spanCalc.BreakPoints.at(static_cast<std::size_t>(interval)));
     const float b = Metres(spanCalc.BreakPoints.at(static_cast<std::size_t>(interval) + 1));
-    const TSlopeQuartic k = SlopeCoefficients(span, spanCalc, interval);
+    TSlopeQuartic k = SlopeCoefficients(span, spanCalc, interval);
+    const float share = ChordShare(run, static_cast<std::size_t>(spanIndex));
+    if (share != 0 && SupportsMove(span)) {
+        k.c0 -= share * (span.ShiftB - span.ShiftA) / Metres(span.SlopeLength);
+    }
 
     std::vector<float> roots;
     if (k.c4 != 0) {
@@ -284,9 +347,14 @@ void FindSpanDeflection(const TSpan& span, int spanIndex, int interval, TSpanCal
             candidates.push_back(r);
         }
     }
+    // The span's end is 0 unless its support has moved.
+    const bool last = static_cast<std::size_t>(interval) + 2 == spanCalc.BreakPoints.size();
+    if (last && SupportsMove(span)) {
+        candidates.push_back(b);
+    }
     float& maximum = DeflectionMaximum(spanCalc, run);
     for (float x : candidates) {
-        const float value = AbsoluteDeflection(span, spanCalc, run, x);
+        const float value = AbsoluteDeflection(span, spanCalc, run, share, x);
         // A NaN, once met, stays the maximum, so that no verdict can pass on it.
         if (!std::isnan(maximum) && (std::isnan(value) || value > maximum)) {
             maximum = value;
@@ -295,7 +363,9 @@ void FindSpanDeflection(const TSpan& span, int spanIndex, int interval, TSpanCal
     }
 }
 
-void RefineSpanDeflection(const TSpan& span, TSpanCalc& spanCalc, const TDeflectionRun& run) {
+void RefineSpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
+                          const TDeflectionRun& run) {
+    const float share = ChordShare(run, static_cast<std::size_t>(spanIndex));
     float& maximum = DeflectionMaximum(spanCalc, run);
     if (std::isnan(maximum) || span.Length <= 0 || span.SampleX.size() < 3) {
         return;
@@ -310,14 +380,15 @@ void RefineSpanDeflection(const TSpan& span, TSpanCalc& spanCalc, const TDeflect
     }
     std::vector<float> values;
     for (const float x : positions) {
-        values.push_back(AbsoluteDeflection(span, spanCalc, run, x));
+        values.push_back(AbsoluteDeflection(span, spanCalc, run, share, x));
     }
     Peak best{spanCalc.MaxDeflectionX, maximum};
     for (std::size_t k = 1; k + 1 < positions.size(); ++k) {
         if (!(values[k] > 0) || values[k] < values[k - 1] || values[k] < values[k + 1]) {
             continue;
         }
-        const Peak peak = RefinePeak(span, spanCalc, run, positions[k - 1], positions[k + 1]);
+        const Peak peak =
+            RefinePeak(span, spanCalc, run, share, positions[k - 1], positions[k + 1]);
         if (peak.Value > best.Value) {
             best = peak;
         }

@@ -2,7 +2,8 @@
 // zero between two samples is found in closed form from the loads that reach the later sample,
 // along the slope in metres (the root of a quadratic where a trapezoidal load covers the
 // interval), and its position is brought back to horizontal millimetres rounded to the nearest
-// whole millimetre.
+// whole millimetre. Where a couple makes the moment jump, both sides of the jump are candidates
+// too: the one of the largest magnitude, the zero-shear moment among them, is the extreme.
 #include "statics/SpanExtremes.h"
 
 #include "model/Numbers.h"
@@ -21,6 +22,12 @@ namespace {
 bool ChangesSign(float before, float after) {
     return (before > 0 && after < 0) || (before < 0 && after > 0);
 }
+
+struct TSpanLine {
+    float MA = 0;
+    float MB = 0;
+    float RA0 = 0;
+};
 
 // The shear of a trapezoidal load covering the interval, -(W1 (x - D) + k (x - D)^2 / 2), as
 // c0 + c1 x + c2 x^2; a load wholly left adds its resultant to c0.
@@ -53,6 +60,9 @@ float ZeroShearBetween(const TSpan& span, int32_t h0, int32_t h1, float cosine) 
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
+        if (IsCoupleLoad(load)) {
+            continue; // a couple does not change the shear
+        }
         if (IsTrapezoidLoad(load)) {
             const int32_t C = B + load.Length;
             const float D = HorizontalToSlopeMetres(B, cosine);
@@ -93,13 +103,19 @@ float ZeroShearBetween(const TSpan& span, int32_t h0, int32_t h1, float cosine) 
     return ((span.MB - span.MA) / L + span.RA0 + S) / W;
 }
 
-float MomentAt(const TSpan& span, int32_t xMax, float x0, float cosine) {
+// The moment at x0 metres along the slope, xMax horizontal mm, for the end moments ma, mb and
+// the simple reaction ra0: the loads left of xMax taken off their straight line.
+float MomentOfLine(const TSpan& span, TSpanLine line, int32_t xMax, float x0, float cosine) {
     const float L = static_cast<float>(span.SlopeLength) * 0.001f;
-    float moment = (span.MB - span.MA) * x0 / L + span.RA0 * x0 + span.MA;
+    float moment = (line.MB - line.MA) * x0 / L + line.RA0 * x0 + line.MA;
     for (const TLoad& load : span.Loads) {
         const float w = load.NormalValue;
         const int32_t B = load.Start;
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            if (B < xMax) {
+                moment += w;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const int32_t C = B + load.Length;
             const float D = HorizontalToSlopeMetres(B, cosine);
             const float E = HorizontalToSlopeMetres(C, cosine);
@@ -123,9 +139,8 @@ float MomentAt(const TSpan& span, int32_t xMax, float x0, float cosine) {
     return moment;
 }
 
-void FindExtremeOfSpan(TSpan& span, float cosine) {
-    span.XMax = 0;
-    span.MMax = 0;
+// The first point of zero shear; false when the shear keeps its sign over the whole span.
+bool FindZeroShearExtreme(TSpan& span, float cosine) {
     const std::size_t k = span.SampleX.size();
     for (std::size_t l = 0; l + 1 < k; ++l) {
         const float q1 = span.QLeft[l];
@@ -134,18 +149,49 @@ void FindExtremeOfSpan(TSpan& span, float cosine) {
         if (CompareWithTolerance(0, q1) == 0 || ChangesSign(q1, q2)) {
             span.XMax = span.SampleX[l];
             span.MMax = span.M[l];
-            return;
+            return true;
         }
         if (ChangesSign(q2, q3)) {
             const float x0 = ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
             span.XMax = static_cast<int32_t>((cosine * x0 + 0.0005f) * 1000.0f);
-            span.MMax = MomentAt(span, span.XMax, x0, cosine);
-            return;
+            span.MMax =
+                MomentOfLine(span, {span.MA, span.MB, span.RA0}, span.XMax, x0, cosine);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The two samples of every couple, the side left of it and the side right of it.
+void TakeCoupleSides(TSpan& span, bool found) {
+    if (std::none_of(span.Loads.begin(), span.Loads.end(), IsCoupleLoad)) {
+        return;
+    }
+    for (std::size_t k = 1; k < span.SampleX.size() && k < span.M.size(); ++k) {
+        if (span.SampleX[k] != span.SampleX[k - 1]) {
+            continue;
+        }
+        for (const float side : {span.M[k - 1], span.M[k]}) {
+            if (!found || std::fabs(side) > std::fabs(span.MMax)) {
+                span.XMax = span.SampleX[k];
+                span.MMax = side;
+                found = true;
+            }
         }
     }
 }
 
+void FindExtremeOfSpan(TSpan& span, float cosine) {
+    span.XMax = 0;
+    span.MMax = 0;
+    TakeCoupleSides(span, FindZeroShearExtreme(span, cosine));
+}
+
 } // namespace
+
+float SimpleSpanMoment(const TSpan& span, float ra0, int32_t h, float cosine) {
+    return MomentOfLine(span, {0, 0, ra0}, h, HorizontalToSlopeMetres(h, cosine), cosine);
+}
 
 void FindSpanMomentExtreme(TBeam& beam) {
     const float cosine = SlopeCosine(beam.SlopeAngle);

@@ -1,16 +1,23 @@
-// The span moment extreme (the moment at the zero-shear point of every span) and the beam-wide
-// largest absolute moment and shear that scale the diagrams. XMax is horizontal whole
-// millimetres from the span's left end, MMax kg*m; MaxAbsM (kg*m) and MaxAbsQ (kg) are never
-// negative.
+// The span moment extreme (the moment at the zero-shear point of every span, or a side of a
+// couple's jump where that is larger) and the beam-wide largest absolute moment and shear that
+// scale the diagrams. XMax is horizontal whole millimetres from the span's left end, MMax kg*m;
+// MaxAbsM (kg*m) and MaxAbsQ (kg) are never negative.
 #pragma once
 
 #include "model/Beam.h"
 
+#include <cstdint>
+
 namespace balka {
 
-// Sets XMax and MMax of every span; a span whose shear never changes sign gets XMax 0 and
-// MMax 0, which leaves every consumer's result unchanged.
+// Sets XMax and MMax of every span; a span whose shear never changes sign and that has no
+// couple gets XMax 0 and MMax 0, which leaves every consumer's result unchanged.
 void FindSpanMomentExtreme(TBeam& beam);
+
+// The moment at h mm (horizontal) of the span held by two pins under its own loads, ra0 its
+// simple reaction (kg*m; the side left of a couple standing at h), as the extreme reckons a
+// moment between samples.
+float SimpleSpanMoment(const TSpan& span, float ra0, int32_t h, float cosine);
 
 // Sets MaxAbsM from every span's MMax and M, and MaxAbsQ from every QSeries.
 void ComputeBeamExtremes(TBeam& beam);

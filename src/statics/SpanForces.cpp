@@ -2,6 +2,9 @@
 // covering it (C >= h), which keeps shear and moment continuous where a part load ends; a
 // trapezoidal load follows the same rule, its shear quadratic and its moment cubic under it. The
 // series are rebuilt from empty, so a second run over the same spans gives the same lists.
+// A couple stands on two samples at the same position: the first is the side left of it (the
+// couple not yet passed), the second the side right of it, where everything standing at that
+// position has been passed, on both sides of the shear too.
 #include "statics/SpanForces.h"
 
 #include "statics/LinearLoad.h"
@@ -22,6 +25,7 @@ void FillSpanForces(TSpan& span, float cosine) {
     const std::size_t last = span.SampleX.size() - 1;
     for (std::size_t j = 0; j < span.SampleX.size(); ++j) {
         const int32_t h = span.SampleX[j];
+        const bool rightSide = j > 0 && span.SampleX[j - 1] == h;
         const float x = HorizontalToSlopeMetres(h, cosine);
         const float Q0 = (span.MB - span.MA) / L + span.RA0;
         float qLeft = Q0;
@@ -63,9 +67,13 @@ void FillSpanForces(TSpan& span, float cosine) {
                     qSeries -= shear;
                     Mx -= (x - D) * w * (x - D) / 2;
                 }
+            } else if (IsCoupleLoad(load)) {
+                if (B < h || (B == h && rightSide)) {
+                    Mx += w;
+                }
             } else {
                 const float p = HorizontalToSlopeMetres(B, cosine);
-                if (B < h) {
+                if (B < h || (B == h && rightSide)) {
                     qLeft -= w;
                     qSeries -= w;
                     Mx -= (x - p) * w;

@@ -117,6 +117,36 @@ void AddPointMoments(int32_t spanType, float L, const TLoad& load, EndMoments& s
     }
 }
 
+// Load moments of a couple C at p (clockwise positive, the moment jumping by +C passing it):
+// the fixed-end moments of the span held as its type says. At p = 0 or p = L the couple goes
+// straight into a restrained end, which is why the moments reach -C and +C there.
+void AddCoupleMoments(int32_t spanType, float L, const TLoad& load, EndMoments& sums) {
+    const float C = load.NormalValue;
+    const float p = static_cast<float>(load.SlopeStart) * 0.001f;
+    const float alpha = p / L;
+    const float beta = 1 - alpha;
+    switch (spanType) {
+    case SpanRestrainedBoth:
+        sums.ML -= C * beta * (1 - 3 * alpha);
+        sums.MR -= C * alpha * (2 - 3 * alpha);
+        break;
+    case SpanRestrainedHinge:
+        sums.ML -= C * (2 - 6 * alpha + 3 * alpha * alpha) / 2;
+        break;
+    case SpanHingeRestrained:
+        sums.MR -= C * (1 - 3 * alpha * alpha) / 2;
+        break;
+    case SpanOverhangRight:
+        sums.ML -= C;
+        break;
+    case SpanOverhangLeft:
+        sums.MR += C;
+        break;
+    default:
+        break;
+    }
+}
+
 // Load moments of a linearly varying load: the point-load terms of the same span type taken over
 // its length, the kernel being the point load's moment per unit force at xi.
 void AddTrapezoidMoments(int32_t spanType, float L, const TLoad& load, EndMoments& sums) {
@@ -191,19 +221,14 @@ void SetShearFlexibility(TBeam& beam, float flexibility) {
     }
 }
 
-bool IsTrapezoidLoad(const TLoad& load) {
-    return load.Type == LoadTrapezoid;
-}
-
 float AcrossAxis(const TLoad& load, float value, float cosine) {
+    if (IsCoupleLoad(load)) {
+        return value;
+    }
     if (IsDistributedLoad(load) || IsTrapezoidLoad(load)) {
         return cosine * cosine * value;
     }
     return cosine * value;
-}
-
-bool IsDistributedLoad(const TLoad& load) {
-    return load.Type == LoadWholeBeam || load.Type == LoadWholeSpan || load.Type == LoadPartSpan;
 }
 
 bool HasSpanType(const TSpan& span) {
@@ -246,7 +271,9 @@ void ComputeSpanTerms(TBeam& beam, int spanIndex) {
     const float L = static_cast<float>(span.SlopeLength) * 0.001f;
     EndMoments sums;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            AddCoupleMoments(span.Type, L, load, sums);
+        } else if (IsTrapezoidLoad(load)) {
             AddTrapezoidMoments(span.Type, L, load, sums);
         } else if (IsDistributedLoad(load)) {
             AddDistributedMoments(span.Type, L, load, sums);
@@ -290,11 +317,21 @@ void ComputeSimpleReactions(TBeam& beam) {
 }
 
 void ComputeSpanSimpleReactions(TSpan& span) {
+    const TSimpleReactions reactions = SimpleReactionsOf(span);
+    span.RA0 = reactions.RA0;
+    span.RB0 = reactions.RB0;
+}
+
+TSimpleReactions SimpleReactionsOf(const TSpan& span) {
     const float L = static_cast<float>(span.SlopeLength) * 0.001f;
     float RA = 0;
     float RB = 0;
     for (const TLoad& load : span.Loads) {
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // The simple span's moment -C x / L before the couple and C (1 - x / L) after it.
+            RB += load.NormalValue / L;
+            RA -= load.NormalValue / L;
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             RB += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return xi / L; });
             RA += IntegrateLoad(shape, shape.S, shape.E, [L](float xi) { return (L - xi) / L; });
@@ -312,8 +349,7 @@ void ComputeSpanSimpleReactions(TSpan& span) {
             RA += P * (L - p) / L;
         }
     }
-    span.RA0 = RA;
-    span.RB0 = RB;
+    return {RA, RB};
 }
 
 } // namespace balka

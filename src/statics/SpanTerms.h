@@ -44,6 +44,11 @@ void SetShearFlexibility(TBeam& beam, float flexibility);
 void ComputeSimpleReactions(TBeam& beam);
 // The same for one span.
 void ComputeSpanSimpleReactions(TSpan& span);
+struct TSimpleReactions {
+    float RA0 = 0;
+    float RB0 = 0;
+};
+TSimpleReactions SimpleReactionsOf(const TSpan& span);
 
 // True when the span's Type is one of 1 to 6.
 bool HasSpanType(const TSpan& span);
@@ -51,13 +56,21 @@ bool HasSpanType(const TSpan& span);
 bool IsBetweenSupports(const TSpan& span);
 
 // Types 1 to 3 are uniformly distributed over their loaded length; type 5 varies linearly over
-// it (each part of the statics gives it its own case first); every other type acts as a point
-// load.
-bool IsDistributedLoad(const TLoad& load);
-bool IsTrapezoidLoad(const TLoad& load);
+// it and type 6 is a couple (each part of the statics gives these two their own cases first);
+// every other type acts as a point load.
+inline bool IsDistributedLoad(const TLoad& load) {
+    return load.Type == LoadWholeBeam || load.Type == LoadWholeSpan || load.Type == LoadPartSpan;
+}
+inline bool IsTrapezoidLoad(const TLoad& load) {
+    return load.Type == LoadTrapezoid;
+}
+inline bool IsCoupleLoad(const TLoad& load) {
+    return load.Type == LoadCouple;
+}
 
 // A value along the horizontal as the statics takes it across the beam axis: loads per metre
-// times cos^2 (per horizontal metre becomes per metre of beam), point loads times cos.
+// times cos^2 (per horizontal metre becomes per metre of beam), point loads times cos; a couple
+// turns the beam the same whatever its slope, so it stays as it is.
 float AcrossAxis(const TLoad& load, float value, float cosine);
 
 } // namespace balka

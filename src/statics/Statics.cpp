@@ -1,8 +1,10 @@
 // The statics run in its fixed order; each step reads only what the steps before it wrote.
 #include "statics/Statics.h"
 
+#include "statics/BeamJoints.h"
 #include "statics/HoleZoneForces.h"
 #include "statics/LoadArrangements.h"
+#include "statics/Mechanism.h"
 #include "statics/SampleGrid.h"
 #include "statics/SpanExtremes.h"
 #include "statics/SpanForces.h"
@@ -27,6 +29,9 @@ void RunStatics(TBeam& beam) {
     BuildNodes(beam);
     ClassifySpans(beam);
     if (!std::all_of(beam.Spans.begin(), beam.Spans.end(), HasSpanType)) {
+        return;
+    }
+    if (!beam.Hinges.empty() && IsMechanism(beam, JointLayout(beam))) {
         return;
     }
     for (int i = 0; i < beam.SpanCount; ++i) {

@@ -8,9 +8,10 @@
 
 namespace balka {
 
-// Runs every step in order. A beam without spans, or one with a span that gets no type (the
-// end supports cannot carry load), gets no span results and MaxAbsM = MaxAbsQ = 0, so nothing
-// unwritten is ever read; the recalculation never asks for such a run.
+// Runs every step in order. A beam without spans, one with a span that gets no type (the end
+// supports cannot carry load) or one that its hinges make a mechanism gets no span results and
+// MaxAbsM = MaxAbsQ = 0, so nothing unwritten is ever read; the recalculation never asks for such
+// a run.
 void RunStatics(TBeam& beam);
 
 } // namespace balka

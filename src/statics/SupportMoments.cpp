@@ -16,6 +16,9 @@
 // below 4 + phi), so it is eliminated by dividing by the pivots instead, without pivoting.
 #include "statics/SupportMoments.h"
 
+#include "statics/BeamJoints.h"
+#include "statics/JointedSolution.h"
+
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -62,6 +65,15 @@ void SolveSupportMoments(TBeam& beam) {
     const std::size_t n = beam.Spans.size();
     if (n == 0 || beam.Nodes.size() != n + 1) {
         return; // the nodes of this beam have not been built
+    }
+    if (HasJointsOrYields(beam)) {
+        SolveJointedBeam(beam, JointLayout(beam));
+        return;
+    }
+    for (TSpan& span : beam.Spans) {
+        span.ShiftA = 0;
+        span.ShiftB = 0;
+        span.Kinks.clear();
     }
     const std::size_t m = n - 1;
 

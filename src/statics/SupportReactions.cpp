@@ -7,6 +7,7 @@
 
 #include "model/Numbers.h"
 #include "statics/LoadArrangements.h"
+#include "statics/Mechanism.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanTerms.h"
 #include "statics/SupportMoments.h"
@@ -38,13 +39,18 @@ LoadValues LoadValue(const TLoad& load, ReactionLoads loads) {
     return {load.DesignValue, load.DesignEndValue};
 }
 
-// What the span terms and the support moments read: the supports, the spans and their loads.
+// What the span terms and the support moments read: the supports, the spans and their loads,
+// the hinges and yields, and the stiffness the yields need. A settlement is permanent: it acts
+// with each of the three sets of loads.
 TBeam StaticsCopy(const TBeam& beam) {
     TBeam copy;
     copy.SlopeAngle = beam.SlopeAngle;
     copy.LeftSupport = beam.LeftSupport;
     copy.RightSupport = beam.RightSupport;
     copy.SpanCount = beam.SpanCount;
+    copy.Hinges = beam.Hinges;
+    copy.Yields = beam.Yields;
+    copy.BendingStiffness = beam.BendingStiffness;
     for (const TSpan& span : beam.Spans) {
         TSpan bare;
         bare.Length = span.Length;
@@ -157,7 +163,8 @@ TSupportReactions ComputeSupportReactions(const TBeam& beam) {
     TBeam copy = StaticsCopy(beam);
     BuildNodes(copy);
     ClassifySpans(copy);
-    if (!std::all_of(copy.Spans.begin(), copy.Spans.end(), HasSpanType)) {
+    if (!std::all_of(copy.Spans.begin(), copy.Spans.end(), HasSpanType) ||
+        (!copy.Hinges.empty() && IsMechanism(copy, JointLayout(copy)))) {
         return result;
     }
     const NodeForces normative = SolveNodeForces(copy, ReactionLoads::Normative);
@@ -198,6 +205,9 @@ TSupportReactions ComputeSupportReactions(const TBeam& beam) {
     for (const TSpan& span : beam.Spans) {
         for (const TLoad& load : span.Loads) {
             float vertical = load.DesignValue;
+            if (IsCoupleLoad(load)) {
+                continue; // a couple has no force
+            }
             if (IsTrapezoidLoad(load)) {
                 vertical = (load.DesignValue + load.DesignEndValue) / 2 *
                            static_cast<float>(load.Length) * 0.001f;

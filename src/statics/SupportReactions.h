@@ -44,8 +44,9 @@ struct TSupportReactions {
 
 // The reactions of the beam as its loads are now (the loads' F, Yf and Kd, not the NormalValue a
 // design may have overwritten). The statics is re-run on a copy for each set of loads, so the
-// beam itself is left as it is. A beam without spans, or one whose end supports cannot carry
-// load, has no supports here.
+// beam itself is left as it is; hinges, springs and settlements act in each. A beam without
+// spans, one whose end supports cannot carry load or one that its hinges make a mechanism has no
+// supports here.
 TSupportReactions ComputeSupportReactions(const TBeam& beam);
 
 // The call-out of a support whose smallest design reaction is below zero; empty otherwise.

@@ -33,6 +33,7 @@ const CommandText kProjectMenu[] = {
     {Command::Loads, "Нагрузки", "Нагрузки", "CMD_LOADS"},
     {Command::Template, "Шаблон", "Шаблон", "CMD_TEMPLATE"},
     {Command::Holes, "Отверстия", "Отверстия", "CMD_HOLES"},
+    {Command::Hinges, "Шарниры", nullptr, "CMD_HINGES"},
     {Command::Design, "Расчет", "Расчет", "CMD_DESIGN"},
     {Command::Reactions, "Реакции опор", "Реакции опор", "CMD_REACTIONS"},
 };

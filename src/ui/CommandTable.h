@@ -28,6 +28,7 @@ enum class Command {
     Loads,
     Template,
     Holes,
+    Hinges,
     Design,
     Reactions,
     Catalogue,

@@ -2,6 +2,8 @@
 
 #include "model/NumericKeyFilter.h"
 #include "ui/DesignWindowParts.h"
+#include "ui/GuardedAction.h"
+#include "ui/QtMessageSink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,7 +88,7 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
     const auto forwardIndex = [this](QComboBox* list, void (DesignDialog::*change)(int32_t)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, change](int index) {
             if (!showing_) {
-                (dialog_.*change)(index);
+                Guarded([this, change, index] { (dialog_.*change)(index); });
             }
         });
     };
@@ -96,7 +98,7 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
     forwardIndex(cbLoadMode_, &DesignDialog::cbLoadModeChange);
     connect(edServiceLife_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edServiceLifeChange(text.toStdString());
+            Guarded([this, text] { dialog_.edServiceLifeChange(text.toStdString()); });
         }
     });
     connect(cbAntipiren_, &QCheckBox::toggled, this, [this](bool checked) {
@@ -104,6 +106,13 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
             dialog_.cbAntipirenClick(checked);
         }
     });
+}
+
+// A change that recalculates the beam (its stiffness under the current rules) reports what stops
+// it instead of letting it out of the event loop.
+void DesignFactorsPanel::Guarded(const std::function<void()>& action) {
+    QtMessageSink messages(this);
+    RunGuarded(messages, action);
 }
 
 void DesignFactorsPanel::Show() {

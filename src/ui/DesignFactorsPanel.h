@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -35,6 +36,7 @@ class DesignFactorsPanel : public QWidget {
     void consequenceClassHelpRequested();
 
   private:
+    void Guarded(const std::function<void()>& action);
     DesignDialog& dialog_;
     const bool& showing_;
     QComboBox* cbClassResp_ = nullptr;

@@ -177,22 +177,22 @@ QWidget* DesignWindow::BuildMainPanel() {
     });
     connect(cbType_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_) {
-            dialog_.cbTypeChange(index);
+            Guarded([this, index] { dialog_.cbTypeChange(index); });
         }
     });
     connect(cbWidth_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.cbWidthChange(Std(text));
+            Guarded([this, text] { dialog_.cbWidthChange(Std(text)); });
         }
     });
     connect(cbHeight_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.cbHeightChange(Std(text));
+            Guarded([this, text] { dialog_.cbHeightChange(Std(text)); });
         }
     });
     connect(edWidthCount_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edWidthCountChange(Std(text));
+            Guarded([this, text] { dialog_.edWidthCountChange(Std(text)); });
         }
     });
     return box;
@@ -218,7 +218,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     const auto choose = [this](QRadioButton* button, TTemperatureMode mode) {
         connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
             if (checked && !showing_) {
-                dialog_.TemperatureModeClick(mode);
+                Guarded([this, mode] { dialog_.TemperatureModeClick(mode); });
             }
         });
     };
@@ -227,7 +227,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     choose(rbTemp50_, TTemperatureMode::From50);
     connect(edTemp_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!showing_) {
-            dialog_.edTempChange(Std(text));
+            Guarded([this, text] { dialog_.edTempChange(Std(text)); });
         }
     });
     return content;
@@ -419,8 +419,10 @@ void DesignWindow::ShowChart() {
 // A click on a cell of the chart takes its size into the size fields and calculates it.
 void DesignWindow::ChartClicked(SelectionChartCell cell) {
     const SelectionChartData& chart = dialog_.Chart;
-    dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell.Row)]));
-    dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell.Column)]));
+    Guarded([&] {
+        dialog_.cbWidthChange(std::to_string(chart.Widths[static_cast<size_t>(cell.Row)]));
+        dialog_.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell.Column)]));
+    });
     Refresh();
     Guarded([this] { dialog_.OnCalculate(); });
 }

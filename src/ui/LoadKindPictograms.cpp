@@ -2,7 +2,10 @@
 #include "ui/LoadKindPictograms.h"
 
 #include <QPainter>
+#include <QPolygon>
 #include <QRect>
+
+#include <algorithm>
 
 namespace balka {
 
@@ -23,7 +26,8 @@ void DrawUniform(QPainter& painter, int x0, int x1, int top, int bottom, int str
 bool DrawLoadPictogram(QPainter& painter, const QRect& cell, const std::string& kind) {
     const QRect area = cell.adjusted(4, 5, -4, -5);
     if (area.width() <= 0 || area.height() <= 0) {
-        return kind == "1" || kind == "2" || kind == "3" || kind == "4" || kind == "5";
+        return kind == "1" || kind == "2" || kind == "3" || kind == "4" || kind == "5" ||
+               kind == "6";
     }
     const int top = area.top();
     const int bottom = area.bottom();
@@ -63,6 +67,23 @@ bool DrawLoadPictogram(QPainter& painter, const QRect& cell, const std::string& 
     if (kind == "4") {
         painter.setPen(QPen(Qt::blue, 3));
         painter.drawLine(area.center().x(), top, area.center().x(), bottom);
+        return true;
+    }
+    if (kind == "6") {
+        // A moment: a blue arc over a point of the black base line, its head turning clockwise.
+        const int radius = std::max(std::min(area.height() - 2, area.width() / 2) - 1, 2);
+        const QPoint centre(area.center().x(), base - 1);
+        painter.setPen(QPen(Qt::blue, 2));
+        painter.drawArc(QRect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
+                        0, 180 * 16);
+        painter.setBrush(Qt::blue);
+        painter.setPen(QPen(Qt::blue, 1));
+        const int headX = centre.x() + radius;
+        painter.drawPolygon(QPolygon({QPoint(headX - 3, centre.y() - 2),
+                                      QPoint(headX + 3, centre.y() - 2),
+                                      QPoint(headX, centre.y() + 2)}));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(area.left(), base, area.right(), base);
         return true;
     }
     return false;

@@ -33,8 +33,8 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-constexpr std::array<LoadKind, 5> kKinds = {LoadWholeBeam, LoadWholeSpan, LoadPartSpan, LoadPoint,
-                                            LoadTrapezoid};
+constexpr std::array<LoadKind, 6> kKinds = {LoadWholeBeam, LoadWholeSpan, LoadPartSpan,
+                                            LoadPoint,     LoadTrapezoid, LoadCouple};
 constexpr std::array<LoadBox, 6> kBoxes = {LoadBox::F,  LoadBox::F2, LoadBox::Yf,
                                            LoadBox::Kd, LoadBox::X,  LoadBox::S};
 
@@ -91,10 +91,12 @@ void LoadsWindow::BuildLayout() {
 
     auto* kindLayout = new QVBoxLayout;
     auto* kindGroup = new QButtonGroup(this);
-    const std::array<const char*, 5> kindNames = {"rbBeamLoad", "rbSpanLoad", "rbPartSpanLoad",
-                                                  "rbPointLoad", "rbTrapezoidLoad"};
-    const std::array<const char*, 5> kindCaptions = {"на балку", "на пролет", "на часть пролета",
-                                                     "сосредоточенная", "трапециевидная"};
+    const std::array<const char*, 6> kindNames = {"rbBeamLoad",  "rbSpanLoad",
+                                                  "rbPartSpanLoad", "rbPointLoad",
+                                                  "rbTrapezoidLoad", "rbCoupleLoad"};
+    const std::array<const char*, 6> kindCaptions = {
+        "на балку",        "на пролет",      "на часть пролета",
+        "сосредоточенная", "трапециевидная", "сосредоточенный момент"};
     for (size_t i = 0; i < kinds_.size(); ++i) {
         kinds_[i] = addRadio(kindLayout, kindGroup, kindNames[i], kindCaptions[i]);
         const LoadKind kind = kKinds[i];

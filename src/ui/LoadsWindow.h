@@ -44,7 +44,7 @@ class LoadsWindow : public QWidget, public EditorView {
     QLabel* picture_ = nullptr;
     QComboBox* span_ = nullptr;
     // "на балку", "на пролет", "на часть пролета", "сосредоточенная".
-    std::array<QRadioButton*, 5> kinds_{};
+    std::array<QRadioButton*, 6> kinds_{};
     QRadioButton* temporary_ = nullptr;
     QRadioButton* permanent_ = nullptr;
     QLabel* fCaption_ = nullptr;

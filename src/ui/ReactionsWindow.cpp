@@ -24,7 +24,7 @@ ReactionsWindow::ReactionsWindow(Workspace& workspace, QWidget* parent)
     BuildLayout();
     model_.AttachView(this);
     Refresh();
-    resize(1000, 260);
+    resize(1160, 260);
 }
 
 ReactionsWindow::~ReactionsWindow() {

@@ -74,8 +74,15 @@ ProjectChange DescribeChange(const ProjectData& before, const ProjectData& after
         action =
             TableChange(before.Holes, before.HoleCount, after.Holes, after.HoleCount, "отверстия");
     }
+    if (action.empty()) {
+        action = TableChange(before.Hinges, before.HingeCount, after.Hinges, after.HingeCount,
+                             "шарнира");
+    }
     if (action.empty() && before.BearingLengths != after.BearingLengths) {
         action = "изменение длины опирания";
+    }
+    if (action.empty() && before.SupportYields != after.SupportYields) {
+        action = "изменение податливости опор";
     }
     if (!action.empty()) {
         return {action, {}};

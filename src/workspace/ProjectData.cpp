@@ -17,6 +17,10 @@ TextTable EmptyHolesTable() {
     return TextTable({"№", "Пр.", "d, мм", "х, м", "у, м"});
 }
 
+TextTable EmptyHingesTable() {
+    return TextTable({"№", "Пролет", "Привязка, м"});
+}
+
 bool SameRows(const TextTable& a, const TextTable& b, int32_t count) {
     if (count >= a.RowCount() || count >= b.RowCount()) {
         return false;
@@ -37,7 +41,8 @@ bool SameProject(const ProjectData& a, const ProjectData& b) {
            a.LeftSupportIndex == b.LeftSupportIndex && a.RightSupportIndex == b.RightSupportIndex &&
            a.Design == b.Design && SameRows(a.Spans, b.Spans, a.SpanCount) &&
            SameRows(a.Loads, b.Loads, a.LoadCount) && SameRows(a.Holes, b.Holes, a.HoleCount) &&
-           a.UnusedFileParts == b.UnusedFileParts;
+           a.HingeCount == b.HingeCount && SameRows(a.Hinges, b.Hinges, a.HingeCount) &&
+           a.SupportYields == b.SupportYields && a.UnusedFileParts == b.UnusedFileParts;
 }
 
 } // namespace balka

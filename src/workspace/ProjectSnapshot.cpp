@@ -36,6 +36,9 @@ ProjectData CollectProject(const WindowModels& models) {
     data.Design = models.Design.Settings;
     data.BearingLengths = models.Reactions.BearingLengths;
     data.UnusedFileParts = models.UnusedFileParts;
+    data.Hinges = models.Hinges.Grid;
+    data.HingeCount = models.Hinges.Count;
+    data.SupportYields = models.Reactions.Yields;
     return data;
 }
 
@@ -44,6 +47,7 @@ void ApplyProject(WindowModels& models, const ProjectData& data) {
     models.Geometry.ClearSpans();
     models.Loads.ClearLoads();
     models.Holes.ClearHoles();
+    models.Hinges.ClearHinges();
 
     beam.SpanCount = data.SpanCount;
     models.Geometry.SetAngleText(data.Angle);
@@ -69,9 +73,15 @@ void ApplyProject(WindowModels& models, const ProjectData& data) {
     FillRows(data.Holes, data.HoleCount, models.Holes.Grid);
     models.Holes.RenumberHoles();
 
+    models.Hinges.RefreshSpanList();
+    models.Hinges.Count = data.HingeCount;
+    FillRows(data.Hinges, data.HingeCount, models.Hinges.Grid);
+    models.Hinges.RenumberHinges();
+
     models.Design.SetSettings(data.Design);
     models.Reactions.SetBearingLengths(data.BearingLengths);
     models.UnusedFileParts = data.UnusedFileParts;
+    models.Reactions.SetYields(data.SupportYields);
 }
 
 } // namespace balka

@@ -25,11 +25,15 @@ RecalcInputs Workspace::CollectInputs() const {
         Geometry.Grid,
         Loads.Grid,
         Holes.Grid,
+        Hinges.Grid,
+        Hinges.Count,
         Geometry.AngleText,
         Geometry.LeftSupportIndex,
         Geometry.RightSupportIndex,
         SectionTexts{Design.Settings.WidthCount, Design.Settings.Width, Design.Settings.Height},
-        Design.Settings.Patterning};
+        Design.Settings.Patterning,
+        Reactions.Yields,
+        [this](const TBeam& beam) { return Design.SectionBendingStiffness(beam); }};
 }
 
 RecalcOutcome Workspace::Recalculate() {

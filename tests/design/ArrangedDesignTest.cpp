@@ -249,23 +249,7 @@ TBeam RandomBeamWithEveryLoad(std::mt19937& random) {
         for (int l = 0; l < 2; ++l) {
             const std::size_t before = beam.Spans[static_cast<std::size_t>(i)].Loads.size();
             const LoadValue v{static_cast<float>(value(random)), 1.2f, 0.6f};
-            const int32_t start = at(random) * 10;
-            std::uniform_int_distribution<int32_t> part(1, (length - start) / 10);
-            switch (kind(random)) {
-            case LoadWholeSpan:
-                AddSpanLoad(beam, i, v);
-                break;
-            case LoadPartSpan:
-                AddPartLoad(beam, i, v, start, part(random) * 10);
-                break;
-            case LoadPoint:
-                AddPointLoad(beam, i, v, start);
-                break;
-            default:
-                AddTrapezoidLoad(beam, i, v, static_cast<float>(value(random) % 3 * 150), start,
-                                 part(random) * 10);
-                break;
-            }
+            AddRandomLoad(beam, i, v, random, at, kind, value, 150);
             Mark(beam, i, before, permanent(random));
         }
     }

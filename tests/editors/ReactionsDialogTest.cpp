@@ -36,14 +36,16 @@ TEST_F(ReactionsDialogTest, EveryRecalculationFillsOneRowPerSupport) {
     EXPECT_EQ(Row(reactions.Grid, 0),
               (std::vector<std::string>{"№", "x, мм", "Расчетная, кг", "Наибольшая, кг",
                                         "Наименьшая, кг", "Нормативная, кг", "Длительная, кг",
-                                        "Момент, кг·м", "Длина опирания, мм"}));
-    // 3wL/8, 10wL/8, 3wL/8 of 120, 100 and 50 kg/m over 6 m; no bearing length given.
-    EXPECT_EQ(Row(reactions.Grid, 1),
-              (std::vector<std::string>{"1", "0", "270", "270", "270", "225", "112,5", "", ""}));
-    EXPECT_EQ(Row(reactions.Grid, 2),
-              (std::vector<std::string>{"2", "6000", "900", "900", "900", "750", "375", "", ""}));
+                                        "Момент, кг·м", "Длина опирания, мм", "Жесткость, кг/мм",
+                                        "Осадка, мм"}));
+    // 3wL/8, 10wL/8, 3wL/8 of 120, 100 and 50 kg/m over 6 m; no bearing length, stiffness or
+    // settlement given.
+    EXPECT_EQ(Row(reactions.Grid, 1), (std::vector<std::string>{"1", "0", "270", "270", "270",
+                                                                "225", "112,5", "", "", "", ""}));
+    EXPECT_EQ(Row(reactions.Grid, 2), (std::vector<std::string>{"2", "6000", "900", "900", "900",
+                                                                "750", "375", "", "", "", ""}));
     EXPECT_EQ(Row(reactions.Grid, 3), (std::vector<std::string>{"3", "12000", "270", "270", "270",
-                                                                "225", "112,5", "", ""}));
+                                                                "225", "112,5", "", "", "", ""}));
     EXPECT_EQ(reactions.Note.find("наклонная"), std::string::npos);
     EXPECT_EQ(reactions.Warning, "");
 }
@@ -56,10 +58,10 @@ TEST_F(ReactionsDialogTest, ArrangementsGiveTheLargestAndSmallestAndCallOutTheUp
 
     const ReactionsDialog& reactions = workspace.Reactions;
     ASSERT_EQ(reactions.SupportCount, 3);
-    EXPECT_EQ(Row(reactions.Grid, 1),
-              (std::vector<std::string>{"1", "0", "270", "315", "-45", "225", "112,5", "", ""}));
-    EXPECT_EQ(Row(reactions.Grid, 2),
-              (std::vector<std::string>{"2", "6000", "900", "900", "0", "750", "375", "", ""}));
+    EXPECT_EQ(Row(reactions.Grid, 1), (std::vector<std::string>{"1", "0", "270", "315", "-45",
+                                                                "225", "112,5", "", "", "", ""}));
+    EXPECT_EQ(Row(reactions.Grid, 2), (std::vector<std::string>{"2", "6000", "900", "900", "0",
+                                                                "750", "375", "", "", "", ""}));
     EXPECT_EQ(reactions.Warning,
               "Опора 1: отрыв балки от опоры: опора должна воспринимать отрицательную реакцию 45 "
               "кг (временная нагрузка на пролете 2).\n"
@@ -80,8 +82,8 @@ TEST_F(ReactionsDialogTest, FixedEndShowsItsMomentAndASlopedBeamItsVerticalForce
     ASSERT_EQ(reactions.SupportCount, 2);
     // 5wL/8 and -wL^2/8 on the horizontal 6 m; the right hinge 3wL/8. The load is temporary:
     // without it the smallest reaction is 0.
-    EXPECT_EQ(Row(reactions.Grid, 1),
-              (std::vector<std::string>{"1", "0", "375", "375", "0", "375", "375", "-450", ""}));
+    EXPECT_EQ(Row(reactions.Grid, 1), (std::vector<std::string>{"1", "0", "375", "375", "0", "375",
+                                                                "375", "-450", "", "", ""}));
     EXPECT_EQ(reactions.Grid.Cell(2, 2), "225");
     EXPECT_NE(reactions.Note.find("Балка наклонная: реакции - вертикальные силы."),
               std::string::npos);
@@ -96,7 +98,7 @@ TEST_F(ReactionsDialogTest, EndsThatCannotCarryLoadLeaveNoRowsAndSayWhy) {
 
     const ReactionsDialog& reactions = workspace.Reactions;
     EXPECT_EQ(reactions.SupportCount, 0);
-    EXPECT_EQ(Row(reactions.Grid, 1), std::vector<std::string>(9, ""));
+    EXPECT_EQ(Row(reactions.Grid, 1), std::vector<std::string>(11, ""));
     EXPECT_EQ(reactions.Warning, "При таких крайних опорах балка не может нести нагрузку.");
     EXPECT_EQ(reactions.Note, "");
 }
@@ -124,9 +126,10 @@ TEST_F(ReactionsDialogTest, CopiedTextHoldsTheCaptionTheTableAndTheNote) {
     EXPECT_EQ(reactions.CopyText(),
               "Реакции опор\n"
               "№\tx, мм\tРасчетная, кг\tНаибольшая, кг\tНаименьшая, кг\tНормативная, "
-              "кг\tДлительная, кг\tМомент, кг·м\tДлина опирания, мм\n"
-              "1\t0\t375\t375\t0\t312,5\t312,5\t\t\n"
-              "2\t4000\t825\t825\t0\t687,5\t687,5\t-900\t\n" +
+              "кг\tДлительная, кг\tМомент, кг·м\tДлина опирания, мм\tЖесткость, "
+              "кг/мм\tОсадка, мм\n"
+              "1\t0\t375\t375\t0\t312,5\t312,5\t\t\t\t\n"
+              "2\t4000\t825\t825\t0\t687,5\t687,5\t-900\t\t\t\n" +
                   reactions.Note + "\n");
 }
 

@@ -198,7 +198,10 @@ TEST_F(CommandLineTest, JsonHoldsTheBeamAsRecalculated) {
     EXPECT_TRUE(json.at("design").is_object());
     EXPECT_TRUE(json.at("message").is_null());
     const nlohmann::json& b = json.at("beam");
-    EXPECT_EQ(b.size(), 14u);
+    // With "Hinges" and "BendingStiffness", empty and 0 for this beam.
+    EXPECT_EQ(b.size(), 16u);
+    EXPECT_TRUE(b.at("Hinges").empty());
+    EXPECT_EQ(b.at("BendingStiffness"), 0);
     EXPECT_EQ(b.at("SpanCount"), 2);
     EXPECT_EQ(b.at("LoadCount"), 1);
     EXPECT_EQ(b.at("HoleCount"), 1);
@@ -266,7 +269,10 @@ TEST_F(CommandLineTest, ReactionsOfASlopedBeamFixedAtItsFoot) {
     const nlohmann::json reactions = nlohmann::json::parse(json.Out).at("beam").at("Reactions");
     ASSERT_EQ(reactions.size(), 2u);
     const nlohmann::json& foot = reactions[0];
-    EXPECT_EQ(foot.size(), 7u);
+    // With "Stiffness" (null: rigid) and "Settlement" (0).
+    EXPECT_EQ(foot.size(), 9u);
+    EXPECT_TRUE(foot.at("Stiffness").is_null());
+    EXPECT_EQ(foot.at("Settlement"), 0);
     EXPECT_EQ(foot.at("X"), 0);
     EXPECT_NEAR(foot.at("Design").get<float>(), 450.0f, 0.05f);
     // A file without the key "Невыгодное загружение": every load on every span.

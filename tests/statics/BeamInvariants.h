@@ -1,13 +1,15 @@
 // The invariants every beam satisfies after a recalculation and a statics run: counts and
 // lengths, one node per support point with the right codes, equal series lengths, strictly
-// ascending sample positions from 0 to the span's Length with M ending on MA and MB, and
-// non-negative beam maxima. Shared by the statics and the pipeline tests.
+// ascending sample positions from 0 to the span's Length (a position taken twice only where a
+// couple stands, for the two sides of its jump) with M ending on MA and MB, and non-negative
+// beam maxima. Shared by the statics and the pipeline tests.
 #pragma once
 
 #include "model/Beam.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -44,7 +46,15 @@ inline void ExpectBeamInvariants(const TBeam& beam) {
         EXPECT_EQ(span.SampleX.front(), 0);
         EXPECT_EQ(span.SampleX.back(), span.Length);
         for (std::size_t j = 1; j < count; ++j) {
-            EXPECT_LT(span.SampleX[j - 1], span.SampleX[j]) << "sample " << j;
+            const int32_t x = span.SampleX[j];
+            const bool couple = std::any_of(span.Loads.begin(), span.Loads.end(), [x](const TLoad& load) {
+                return load.Type == LoadCouple && load.Start == x;
+            });
+            const bool once = j < 2 || span.SampleX[j - 2] != x;
+            if (span.SampleX[j - 1] == x && couple && once) {
+                continue;
+            }
+            EXPECT_LT(span.SampleX[j - 1], x) << "sample " << j;
         }
         if (span.M.size() == count) {
             EXPECT_EQ(span.M.front(), span.MA);

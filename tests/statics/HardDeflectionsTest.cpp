@@ -227,7 +227,7 @@ TEST_P(OrdinaryDeflectionTest, KeepsTheRootSearchsNumbersToTheLastDigit) {
         const float rootMaximum = spanCalc.BendingDeflection;
         const float rootX = spanCalc.MaxDeflectionX;
         ASSERT_GT(rootMaximum, 0.0f) << "span " << i;
-        RefineSpanDeflection(span, spanCalc, run);
+        RefineSpanDeflection(span, static_cast<int>(i), spanCalc, run);
         EXPECT_EQ(spanCalc.BendingDeflection, rootMaximum) << "span " << i;
         EXPECT_EQ(spanCalc.MaxDeflectionX, rootX) << "span " << i;
     }

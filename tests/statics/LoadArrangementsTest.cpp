@@ -469,24 +469,7 @@ TBeam RandomBeamWithHoles(std::mt19937& random) {
         const int count = loadsPerSpan(random);
         for (int l = 0; l < count; ++l) {
             const LoadValue v{static_cast<float>(value(random)), 1.2f, 0.5f};
-            const int32_t start = at(random) * 10;
-            std::uniform_int_distribution<int32_t> part(1, (length - start) / 10);
-            switch (kind(random)) {
-            case LoadWholeSpan:
-                AddSpanLoad(beam, i, v);
-                break;
-            case LoadPartSpan:
-                AddPartLoad(beam, i, v, start, part(random) * 10);
-                break;
-            case LoadPoint:
-                AddPointLoad(beam, i, v, start);
-                break;
-            default:
-                // A triangle now and then: one of its two values 0.
-                AddTrapezoidLoad(beam, i, v, static_cast<float>(value(random) % 3 * 200), start,
-                                 part(random) * 10);
-                break;
-            }
+            AddRandomLoad(beam, i, v, random, at, kind, value, 200);
             MarkLast(beam, i, permanent(random));
         }
         if (hole(random)) {

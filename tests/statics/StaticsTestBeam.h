@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <vector>
 
 namespace balka::statics_test {
@@ -108,6 +111,56 @@ inline void AddTrapezoidLoad(TBeam& beam, int span, LoadValue value, float endF,
     load.NormalEndValue = c * c * load.DesignEndValue;
     beam.Spans.at(span).Loads.push_back(load);
     ++beam.LoadCount;
+}
+
+// A couple of value.F kg*m (clockwise positive) at atMm (kind 6); the slope does not change it.
+// One load of a kind drawn from `kind` (whole span, part, point or trapezoid) at a place drawn
+// from `at` (in 10 mm steps); a trapezoid's end value is a multiple of endStep from 0 to twice
+// it, drawn from `value`, so a triangle comes now and then.
+template <class Random>
+void AddRandomLoad(TBeam& beam, int span, LoadValue v, Random& random,
+                   std::uniform_int_distribution<int32_t>& at,
+                   std::uniform_int_distribution<int>& kind,
+                   std::uniform_int_distribution<int>& value, float endStep) {
+    const int32_t length = beam.Spans[static_cast<std::size_t>(span)].Length;
+    const int32_t start = at(random) * 10;
+    std::uniform_int_distribution<int32_t> part(1, (length - start) / 10);
+    switch (kind(random)) {
+    case LoadWholeSpan:
+        AddSpanLoad(beam, span, v);
+        break;
+    case LoadPartSpan:
+        AddPartLoad(beam, span, v, start, part(random) * 10);
+        break;
+    case LoadPoint:
+        AddPointLoad(beam, span, v, start);
+        break;
+    default:
+        AddTrapezoidLoad(beam, span, v, static_cast<float>(value(random) % 3) * endStep, start,
+                         part(random) * 10);
+        break;
+    }
+}
+
+inline void AddCouple(TBeam& beam, int span, LoadValue value, int32_t atMm) {
+    TLoad load = MakeLoad(beam, LoadCouple, value, atMm, 0);
+    load.NormalValue = load.DesignValue;
+    beam.Spans.at(span).Loads.push_back(load);
+    ++beam.LoadCount;
+}
+
+// A hinge in span `span` at atMm (horizontal) from its left support.
+inline void AddHinge(TBeam& beam, int span, int32_t atMm) {
+    const float c = SlopeCosine(beam.SlopeAngle);
+    beam.Hinges.push_back({span, atMm, MetresToMm(static_cast<float>(atMm) * 0.001f / c)});
+}
+
+// A spring of stiffness kg/mm (none: rigid) settling by settlementMm at node `node`.
+inline void SetYield(TBeam& beam, int node, std::optional<float> stiffness, float settlementMm) {
+    if (beam.Yields.size() <= static_cast<std::size_t>(node)) {
+        beam.Yields.resize(static_cast<std::size_t>(node) + 1);
+    }
+    beam.Yields[static_cast<std::size_t>(node)] = {stiffness, settlementMm};
 }
 
 // A hole of the given diameter centred at offsetMm; the zone is clipped only at the beam's ends.

@@ -3,7 +3,9 @@
 // s2 P L (both E I times the deflection), the propped cantilever's and two spans' support moments
 // divided by 1 + phi / 4 (phi = 12 s2 / L^2), an overhang that turns with the cross-section of its
 // support, three spans against the three-moment equations with shear, and no change at all
-// without shear flexibility.
+// without shear flexibility; supports that settle with the same flexibility: the middle one of
+// two spans, whose moment falls by 1 + phi / 4 too, and the end of a simple span, which tilts its
+// line.
 #include "statics/Deflections.h"
 
 #include "statics/ShearDeflection.h"
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace balka {
@@ -29,6 +32,7 @@ using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
 using statics_test::ExpectClose;
 using statics_test::MakeBeam;
+using statics_test::SetYield;
 
 constexpr double E = 10000; // MPa
 constexpr double I = 40000; // cm4
@@ -259,6 +263,42 @@ TEST_F(TimoshenkoDeflectionsTest, NoShearFlexibilityLeavesEveryNumberAsItWas) {
         EXPECT_EQ(classical.Spans[i].MA, zero.Spans[i].MA);
         EXPECT_EQ(classical.Spans[i].MB, zero.Spans[i].MB);
     }
+}
+
+// Two spans of 4 m under w, the middle support 10 mm down: with the cross-sections' slope unbroken
+// over it, MB = (-w L^2 / 8 + 3 E I delta / L^2) / (1 + phi / 4).
+TEST_F(TimoshenkoDeflectionsTest, SettledMiddleSupportMomentFallsByOnePlusQuarterPhi) {
+    const double w = 100, L = 4, delta = 0.01;
+    const double EIbeam = EI * 0.001;
+    TBeam beam = MakeBeam({4000, 4000}, SupportHinge, SupportHinge);
+    AddBeamLoad(beam, {100});
+    beam.BendingStiffness = static_cast<float>(EIbeam);
+    SetYield(beam, 1, std::nullopt, 10);
+    Deflect(beam);
+    const double M = (-w * L * L / 8 + 3 * EIbeam * delta / (L * L)) / (1 + Phi(L) / 4);
+    ExpectClose(beam.Spans[0].MB, M);
+    ExpectClose(beam.Spans[1].MA, M);
+}
+
+// A simple span of 5 m whose right support settles 10 mm: the Timoshenko line of the span plus
+// the straight line down to the settled end, its largest value found by sampling.
+TEST_F(TimoshenkoDeflectionsTest, SettledEndTiltsTheTimoshenkoLine) {
+    const double w = 100, L = 5;
+    const double EIbeam = EI * 0.001;
+    TBeam beam = MakeBeam({5000}, SupportHinge, SupportHinge);
+    AddSpanLoad(beam, 0, {100});
+    beam.BendingStiffness = static_cast<float>(EIbeam);
+    SetYield(beam, 1, std::nullopt, 10);
+    const TBeamCalc calc = Deflect(beam);
+    const auto V = [&](double x) {
+        return -w * (x * x * x * x - 2 * L * x * x * x + L * L * L * x) / 24 -
+               S2 * w * x * (L - x) / 2 - EIbeam * 0.01 * x / L;
+    };
+    double largest = 0;
+    for (int k = 0; k <= 500000; ++k) {
+        largest = std::max(largest, std::fabs(V(k * 1e-5)));
+    }
+    ExpectClose(calc.SpanCalcs[0].BendingDeflection, 1e6 * largest / EI);
 }
 
 } // namespace

@@ -176,10 +176,12 @@ class DrawingPicturesTest : public QObject {
 
     void DrawsEveryNamedPictureAtItsOwnSize() {
         const std::map<std::string, QSize> sizes = {
-            {"GLL", {193, 65}},    {"PLL", {193, 65}},  {"DL", {193, 65}},  {"TLL", {193, 65}},
-            {"L1", {411, 75}},     {"KL3", {411, 75}},  {"L5K", {411, 75}}, {"KL5K", {411, 75}},
-            {"HOLES", {193, 100}}, {"LOGO", {225, 77}}, {"LVL", {48, 48}}};
-        QCOMPARE(ResourceBitmapNames().size(), size_t{45});
+            {"GLL", {193, 65}},    {"PLL", {193, 65}},    {"DL", {193, 65}},
+            {"TLL", {193, 65}},    {"CL", {193, 65}},     {"HINGES", {193, 65}},
+            {"L1", {411, 75}},     {"KL3", {411, 75}},    {"L5K", {411, 75}},
+            {"KL5K", {411, 75}},   {"HOLES", {193, 100}}, {"LOGO", {225, 77}},
+            {"LVL", {48, 48}},     {"CMD_HINGES", {20, 20}}};
+        QCOMPARE(ResourceBitmapNames().size(), size_t{48});
         for (const std::string& name : ResourceBitmapNames()) {
             const std::optional<TextExtent> size = ResourceBitmapSize(name);
             QVERIFY2(size.has_value(), name.c_str());
@@ -203,8 +205,8 @@ class DrawingPicturesTest : public QObject {
         const std::vector<std::string> names = {
             "CMD_NEW",       "CMD_OPEN",      "CMD_SAVE",     "CMD_SAVEAS", "CMD_DIAGRAMS",
             "CMD_REPORT",    "CMD_PREVIEW",   "CMD_PRINT",    "CMD_PDF",    "CMD_WORD",
-            "CMD_GEOMETRY",  "CMD_LOADS",     "CMD_TEMPLATE", "CMD_HOLES",  "CMD_DESIGN",
-            "CMD_REACTIONS", "CMD_CATALOGUE", "CMD_MATERIAL"};
+            "CMD_GEOMETRY",  "CMD_LOADS",     "CMD_TEMPLATE", "CMD_HOLES",  "CMD_HINGES",
+            "CMD_DESIGN",    "CMD_REACTIONS", "CMD_CATALOGUE", "CMD_MATERIAL"};
         std::vector<QImage> drawn;
         for (const std::string& name : names) {
             const std::optional<TextExtent> size = ResourceBitmapSize(name);

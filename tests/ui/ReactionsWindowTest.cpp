@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -52,6 +53,19 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("1440"));
     }
 
+    // As it opens, the window shows every column, the stiffness and the settlement at its right
+    // end among them, without scrolling sideways.
+    void ShowsEveryColumnWithoutScrolling() {
+        AddSpan("6");
+        AddSpan("6");
+        AppendLoad(*workspace, {"0", "1", "100", "1,2", "1", " ", " "});
+        workspace->Recalculate();
+        auto* grid = window->findChild<QTableWidget*>("Grid");
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(grid->columnCount(), 11);
+        QTRY_COMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    }
+
     void ShowsWhyThereAreNoReactions() {
         AddSpan("6");
         workspace->Geometry.cbRightSupportChange(2);
@@ -73,7 +87,7 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text, QString::fromStdString(workspace->Reactions.CopyText()));
         QVERIFY(text.startsWith(QStringLiteral("Реакции опор\n№\tx, мм\t")));
-        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t200\t200\t\t\n")));
+        QVERIFY(text.contains(QStringLiteral("\n2\t4000\t200\t200\t200\t200\t200\t\t\t\t\n")));
     }
 
     // A bearing length typed in place: letters and separators do not get in, Tab ends the edit,
@@ -97,6 +111,44 @@ class ReactionsWindowTest : public QObject, public WindowBench<ReactionsWindow> 
         QVERIFY(messages->Messages.empty());
         QCOMPARE(QString::fromStdString(workspace->History.UndoAction()),
                  QStringLiteral("изменение длины опирания"));
+    }
+
+    // A settlement typed in place takes a minus, a stiffness does not; the beam then needs the
+    // section's stiffness, and without a section the message says so (the workspace of this
+    // bench has no material table).
+    void SettlementIsTypedInPlaceAndNeedsASection() {
+        AddSpan("4");
+        AppendLoad(*workspace, {"0", "1", "100", "1", "1", " ", " "});
+        workspace->Recalculate();
+        auto* grid = window->findChild<QTableWidget*>("Grid");
+        QCOMPARE(grid->horizontalHeaderItem(9)->text(), QStringLiteral("Жесткость, кг/мм"));
+        QCOMPARE(grid->horizontalHeaderItem(10)->text(), QStringLiteral("Осадка, мм"));
+
+        grid->setCurrentCell(1, 9);
+        grid->editItem(grid->item(1, 9));
+        auto* stiffness = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(stiffness != nullptr);
+        QTest::keyClicks(stiffness, "-1,5");
+        QCOMPARE(stiffness->text(), QStringLiteral("1,5"));
+        // Escape gives the editor up; it is gone once the event loop has deleted it, and only
+        // then is the next cell's editor the one found.
+        QTest::keyClick(stiffness, Qt::Key_Escape);
+        QTRY_VERIFY(grid->viewport()->findChild<QLineEdit*>() == nullptr);
+
+        grid->setCurrentCell(1, 10);
+        grid->editItem(grid->item(1, 10));
+        auto* settlement = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(settlement != nullptr);
+        QTest::keyClicks(settlement, "-5");
+        QCOMPARE(settlement->text(), QStringLiteral("-5"));
+        QTest::keyClick(settlement, Qt::Key_Tab);
+
+        QTRY_COMPARE(messages->Messages.size(), size_t{1});
+        QVERIFY(messages->Messages.front().starts_with(
+            "Расчет невозможен: у балки есть упругие опоры или осадки опор"));
+        QCOMPARE(workspace->Reactions.Yields,
+                 (std::vector<SupportYieldText>{{}, {"", "-5"}}));
+        QCOMPARE(view->Status[PanelStatus], std::string("Статус - не задано сечение"));
     }
 };
 

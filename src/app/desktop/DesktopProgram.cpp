@@ -12,6 +12,7 @@
 #include "ui/DesktopIntegration.h"
 #include "ui/GeometryWindow.h"
 #include "ui/GuardedAction.h"
+#include "ui/HingesWindow.h"
 #include "ui/HolesWindow.h"
 #include "ui/LoadsWindow.h"
 #include "ui/MainWindow.h"
@@ -53,6 +54,7 @@ int RunDesktop(ProgramFolders folders) {
     CatalogueWindow catalogue(workspace.Catalogue, &main);
     MaterialWindow material(workspace.Material, &main);
     HolesWindow holes(workspace, &main);
+    HingesWindow hinges(workspace, &main);
     AboutDialog about(&main);
     ClassExplanationDialog serviceClass(ClassExplanation::ServiceClass, &main);
     // The design dialog fills its lists from the reference files, read just before it.
@@ -84,6 +86,7 @@ int RunDesktop(ProgramFolders folders) {
     connectWindow(Command::Loads, loads);
     connectWindow(Command::Template, templates);
     connectWindow(Command::Holes, holes);
+    connectWindow(Command::Hinges, hinges);
     connectWindow(Command::Design, design);
     connectWindow(Command::Reactions, reactions);
     connectWindow(Command::Catalogue, catalogue);

@@ -1,0 +1,220 @@
+// Random beams with hinges, springs, settlements and couples against the tests' own frame solver
+// (double precision, fine elements): the moments on both sides of every sample, the shears inside
+// the spans, the reactions, the deflection lines and each span's largest deflection. The same
+// seeds every run; the frame solver also says, on its own, which beams are mechanisms.
+#include "statics/DeflectionLine.h"
+#include "statics/Deflections.h"
+#include "statics/Mechanism.h"
+#include "statics/SpanTerms.h"
+#include "statics/Statics.h"
+#include "statics/SupportReactions.h"
+
+#include "BeamInvariants.h"
+#include "FrameSolver.h"
+#include "StaticsTestBeam.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace balka {
+namespace {
+
+using statics_test::FrameSolver;
+
+struct RandomBeams {
+    std::mt19937 Rng;
+    explicit RandomBeams(unsigned seed) : Rng(seed) {}
+    int Int(int from, int to) { return std::uniform_int_distribution<int>(from, to)(Rng); }
+    float Real(float from, float to) { return std::uniform_real_distribution<float>(from, to)(Rng); }
+
+    // Horizontal, loads with Yf = Kd = 1 so that the design and the deflection loads agree.
+    TBeam Make() {
+        for (;;) {
+            std::vector<int32_t> lengths;
+            const int n = Int(1, 4);
+            for (int i = 0; i < n; ++i) {
+                lengths.push_back(Int(20, 70) * 100);
+            }
+            const int32_t codes[] = {SupportHinge, SupportFixed, SupportFree};
+            TBeam beam = statics_test::MakeBeam(lengths, codes[Int(0, 2)], codes[Int(0, 2)]);
+            if (CannotCarryLoad(beam)) {
+                continue;
+            }
+            beam.BendingStiffness = Real(2e5f, 2e6f);
+            AddLoads(beam);
+            AddJoints(beam);
+            return beam;
+        }
+    }
+
+    void AddLoads(TBeam& beam) {
+        const int count = Int(1, 5);
+        for (int l = 0; l < count; ++l) {
+            const int span = Int(0, beam.SpanCount - 1);
+            const int32_t length = beam.Spans[static_cast<std::size_t>(span)].Length;
+            const float F = static_cast<float>(Int(1, 40)) * 50;
+            const int32_t at = Int(1, length / 100 - 1) * 100;
+            switch (Int(1, 6)) {
+            case LoadWholeBeam:
+                statics_test::AddBeamLoad(beam, {F / 5});
+                break;
+            case LoadWholeSpan:
+                statics_test::AddSpanLoad(beam, span, {F / 5});
+                break;
+            case LoadPartSpan:
+                statics_test::AddPartLoad(beam, span, {F / 5}, at, Int(1, (length - at) / 100) * 100);
+                break;
+            case LoadPoint:
+                statics_test::AddPointLoad(beam, span, {F}, at);
+                break;
+            case LoadTrapezoid:
+                statics_test::AddTrapezoidLoad(beam, span, {F / 5}, F / 10, at,
+                                               Int(1, (length - at) / 100) * 100);
+                break;
+            default:
+                statics_test::AddCouple(beam, span, {Int(0, 1) == 0 ? F : -F}, at);
+                break;
+            }
+        }
+    }
+
+    // Hinges 50 mm apart from every support, couple and other hinge at least, so that no beam
+    // comes near a mechanism and no couple stands on a hinge; springs and settlements.
+    void AddJoints(TBeam& beam) {
+        const int hinges = Int(0, 3);
+        for (int h = 0; h < hinges; ++h) {
+            const int span = Int(0, beam.SpanCount - 1);
+            const TSpan& target = beam.Spans[static_cast<std::size_t>(span)];
+            const int32_t x = Int(0, 2) == 0 ? (Int(0, 1) == 0 ? 0 : target.Length)
+                                             : Int(1, target.Length / 100 - 1) * 100 + 50;
+            statics_test::AddHinge(beam, span, x);
+        }
+        for (int node = 0; node <= beam.SpanCount; ++node) {
+            const int kind = Int(0, 3);
+            if (kind == 1) {
+                statics_test::SetYield(beam, node, Real(20, 5000), 0);
+            } else if (kind == 2) {
+                statics_test::SetYield(beam, node, std::nullopt, Real(0, 20));
+            } else if (kind == 3) {
+                statics_test::SetYield(beam, node, Real(20, 5000), Real(0, 20));
+            }
+        }
+    }
+};
+
+double LargestMoment(const FrameSolver& frame, const TBeam& beam) {
+    double largest = 1;
+    for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+        for (const int32_t h : beam.Spans[i].SampleX) {
+            largest = std::max(largest, std::fabs(frame.Moment(frame.SpanStart(i) + h * 0.001)));
+        }
+    }
+    return largest;
+}
+
+class FrameComparisonTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(FrameComparisonTest, AgreesWithTheFrameSolver) {
+    RandomBeams random(GetParam());
+    int compared = 0;
+    for (int round = 0; round < 12; ++round) {
+        TBeam beam = random.Make();
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        const FrameSolver frame(beam);
+        const bool mechanism = FirstMechanismHinge(beam).has_value();
+        ASSERT_EQ(frame.Solved(), !mechanism);
+        if (mechanism) {
+            continue;
+        }
+        ++compared;
+        RunStatics(beam);
+        test::ExpectBeamInvariants(beam);
+        const double mTolerance = 2e-4 * LargestMoment(frame, beam) + 0.01;
+        double qLargest = 1;
+        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+            const TSpan& span = beam.Spans[i];
+            for (std::size_t k = 0; k < span.SampleX.size(); ++k) {
+                const double x = frame.SpanStart(i) + span.SampleX[k] * 0.001;
+                const bool rightSide = k > 0 && span.SampleX[k - 1] == span.SampleX[k];
+                EXPECT_NEAR(span.M[k], frame.Moment(x, rightSide), mTolerance)
+                    << "span " << i << " at " << span.SampleX[k] << " mm";
+                qLargest = std::max(qLargest, std::fabs(frame.Shear(x, false)));
+            }
+        }
+        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+            const TSpan& span = beam.Spans[i];
+            for (std::size_t k = 0; k < span.SampleX.size(); ++k) {
+                if (span.SampleX[k] == 0 || span.SampleX[k] == span.Length) {
+                    continue; // the span's own shear, not the support's sides
+                }
+                const double x = frame.SpanStart(i) + span.SampleX[k] * 0.001;
+                EXPECT_NEAR(span.QLeft[k], frame.Shear(x, false), 2e-4 * qLargest + 0.01);
+                EXPECT_NEAR(span.QRight[k], frame.Shear(x, true), 2e-4 * qLargest + 0.01);
+            }
+        }
+
+        const TSupportReactions reactions = ComputeSupportReactions(beam);
+        EXPECT_TRUE(reactions.Balanced);
+        for (const TSupportReaction& reaction : reactions.Supports) {
+            EXPECT_NEAR(reaction.Design, frame.Reaction(reaction.X * 0.001),
+                        2e-4 * qLargest + 0.01)
+                << "support at " << reaction.X << " mm";
+        }
+
+        // E I = E x I x 10^-3 with E = 10000 MPa.
+        TDeflectionRun run;
+        run.Modulus = 10000;
+        run.Inertia = beam.BendingStiffness / 10;
+        const std::vector<std::vector<float>> lines =
+            BendingDeflectionLines(beam, TDeflectionLoads::ShortTerm, run);
+        double vLargest = 1e-3;
+        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+            for (const int32_t h : beam.Spans[i].SampleX) {
+                vLargest = std::max(vLargest,
+                                    std::fabs(frame.Deflection(frame.SpanStart(i) + h * 0.001)));
+            }
+        }
+        TBeamCalc calc;
+        calc.Modulus = run.Modulus;
+        calc.Inertia = run.Inertia;
+        calc.SpanCalcs.assign(beam.Spans.size(), TSpanCalc{});
+        TBeam design = beam;
+        ComputeDeflections(design, calc, TDeflectionLoads::ShortTerm);
+        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
+            const TSpan& span = beam.Spans[i];
+            ASSERT_EQ(lines[i].size(), span.SampleX.size()) << "span " << i;
+            double largest = 0;
+            for (std::size_t k = 0; k < span.SampleX.size(); ++k) {
+                const double v = frame.Deflection(frame.SpanStart(i) + span.SampleX[k] * 0.001);
+                EXPECT_NEAR(lines[i][k], 1000 * v, 1000 * (2e-4 * vLargest) + 1e-3)
+                    << "span " << i << " at " << span.SampleX[k] << " mm";
+                largest = std::max(largest, std::fabs(v));
+            }
+            // Between supports the largest over the samples every 50 mm, which the true largest
+            // passes by a hair; an overhang's deflection is that of its free end, or of its held
+            // end where that has gone lower.
+            double expected = largest;
+            if (!IsBetweenSupports(span)) {
+                const double start = std::fabs(frame.Deflection(frame.SpanStart(i)));
+                const double end = std::fabs(frame.Deflection(frame.SpanStart(i + 1)));
+                const bool leftFree = i == 0 && beam.LeftSupport == SupportFree;
+                expected = beam.Spans.size() == 1 ? (leftFree ? start : end)
+                                                  : std::max(start, end);
+            }
+            EXPECT_NEAR(std::fabs(calc.SpanCalcs[i].BendingDeflection), 1000 * expected,
+                        1000 * (2e-3 * vLargest) + 1e-3)
+                << "span " << i;
+        }
+    }
+    EXPECT_GT(compared, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FrameComparisonTest, ::testing::Range(1u, 9u));
+
+} // namespace
+} // namespace balka
