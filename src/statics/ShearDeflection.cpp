@@ -23,7 +23,10 @@ float MomentLeftOf(const TSpan& span, float x) {
         if (!(s < x)) {
             continue;
         }
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            // A couple turns the moment by its value: a positive one makes it sag.
+            sum -= load.NormalValue;
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             sum += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
                                  [x](float xi) { return x - xi; });
@@ -43,7 +46,11 @@ float MomentRightOf(const TSpan& span, float x) {
     float sum = 0;
     for (const TLoad& load : span.Loads) {
         const float s = Metres(load.SlopeStart);
-        if (IsTrapezoidLoad(load)) {
+        if (IsCoupleLoad(load)) {
+            if (s > x) {
+                sum += load.NormalValue;
+            }
+        } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (shape.E > x) {
                 sum += IntegrateLoad(shape, std::max(shape.S, x), shape.E,

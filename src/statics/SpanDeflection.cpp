@@ -121,6 +121,10 @@ void AddShearSlope(const TSpan& span, int32_t bMm, TSlopeQuartic& k) {
     const float b = Metres(bMm);
     for (const TLoad& load : span.Loads) {
         const int32_t endMm = load.SlopeStart + load.SlopeLength;
+        // A couple steps the moment, not the shear: the slope of the moment keeps it out.
+        if (IsCoupleLoad(load)) {
+            continue;
+        }
         if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (load.SlopeStart < bMm && endMm >= bMm) {
@@ -196,36 +200,54 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
 
 float DeflectionAt(const TSpan& span, float startSlope, float x) {
     const float L = Metres(span.SlopeLength);
+    const float s2 = span.ShearFlexibility;
+    // The shear part of a span between supports needs the moment of the same loads left of x:
+    // summed in the same pass, in the order ShearDeflectionAt sums it.
+    const bool shearHere = s2 > 0 && IsBetweenSupports(span);
     float pointSum = 0;
     float spreadSum = 0;
+    float momentLeft = 0;
     for (const TLoad& load : span.Loads) {
         if (IsCoupleLoad(load)) {
             const float p = Metres(load.SlopeStart);
             if (p < x) {
                 pointSum -= load.NormalValue * (x - p) * (x - p) / 2;
+                momentLeft -= load.NormalValue;
             }
         } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (shape.S < x) {
                 spreadSum += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
                                            [x](float xi) { return Cube(x - xi) / 6; });
+                if (shearHere) {
+                    momentLeft += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
+                                                [x](float xi) { return x - xi; });
+                }
             }
         } else if (IsDistributedLoad(load)) {
             const LoadSpread spread = SpreadOf(load);
             if (spread.s < x) {
                 const float w = load.NormalValue;
                 spreadSum += w * (Fourth(x - spread.s) - Fourth(x - std::min(spread.e, x))) / 24;
+                if (shearHere) {
+                    const float a = x - spread.s;
+                    const float b = x - std::min(spread.e, x);
+                    momentLeft += w * (a * a - b * b) / 2;
+                }
             }
         } else {
             const float p = Metres(load.SlopeStart);
             if (p < x) {
                 pointSum += load.NormalValue * Cube(x - p) / 6;
+                momentLeft += load.NormalValue * (x - p);
             }
         }
     }
     float V = startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
               (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
-    if (span.ShearFlexibility > 0) {
+    if (shearHere) {
+        V += -s2 * (span.RA0 * x - momentLeft);
+    } else if (s2 > 0) {
         V += ShearDeflectionAt(span, x);
     }
     if (SupportsMove(span) || !span.Kinks.empty()) {
