@@ -11,6 +11,8 @@
 #include "model/Ranges.h"
 #include "refdata/LvlClasses.h"
 
+#include <iterator>
+
 namespace balka {
 namespace {
 
@@ -226,11 +228,14 @@ TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
         input.Temperature = TextToInt(Settings.Temp);
     }
     input.Impregnated = Settings.Antipiren;
-    input.DeflectionDivisor =
-        kDeflectionDivisors[IndexIn(Settings.DeflectionIndex, DeflectionItems().size())
-                                ? Settings.DeflectionIndex
-                                : kDefaultDeflection];
-    input.DeflectionByTable = Settings.DeflectionIndex == TableDeflectionIndex;
+    const int32_t deflection = IndexIn(Settings.DeflectionIndex, DeflectionItems().size())
+                                   ? Settings.DeflectionIndex
+                                   : kDefaultDeflection;
+    // The table's item has no fraction of its own: the input keeps its default n beside it.
+    input.DeflectionByTable = deflection == TableDeflectionIndex;
+    if (IndexIn(deflection, std::size(kDeflectionDivisors))) {
+        input.DeflectionDivisor = kDeflectionDivisors[deflection];
+    }
     input.TallRoom = Settings.TallRoom;
     input.LongTermDeflection = Settings.Loads == DeflectionLoads::LongTerm;
     if (!Settings.LP.empty()) {

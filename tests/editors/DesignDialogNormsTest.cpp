@@ -144,6 +144,14 @@ TEST_F(DesignDialogNormsTest, TallRoomBoxGoesWithTheTableLimit) {
     ASSERT_TRUE(input.has_value());
     EXPECT_TRUE(input->DeflectionByTable);
     EXPECT_TRUE(input->TallRoom);
+    // The table's item is past the fractions' list: the input keeps its own n.
+    EXPECT_EQ(input->DeflectionDivisor, TDesignInput{}.DeflectionDivisor);
+
+    dialog.cbDeflectionChange(2);
+    const auto fraction = dialog.ReadInput();
+    ASSERT_TRUE(fraction.has_value());
+    EXPECT_FALSE(fraction->DeflectionByTable);
+    EXPECT_EQ(fraction->DeflectionDivisor, 200);
 }
 
 } // namespace
