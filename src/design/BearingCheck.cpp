@@ -23,7 +23,7 @@ void PrepareBearings(TBeamCalc& calc, const TSupportReactions& reactions,
         TBearingCalc bearing;
         bearing.Support = static_cast<int32_t>(i + 1);
         bearing.X = reactions.Supports[i].X;
-        bearing.Reaction = LargestDesignReaction(reactions.Supports[i]);
+        bearing.Reaction = calc.ImportanceFactor * LargestDesignReaction(reactions.Supports[i]);
         if (i < lengths.size()) {
             bearing.Length = lengths[i];
         }

@@ -19,7 +19,8 @@ namespace balka {
 // The reaction the seat of a support must carry: the largest of its design reactions.
 float LargestDesignReaction(const TSupportReaction& support);
 
-// One record per support of `reactions` with its number, position, largest reaction and the
+// One record per support of `reactions` with its number, position, largest reaction (times γn
+// of calc) and the
 // length given for it in `lengths` (left to right; supports past the list's end have none).
 // Size-independent, so a selection runs it once.
 void PrepareBearings(TBeamCalc& calc, const TSupportReactions& reactions,

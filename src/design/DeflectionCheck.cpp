@@ -2,6 +2,9 @@
 // order.
 #include "design/DeflectionCheck.h"
 
+#include "design/DeflectionLimitTable.h"
+#include "design/DesignBasis.h"
+#include "design/ExactDeflection.h"
 #include "design/Utilisation.h"
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionEnvelope.h"
@@ -26,9 +29,11 @@ constexpr float ShearDeflectionDivisor = 1.0f;
 
 std::vector<float> ChordShares(const TBeamCalc& calc, const TBeam& beam) {
     std::vector<float> shares;
+    // The exact deflection has no factor to keep the supports' line out of.
+    const bool exact = calc.DeflectionMethod == TDeflectionMethod::Timoshenko;
     for (const TSpan& span : beam.Spans) {
         const float l = static_cast<float>(span.SlopeLength) * 0.1f;
-        shares.push_back(HasFreeEnd(span) ? 0.0f
+        shares.push_back(HasFreeEnd(span) || exact ? 0.0f
                                           : 1.0f - 1.0f / ShearCorrectionFactor(calc.HeightCm, l));
     }
     return shares;
@@ -44,9 +49,16 @@ void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignIn
         const TSpan& span = beam.Spans[i];
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
         const float length = static_cast<float>(span.SlopeLength);
-        // A cantilever is allowed twice the deflection of a span of the same length.
-        spanCalc.DeflectionLimit = HasFreeEnd(span) ? 2.0f * length / n : length / n;
-        spanCalc.DeflectionDivisor = n;
+        // A cantilever is allowed the deflection of a span twice its length.
+        const float l = HasFreeEnd(span) ? 2.0f * length : length;
+        spanCalc.LimitLength = l;
+        if (input.DeflectionByTable) {
+            spanCalc.DeflectionLimit = TableDeflectionLimit(l, input.TallRoom);
+            spanCalc.DeflectionDivisor = l / spanCalc.DeflectionLimit;
+        } else {
+            spanCalc.DeflectionLimit = l / n;
+            spanCalc.DeflectionDivisor = n;
+        }
         spanCalc.BendingDeflection = 0;
         spanCalc.BendsUpward = false;
         spanCalc.ShearMoment = 0;
@@ -55,15 +67,15 @@ void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignIn
     }
 }
 
-TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input) {
-    return input.LongTermDeflection ? TDeflectionLoads::LongTerm : TDeflectionLoads::ShortTerm;
-}
-
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input) {
+    const TDeflectionLoads loads = BasisDeflectionLoads(input);
     ComputeDeflectionLimits(calc, beam, input);
-    ComputeDeflections(beam, calc, DeflectionLoadsOf(input), ChordShares(calc, beam));
-    ApplyShearCorrection(calc, beam);
-    ComputeDeflectionLines(calc, beam, DeflectionLoadsOf(input));
+    // The spans are Timoshenko spans while their deflections are computed, and only then.
+    SetShearFlexibility(beam, calc.ShearFlexibility);
+    ComputeDeflections(beam, calc, loads, ChordShares(calc, beam));
+    ApplyDeflectionMethod(calc, beam);
+    ComputeDeflectionLines(calc, beam, loads);
+    SetShearFlexibility(beam, 0);
 }
 
 float ShearCorrectionFactor(float heightCm, float spanCm) {
@@ -140,7 +152,9 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     run.Mode = TDeflectionMode::Design;
     run.Modulus = calc.Modulus;
     run.Inertia = calc.Inertia;
-    run.ShearStiffness = ShearStiffness(calc);
+    // The exact lines hold their shear part from the statics; the former rules add a free end's.
+    run.ShearStiffness =
+        calc.DeflectionMethod == TDeflectionMethod::Timoshenko ? 0.0f : ShearStiffness(calc);
     run.ChordShares = ChordShares(calc, beam);
     // With the arrangements of temporary loads the beam shows the envelope of all of them: the
     // lowest line is drawn and read as the deflection, the highest beside it.
@@ -153,9 +167,8 @@ void ComputeDeflectionLines(TBeamCalc& calc, const TBeam& beam, TDeflectionLoads
     }
     for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
         const float l = static_cast<float>(beam.Spans[i].SlopeLength) * 0.1f;
-        // A free end's line carries its own shear deflection already.
-        const float factor =
-            HasFreeEnd(beam.Spans[i]) ? 1.0f : ShearCorrectionFactor(calc.HeightCm, l);
+        // A free end's line carries its own shear deflection already, as the exact lines all do.
+        const float factor = HasFreeEnd(beam.Spans[i]) ? 1.0f : DeflectionLineFactor(calc, l);
         // Upward V becomes a downward deflection, as the checks and the drawing read it.
         const auto downward = [factor](std::vector<float> line) {
             for (float& value : line) {

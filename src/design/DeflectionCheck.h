@@ -1,13 +1,14 @@
-// The deflection check of every span: the limit L/n (2L/n for a span with a free end), and the
-// deflection with shear deformation from the bending deflection U0 of the statics. A span
-// between supports takes the factor [1 + 19.2 (h / l)^2], the shear part of a simple span under
-// a uniform load; a span with a free end (an overhang or the single cantilever) adds instead its
-// own exact shear deflection (M(x) - M(support)) / (k G A), k = 5/6, G = E / 20, A = b h, with
-// its sign: an overhang lifted by the span behind it comes down by it.
-// Lengths are along the slope; limits and deflections are millimetres. Where supports settle or
-// spring, the factor applies to the beam's bending alone: U = chord + f (V - chord), chord the
-// line through the displaced supports, which the statics gives as f U0 with U0 the largest
-// |V - (1 - 1 / f) chord|.
+// The deflection check of every span: the limit L/n (2L/n for a span with a free end) or that of
+// СП 20 table Д.1, and the deflection with shear deformation. Under the former rules it comes
+// from the bending deflection U0 of the statics: a span between supports takes the factor
+// [1 + 19.2 (h / l)^2], the shear part of a simple span under a uniform load; a span with a free
+// end (an overhang or the single cantilever) adds instead its own exact shear deflection
+// (M(x) - M(support)) / (k G A), k = 5/6, G = E / 20, A = b h, with its sign: an overhang lifted
+// by the span behind it comes down by it. Where supports settle or spring, the factor applies to
+// the beam's bending alone: U = chord + f (V - chord), chord the line through the displaced
+// supports, which the statics gives as f U0 with U0 the largest |V - (1 - 1 / f) chord|. The
+// exact deflection comes from the statics whole. Lengths are along the slope; limits and
+// deflections are millimetres.
 #pragma once
 
 #include "design/DesignRecords.h"
@@ -20,13 +21,13 @@ namespace balka {
 
 // A span with a free end: an overhang or the single cantilever (span types 4 and 5).
 bool HasFreeEnd(const TSpan& span);
-// Which loads the deflections are computed from, as the user chose.
-TDeflectionLoads DeflectionLoadsOf(const TDesignInput& input);
-// The limits, the bending deflections U0 of the statics for the deflection loads, the shear
-// correction, then the deflected shape of every span. Leaves the deflection loads' values in the
-// beam's loads and span terms.
+// The limits, the deflections of the statics for the deflection loads (with the section's shear
+// flexibility under the exact method), the deflection U by the rules' method, then the deflected
+// shape of every span. Leaves the deflection loads' values in the beam's loads and span terms.
 void RunDeflectionCheck(TBeamCalc& calc, TBeam& beam, const TDesignInput& input);
-// Sets DeflectionLimit and DeflectionDivisor of every span and resets BendingDeflection.
+// Sets DeflectionLimit, DeflectionDivisor and LimitLength of every span and resets
+// BendingDeflection: l / n, or the limit of СП 20 table Д.1 when the input asks for it, with l
+// twice the span for a span with a free end.
 void ComputeDeflectionLimits(TBeamCalc& calc, const TBeam& beam, const TDesignInput& input);
 // U = [1 + 19.2 (h / l)^2] U0 for every span between supports, h the section height and l the
 // span, both cm; U = |U0 + Uсдв| for a span with a free end, U0 taken downward positive, and

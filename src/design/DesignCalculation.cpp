@@ -3,8 +3,8 @@
 
 #include "design/BearingCheck.h"
 #include "design/DeflectionCheck.h"
+#include "design/DesignBasis.h"
 #include "design/DesignChecks.h"
-#include "design/DesignCoefficients.h"
 #include "design/HoleChecks.h"
 #include "design/ResultSummary.h"
 #include "statics/DesignStatics.h"
@@ -55,13 +55,8 @@ TDesignOutcome RunDesignCalculation(TBeam& beam, TBeamCalc& calc, const TDesignI
         return Refuse(std::move(refusal));
     }
     SetSection(calc, input.Width, input.Height, input.Count);
-    ComputeDurationFactors(calc, beam);
-    ComputeServiceFactor(calc, input);
-    ComputeTemperatureFactor(calc, input);
-    ComputeHeightFactor(calc, calc.HeightMm);
-    ComputeImpregnationFactor(calc, input);
-    ComputeResponsibilityFactor(calc, input);
-    ComputeDesignStrengths(calc, input);
+    ComputeBasisFactors(calc, beam, input);
+    ComputeSectionStrengths(calc, input);
     ResetSpanResults(calc, beam);
     ComputeForceMaxima(calc, beam);
     ComputeCapacities(calc);

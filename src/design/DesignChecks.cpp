@@ -76,6 +76,24 @@ void ComputeEnvelopeMaxima(TBeamCalc& calc, const TBeam& beam) {
     calc.MaxShear = std::max(shear, 0.0f);
 }
 
+// The force maxima of the loads all on every span, from the samples and each span's extreme.
+void ComputeAllLoadedMaxima(TBeamCalc& calc, const TBeam& beam) {
+    for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
+        const TSpan& span = beam.Spans[i];
+        float spanMax = std::fabs(span.MMax);
+        RaiseMaximum(calc.MaxMoment, spanMax);
+        for (float moment : span.M) {
+            const float value = std::fabs(moment);
+            RaiseMaximum(spanMax, value);
+            RaiseMaximum(calc.MaxMoment, value);
+        }
+        for (float shear : span.QSeries) {
+            RaiseMaximum(calc.MaxShear, std::fabs(shear));
+        }
+        calc.SpanCalcs[i].MaxMoment = spanMax;
+    }
+}
+
 } // namespace
 
 void SetSection(TBeamCalc& calc, int32_t widthMm, int32_t heightMm, int32_t count) {
@@ -104,21 +122,15 @@ void ComputeForceMaxima(TBeamCalc& calc, const TBeam& beam) {
     calc.MaxShearArrangement = TArrangement{};
     if (UsesArrangements(beam)) {
         ComputeEnvelopeMaxima(calc, beam);
-        return;
+    } else {
+        ComputeAllLoadedMaxima(calc, beam);
     }
-    for (size_t i = 0; i < beam.Spans.size() && i < calc.SpanCalcs.size(); ++i) {
-        const TSpan& span = beam.Spans[i];
-        float spanMax = std::fabs(span.MMax);
-        RaiseMaximum(calc.MaxMoment, spanMax);
-        for (float moment : span.M) {
-            const float value = std::fabs(moment);
-            RaiseMaximum(spanMax, value);
-            RaiseMaximum(calc.MaxMoment, value);
-        }
-        for (float shear : span.QSeries) {
-            RaiseMaximum(calc.MaxShear, std::fabs(shear));
-        }
-        calc.SpanCalcs[i].MaxMoment = spanMax;
+    // The checks take the forces times γn (1 under the former rules, which leaves them exact).
+    const float gamma = calc.ImportanceFactor;
+    calc.MaxMoment = gamma * calc.MaxMoment;
+    calc.MaxShear = gamma * calc.MaxShear;
+    for (TSpanCalc& spanCalc : calc.SpanCalcs) {
+        spanCalc.MaxMoment = gamma * spanCalc.MaxMoment;
     }
 }
 
@@ -133,7 +145,8 @@ void ComputeCapacities(TBeamCalc& calc) {
 
 void StoreStabilityInputs(TBeamCalc& calc, const TDesignInput& input) {
     calc.Lp = input.Lp.value_or(NotGiven);
-    calc.MomentLp = input.MomentLp.value_or(NotGiven);
+    // A moment the user gives is a force of the check like the statics' ones: times γn.
+    calc.MomentLp = input.MomentLp ? calc.ImportanceFactor * *input.MomentLp : NotGiven;
     calc.Kf = input.Kf.value_or(NotGiven);
     calc.RestraintCount = input.RestraintCount.value_or(-1);
 }

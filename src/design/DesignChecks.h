@@ -18,12 +18,12 @@ void SetSection(TBeamCalc& calc, int32_t widthMm, int32_t heightMm, int32_t coun
 // Empties SpanCalcs and appends one fresh record per span of the beam.
 void ResetSpanResults(TBeamCalc& calc, const TBeam& beam);
 // Largest absolute moment and shear of the beam and largest absolute moment of every span,
-// from the statics of the last recalculation.
+// from the statics of the last recalculation, times γn (calc.ImportanceFactor).
 void ComputeForceMaxima(TBeamCalc& calc, const TBeam& beam);
 // Mпред = 0.1 W R (kg*m) and Qпред = 10 Rs I b / S (kg), and the shares of them used by the
 // maxima of ComputeForceMaxima.
 void ComputeCapacities(TBeamCalc& calc);
-// Lp, MomentLp and Kf, or -1 for each one not given; RestraintCount, or -1 when the tensile
+// Lp, MomentLp (times γn) and Kf, or -1 for each one not given; RestraintCount, or -1 when the tensile
 // edge is not restrained.
 void StoreStabilityInputs(TBeamCalc& calc, const TDesignInput& input);
 // φм (with kпм when the tensile edge is restrained) and σ = 10 M / (φм W) for every span.

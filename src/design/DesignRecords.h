@@ -45,8 +45,22 @@ struct TDesignInput {
     // supports past the list's end have none.
     std::vector<std::optional<int32_t>> BearingLengths;
     // The normative values of the grade MaterialIndex, read from the material table by the
-    // caller, so the design does not depend on how that table is stored.
+    // caller, so the design does not depend on how that table is stored; under СП 64 those of
+    // the LVL class StrengthClass, built into the program.
     TMaterialValues Material;
+    // The rules, and what only the current ones ask: the LVL strength class (0 1/К45, 1 2/К40,
+    // 2 3/К35), the load mode chosen (the mode Б comes by itself), the service class of their
+    // table 1 (0..5: 1а, 1б, 2, 3, 4а, 4б) and the service life in years. ResponsibilityClass
+    // 1..3 is КС-3, КС-2, КС-1 there.
+    TDesignNorms Norms = TDesignNorms::Former;
+    int32_t StrengthClass = 0;
+    TLoadMode LoadMode = TLoadMode::Floors;
+    int32_t UseClass = 2;
+    int32_t ServiceLife = 50;
+    // The limit of СП 20 table Д.1 instead of L / DeflectionDivisor, under either rules, with
+    // its last two points at 24 and 36 m instead of 12 and 24 m for a room higher than 6 m.
+    bool DeflectionByTable = false;
+    bool TallRoom = false;
 };
 
 // How a line of the result summary is shown.

@@ -31,22 +31,39 @@ constexpr std::string_view kRast = "Подкрепление растянуто�
 constexpr std::string_view kRastCount =
     "Количество точек подкрепления растянутой зоны на участке Lp";
 constexpr std::string_view kPatterning = "Невыгодное загружение";
+constexpr std::string_view kNorms = "Нормы";
+constexpr std::string_view kStrengthClass = "Класс LVL";
+constexpr std::string_view kLoadMode = "Режим нагружения";
+constexpr std::string_view kUseClass = "Класс условий эксплуатации";
+constexpr std::string_view kServiceLife = "Срок службы, лет";
+constexpr std::string_view kTallRoom = "Высота помещения более 6 м";
 
 // Every key in the file's order; those holding a list index with the size of their list, the
-// flags with 2, the texts with 0.
+// flags with -1 (a list of two items is no flag: "Нормы" takes only 0 and 1), the texts with 0.
 struct KeyKind {
     std::string_view Key;
     int32_t ListSize;
 };
 constexpr int32_t kText = 0;
-constexpr int32_t kFlag = 2;
+constexpr int32_t kFlag = -1;
 constexpr KeyKind kKeys[] = {
     {kType, 4},           {kWidthCount, kText}, {kWidth, kText},     {kHeight, kText},
     {kClassResp, 3},      {kClassExp, 3},       {kAntipiren, kFlag}, {kTemp35, kFlag},
-    {kTemp35To50, kFlag}, {kTemp50, kFlag},     {kTemp, kText},      {kDeflection, 9},
+    {kTemp35To50, kFlag}, {kTemp50, kFlag},     {kTemp, kText},      {kDeflection, 10},
     {kLongTerm, kFlag},   {kShortTerm, kFlag},  {kLP, kText},        {kMmax, kText},
     {kKf, kText},         {kRast, kFlag},       {kRastCount, kText},
 };
+
+// Keys a complete section may lack; a value they hold must still name an item of its list.
+constexpr KeyKind kLaterKeys[] = {
+    {kNorms, 2}, {kStrengthClass, 3}, {kLoadMode, 3}, {kUseClass, 6}, {kTallRoom, kFlag},
+};
+
+// A flag takes any whole number, a list index must name an item of its list.
+bool Fits(const Profile& profile, const KeyKind& kind) {
+    const std::optional<int32_t> number = profile.FindInteger(kSection, kind.Key);
+    return number && (kind.ListSize == kFlag || (*number >= 0 && *number < kind.ListSize));
+}
 
 } // namespace
 
@@ -62,14 +79,13 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
             gaps.push_back(section + std::string(kind.Key));
             continue;
         }
-        if (kind.ListSize == kText) {
-            continue;
+        if (kind.ListSize != kText && !Fits(profile, kind)) {
+            gaps.push_back(section + std::string(kind.Key) + " = " + ShownValue(*value));
         }
-        const std::optional<int32_t> number = profile.FindInteger(kSection, kind.Key);
-        // Any whole number is a flag's value; a list index must name an item of its list.
-        const bool fits =
-            number && (kind.ListSize == kFlag || (*number >= 0 && *number < kind.ListSize));
-        if (!fits) {
+    }
+    for (const KeyKind& kind : kLaterKeys) {
+        const std::optional<std::string> value = profile.FindValue(kSection, kind.Key);
+        if (value && kind.ListSize != kText && !Fits(profile, kind)) {
             gaps.push_back(section + std::string(kind.Key) + " = " + ShownValue(*value));
         }
     }
@@ -86,6 +102,10 @@ std::vector<std::string_view> DesignSettingsKeys() {
         keys.push_back(kind.Key);
     }
     keys.push_back(kPatterning);
+    for (const KeyKind& kind : kLaterKeys) {
+        keys.push_back(kind.Key);
+    }
+    keys.push_back(kServiceLife);
     return keys;
 }
 
@@ -135,6 +155,12 @@ DesignSettings ReadDesignSettings(const Profile& profile) {
     // must not take the smaller all-loaded forces for granted.
     settings.Patterning =
         profile.FindValue(kSection, kPatterning).has_value() && flag(kPatterning, true);
+    settings.Norms = index(kNorms) == 1 ? TDesignNorms::Sp64 : TDesignNorms::Former;
+    settings.StrengthClassIndex = index(kStrengthClass);
+    settings.LoadModeIndex = index(kLoadMode);
+    settings.UseClassIndex = profile.ReadInteger(kSection, kUseClass, 2);
+    settings.ServiceLife = text(kServiceLife, "50");
+    settings.TallRoom = flag(kTallRoom, false);
     return settings;
 }
 
@@ -169,6 +195,24 @@ void WriteDesignSettings(Profile& profile, const DesignSettings& settings) {
     flag(kRast, settings.Rast);
     text(kRastCount, settings.RastCount);
     flag(kPatterning, settings.Patterning);
+    // A project of the former rules whose keys of the current ones all read as a file without
+    // them does is written without them, so the files of earlier versions stay as they were.
+    DesignSettings withoutLaterKeys;
+    withoutLaterKeys.Norms = TDesignNorms::Former;
+    if (settings.Norms == withoutLaterKeys.Norms &&
+        settings.StrengthClassIndex == withoutLaterKeys.StrengthClassIndex &&
+        settings.LoadModeIndex == withoutLaterKeys.LoadModeIndex &&
+        settings.UseClassIndex == withoutLaterKeys.UseClassIndex &&
+        settings.ServiceLife == withoutLaterKeys.ServiceLife &&
+        settings.TallRoom == withoutLaterKeys.TallRoom) {
+        return;
+    }
+    number(kNorms, static_cast<int32_t>(settings.Norms));
+    number(kStrengthClass, settings.StrengthClassIndex);
+    number(kLoadMode, settings.LoadModeIndex);
+    number(kUseClass, settings.UseClassIndex);
+    text(kServiceLife, settings.ServiceLife);
+    flag(kTallRoom, settings.TallRoom);
 }
 
 } // namespace balka

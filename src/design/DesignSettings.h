@@ -31,7 +31,9 @@ struct DesignSettings {
     bool Antipiren = false;       // cbAntipiren: deep fire-retardant impregnation
     TTemperatureMode TemperatureMode = TTemperatureMode::UpTo35; // rbTemp35, rbTemp35_50, rbTemp50
     std::string Temp = "40";                                     // edTemp, degrees C
-    int32_t DeflectionIndex = 2; // cbDeflection: "L/120", "L/150", "L/200", ... "L/600"
+    // cbDeflection: "L/120", "L/150", "L/200", ... "L/600", "по СП 20 (табл. Д.1)"; a new
+    // project takes the last.
+    int32_t DeflectionIndex = 9;
     DeflectionLoads Loads = DeflectionLoads::ShortTerm;
     std::string LP;        // edLP, m; empty when not given
     std::string Mmax;      // edMmax, kg*m; empty when not given
@@ -42,17 +44,26 @@ struct DesignSettings {
     // the most unfavourable arrangement of the temporary loads; a file without the key keeps
     // the numbers it was made with (off).
     bool Patterning = true;
+    // "Нормы": a new project takes СП 64; a file without the key keeps the former rules, so its
+    // numbers stay as they were.
+    TDesignNorms Norms = TDesignNorms::Sp64;
+    int32_t StrengthClassIndex = 0; // cbClassLvl: "LVL 1/К45", "LVL 2/К40", "LVL 3/К35"
+    int32_t LoadModeIndex = 0;      // cbLoadMode: В, Г, Д
+    int32_t UseClassIndex = 2;      // cbUseClass: 1а, 1б, 2, 3, 4а, 4б
+    std::string ServiceLife = "50"; // edServiceLife, years
+    bool TallRoom = false;          // cbTallRoom: "Высота помещения более 6 м"
 
     bool operator==(const DesignSettings&) const = default;
 };
 
 // The "Расчет" section. A missing key reads as the file's default for it, which differs from
 // the dialog's own default for the class of responsibility (index 0), the deflection limit
-// (index 0), the width ("10") and the height ("100"), and the arrangements of temporary loads
-// (off). That last key came later than the others: a file without it is complete, but one whose
-// value is no whole number ("да", "1,0", empty) has them on, the side of the larger forces. The
-// radio choices are read in the file's order as the dialog sets them, so the last one that reads
-// true wins; when none does, the dialog's default choice is kept.
+// (index 0), the width ("10") and the height ("100"), the arrangements of temporary loads (off)
+// and the rules (the former ones). The keys of the arrangements and of the current rules came
+// later than the others: a file without them is complete, but one whose arrangements value is no
+// whole number ("да", "1,0", empty) has them on, the side of the larger forces. The radio
+// choices are read in the file's order as the dialog sets them, so the last one that reads true
+// wins; when none does, the dialog's default choice is kept.
 DesignSettings ReadDesignSettings(const Profile& profile);
 void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 

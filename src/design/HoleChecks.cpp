@@ -81,6 +81,7 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     const float y = static_cast<float>(hole.OffsetY) * 0.1f;
     const float d = static_cast<float>(hole.Diameter) * 0.1f;
     const float grossArea = b * h;
+    hole.ImportanceFactor = calc.ImportanceFactor;
     // Shares of an earlier section never stand for this one.
     hole.MomentUtilisation = 0;
     hole.ShearUtilisation = 0;
@@ -117,8 +118,8 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     // The unit factors of the gross section: cm3 * MPa -> kg*m, cm2 * MPa -> kg.
     hole.MomentCapacity = 0.1f * net.Modulus * calc.BendingStrength;
     hole.ShearCapacity = 10.0f * calc.ShearStrength * net.Inertia * b / net.StaticMoment;
-    hole.MomentUtilisation = UtilisationPercent(hole.ZoneMaxM, hole.MomentCapacity);
-    hole.ShearUtilisation = UtilisationPercent(hole.ZoneMaxQ, hole.ShearCapacity);
+    hole.MomentUtilisation = UtilisationPercent(CheckedMoment(hole), hole.MomentCapacity);
+    hole.ShearUtilisation = UtilisationPercent(CheckedShear(hole), hole.ShearCapacity);
 }
 
 } // namespace
@@ -131,12 +132,20 @@ void CheckHoles(TBeam& beam, const TBeamCalc& calc) {
     }
 }
 
+float CheckedMoment(const TWeak& hole) {
+    return hole.ImportanceFactor * hole.ZoneMaxM;
+}
+
+float CheckedShear(const TWeak& hole) {
+    return hole.ImportanceFactor * hole.ZoneMaxQ;
+}
+
 THoleVerdict HoleVerdict(const TWeak& hole) {
     if (hole.Outside) {
         return THoleVerdict::Ignored;
     }
-    if (hole.TooWeak || ExceedsLimit(hole.ZoneMaxM, hole.MomentCapacity) ||
-        ExceedsLimit(hole.ZoneMaxQ, hole.ShearCapacity)) {
+    if (hole.TooWeak || ExceedsLimit(CheckedMoment(hole), hole.MomentCapacity) ||
+        ExceedsLimit(CheckedShear(hole), hole.ShearCapacity)) {
         return THoleVerdict::Failed;
     }
     return THoleVerdict::Passed;

@@ -1,7 +1,8 @@
 // The checks of the sections weakened by round holes: whether each hole lies within the
 // section height, whether the net section left beside it is admissible, and the net-section
 // properties (cm, cm3, cm4) and capacities (kg*m, kg) compared with the largest moment and
-// shear in the hole's zone of influence. Writes only the check fields of the holes.
+// shear in the hole's zone of influence times γn (CheckedMoment, CheckedShear). Writes only the
+// check fields of the holes.
 #pragma once
 
 #include "design/DesignRecords.h"
@@ -18,6 +19,10 @@ enum class THoleVerdict {
     Passed,
     Failed,
 };
+
+// γn times the zone's largest moment (kg*m) and shear (kg): what the capacities are compared with.
+float CheckedMoment(const TWeak& hole);
+float CheckedShear(const TWeak& hole);
 
 // Equality with a capacity passes.
 THoleVerdict HoleVerdict(const TWeak& hole);

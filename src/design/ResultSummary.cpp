@@ -2,6 +2,7 @@
 #include "design/ResultSummary.h"
 
 #include "design/BearingCheck.h"
+#include "design/HoleChecks.h"
 #include "model/Numbers.h"
 
 #include <string>
@@ -138,9 +139,9 @@ void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
                 writer.Fail("Отверстие имеет недопустимо большие размеры.");
                 writer.Share(hole.AreaUtilisation, "сечение нетто, ослабление " + name);
             } else {
-                writer.Check(BendingWording, hole.ZoneMaxM, hole.MomentCapacity,
+                writer.Check(BendingWording, CheckedMoment(hole), hole.MomentCapacity,
                              hole.MomentUtilisation, "момент, ослабление " + name);
-                writer.Check(ShearWording, hole.ZoneMaxQ, hole.ShearCapacity,
+                writer.Check(ShearWording, CheckedShear(hole), hole.ShearCapacity,
                              hole.ShearUtilisation, "поперечная сила, ослабление " + name);
             }
         }

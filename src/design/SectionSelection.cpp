@@ -3,18 +3,75 @@
 
 #include "design/BearingCheck.h"
 #include "design/DeflectionCheck.h"
+#include "design/DesignBasis.h"
 #include "design/DesignChecks.h"
-#include "design/DesignCoefficients.h"
+#include "design/ExactDeflection.h"
 #include "design/HoleChecks.h"
 #include "design/SectionStiffness.h"
 #include "model/Numbers.h"
 #include "statics/Deflections.h"
 #include "statics/Recalculate.h"
+#include "statics/SpanTerms.h"
 #include "statics/Statics.h"
 #include "statics/SupportReactions.h"
 
 namespace balka {
 namespace {
+
+// The spans whose deflection cannot be found are named while the first candidate is evaluated
+// only; the shapes of later heights are computed without a word.
+class SilentSink : public MessageSink {
+  public:
+    void ShowMessage(const std::string&) override {}
+};
+
+std::vector<TDeflectionShape> ShapeOf(const TBeamCalc& calc) {
+    std::vector<TDeflectionShape> shape;
+    for (const TSpanCalc& spanCalc : calc.SpanCalcs) {
+        shape.push_back({spanCalc.BreakPoints, spanCalc.StartSlope, spanCalc.MaxDeflectionX,
+                         spanCalc.DeflectionNumerator, spanCalc.ShearShare,
+                         spanCalc.DeflectionArrangement});
+    }
+    return shape;
+}
+
+void PutShape(TBeamCalc& calc, const std::vector<TDeflectionShape>& shape) {
+    for (std::size_t i = 0; i < shape.size() && i < calc.SpanCalcs.size(); ++i) {
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        spanCalc.BreakPoints = shape[i].BreakPoints;
+        spanCalc.StartSlope = shape[i].StartSlope;
+        spanCalc.MaxDeflectionX = shape[i].MaxDeflectionX;
+        spanCalc.DeflectionNumerator = shape[i].DeflectionNumerator;
+        spanCalc.ShearShare = shape[i].ShearShare;
+        spanCalc.DeflectionArrangement = shape[i].DeflectionArrangement;
+    }
+}
+
+// The deflection shape for the candidate's shear flexibility: computed on the first pass, kept
+// for every later candidate of the former rules (no flexibility), and taken from the shapes
+// computed before or computed anew under the exact deflection.
+void TakeDeflectionShape(const TSelectionRun& run, bool first) {
+    TBeamCalc& calc = run.Calc;
+    const float flexibility = calc.ShearFlexibility;
+    if (!first && !(flexibility > 0)) {
+        return;
+    }
+    if (run.Shapes != nullptr) {
+        const auto known = run.Shapes->find(flexibility);
+        if (known != run.Shapes->end()) {
+            PutShape(calc, known->second);
+            return;
+        }
+    }
+    SilentSink silent;
+    SetShearFlexibility(run.Beam, flexibility);
+    ComputeDeflectionNumerators(run.Beam, calc, BasisDeflectionLoads(run.Input),
+                                first ? run.Messages : silent);
+    SetShearFlexibility(run.Beam, 0);
+    if (run.Shapes != nullptr) {
+        run.Shapes->emplace(flexibility, ShapeOf(calc));
+    }
+}
 
 bool CanSelect(const TSelectionRun& run) {
     const TBeam& beam = run.Beam;
@@ -58,13 +115,8 @@ int32_t EvaluateOnOwnStatics(const TSelectionRun& run, int32_t width, int32_t he
     beam.DesignStatics.reset();
 
     SetSection(calc, width, height, input.Count);
-    ComputeDurationFactors(calc, beam);
-    ComputeServiceFactor(calc, input);
-    ComputeTemperatureFactor(calc, input);
-    ComputeImpregnationFactor(calc, input);
-    ComputeResponsibilityFactor(calc, input);
-    ComputeHeightFactor(calc, calc.HeightMm);
-    ComputeDesignStrengths(calc, input);
+    ComputeBasisFactors(calc, beam, input);
+    ComputeSectionStrengths(calc, input);
     beam.BendingStiffness = BendingStiffness(calc.Modulus, calc.Inertia);
     RunStatics(beam);
     ResetSpanResults(calc, beam);
@@ -75,8 +127,10 @@ int32_t EvaluateOnOwnStatics(const TSelectionRun& run, int32_t width, int32_t he
     CheckStability(calc, beam);
     CheckBearings(calc);
     ComputeDeflectionLimits(calc, beam, input);
-    ComputeDeflections(beam, calc, DeflectionLoadsOf(input), ChordShares(calc, beam));
-    ApplyShearCorrection(calc, beam);
+    SetShearFlexibility(beam, calc.ShearFlexibility);
+    ComputeDeflections(beam, calc, BasisDeflectionLoads(input), ChordShares(calc, beam));
+    SetShearFlexibility(beam, 0);
+    ApplyDeflectionMethod(calc, beam);
     CheckHoles(beam, calc);
     calc.FirstPass = false;
 
@@ -102,14 +156,9 @@ int32_t EvaluateCandidate(const TSelectionRun& run, int32_t width, int32_t heigh
 
     SetSection(calc, width, height, input.Count);
     if (first) {
-        ComputeDurationFactors(calc, beam);
-        ComputeServiceFactor(calc, input);
-        ComputeTemperatureFactor(calc, input);
-        ComputeImpregnationFactor(calc, input);
-        ComputeResponsibilityFactor(calc, input);
+        ComputeBasisFactors(calc, beam, input);
     }
-    ComputeHeightFactor(calc, calc.HeightMm);
-    ComputeDesignStrengths(calc, input);
+    ComputeSectionStrengths(calc, input);
     if (first) {
         ResetSpanResults(calc, beam);
         ComputeForceMaxima(calc, beam);
@@ -123,10 +172,10 @@ int32_t EvaluateCandidate(const TSelectionRun& run, int32_t width, int32_t heigh
     CheckBearings(calc);
     if (first) {
         ComputeDeflectionLimits(calc, beam, input);
-        ComputeDeflectionNumerators(beam, calc, DeflectionLoadsOf(input), run.Messages);
     }
+    TakeDeflectionShape(run, first);
     ScaleDeflections(calc, beam);
-    ApplyShearCorrection(calc, beam);
+    ApplyDeflectionMethod(calc, beam);
     CheckHoles(beam, calc);
     calc.FirstPass = false;
 
@@ -149,6 +198,9 @@ SelectionChartData RunSelection(const TSelectionRun& run, const SectionCatalogue
         return chart;
     }
     run.Calc.FirstPass = true;
+    TDeflectionShapes shapes;
+    TSelectionRun kept = run;
+    kept.Shapes = &shapes;
     for (size_t row = 0; row < catalogue.Widths.size(); ++row) {
         for (size_t column = 0; column < catalogue.Heights.size(); ++column) {
             const bool available = row < catalogue.Marks.size() &&
@@ -156,7 +208,7 @@ SelectionChartData RunSelection(const TSelectionRun& run, const SectionCatalogue
                                    catalogue.Marks[row][column] == SizeMark::Available;
             if (available) {
                 chart.Codes[row][column] =
-                    EvaluateCandidate(run, catalogue.Widths[row], catalogue.Heights[column]);
+                    EvaluateCandidate(kept, catalogue.Widths[row], catalogue.Heights[column]);
             }
         }
     }

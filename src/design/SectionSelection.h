@@ -4,8 +4,10 @@
 // deflection only, 3 passes all).
 // The size-independent steps (factors of the loads and the input, force maxima, stability
 // inputs, deflection limits and the deflection integrals) run only for the first candidate of a
-// selection; every later one reuses them. A beam on yielding supports, whose forces depend on
-// the section's stiffness, solves its statics anew for every candidate on a copy of the beam. Afterwards TBeamCalc, its SpanCalcs and the hole
+// selection; every later one reuses them. The exact deflection of the current rules depends on
+// the section's height too: its integrals are computed once for every height. A beam on yielding
+// supports, whose forces depend on the section's stiffness, solves its statics anew for every
+// candidate on a copy of the beam. Afterwards TBeamCalc, its SpanCalcs and the hole
 // check fields hold the last candidate's numbers; the report is left as it was.
 #pragma once
 
@@ -16,8 +18,25 @@
 #include "refdata/SectionCatalogue.h"
 
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace balka {
+
+// What the deflection run leaves in a span's record for a selection: its shape, which every
+// candidate of the same shear flexibility scales.
+struct TDeflectionShape {
+    std::vector<int32_t> BreakPoints;
+    float StartSlope = 0;
+    float MaxDeflectionX = 0;
+    float DeflectionNumerator = 0;
+    float ShearShare = 0;
+    TArrangement DeflectionArrangement;
+};
+
+// The shapes of every span by the shear flexibility they were computed with: one for the former
+// rules, one per section height for the exact deflection (E I / (k G A) = E h^2 / (12 k G)).
+using TDeflectionShapes = std::map<float, std::vector<TDeflectionShape>>;
 
 // What one selection works on. Input's width and height are not used.
 struct TSelectionRun {
@@ -26,6 +45,9 @@ struct TSelectionRun {
     const TDesignInput& Input;
     // Receives the first candidate's message about a span whose deflection cannot be found.
     MessageSink& Messages;
+    // The shapes computed so far in this selection; without it every candidate of the exact
+    // deflection computes its own.
+    TDeflectionShapes* Shapes = nullptr;
 };
 
 // The codes of every catalogue size, rows the widths and columns the heights in catalogue

@@ -1,18 +1,19 @@
-// The design dialog's rules. The eight field checks run in a fixed order and stop at the first
-// failure; whole numbers are read for the sizes, the element count, the temperature and the
-// restrained points, decimal numbers with the current separator for the stability values.
+// The design dialog's rules: its lists, the settings, the calculation, the selection and the
+// report; the fields are read in DesignDialogInput.cpp.
 #include "editors/DesignDialog.h"
 
+#include "design/BasisSummary.h"
+#include "design/CurrentRulesFactors.h"
 #include "design/DesignCalculation.h"
-#include "design/SectionStiffness.h"
 #include "design/SectionSelection.h"
 #include "design/Utilisation.h"
+#include "editors/DesignDialogChoices.h"
 #include "editors/WindowModels.h"
 #include "graphics/DrawingStyle.h"
 #include "graphics/ReportPicture.h"
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
-#include "model/Ranges.h"
+#include "refdata/LvlClasses.h"
 #include "report/ComposeReport.h"
 #include "statics/Recalculate.h"
 
@@ -28,48 +29,21 @@ const char* const kInputError =
     "''Геометрия'', ''Нагрузки'' или ''Отверстия''.";
 const char* const kCannotCarry =
     "Балка с такими концевыми опорами не может нести нагрузку. Измените опоры балки.";
-const char* const kOptionalTail =
-    " Этот параметр не является обязательным, поле можно оставить пустым.";
 
 constexpr int32_t kSelectionColumnWidth = 30;
 constexpr int32_t kSelectionPanelExtra = 48;
 constexpr int32_t kSelectionDialogExtra = 338;
-constexpr int32_t kDeflectionDivisors[] = {120, 150, 200, 250, 300, 350, 400, 500, 600};
 
-// The dialog's own defaults of the list choices.
+using design_dialog::IndexIn;
+using design_dialog::kDefaultDeflection;
+using design_dialog::kDefaultUseClass;
+using design_dialog::kLoadModes;
+
+// The dialog's own defaults of the other list choices.
 constexpr int32_t kDefaultClassResp = 1;
 constexpr int32_t kDefaultClassExp = 0;
-constexpr int32_t kDefaultDeflection = 2;
-
-// The panel a field stands in; the main panel is always open.
-enum class FieldPanel { Main, Temperature, Stability };
-
-bool IndexIn(int32_t index, size_t count) {
-    return index >= 0 && static_cast<size_t>(index) < count;
-}
-
-bool AboveZero(float value) {
-    return CompareWithTolerance(0.0f, value) == 1;
-}
-
-// A required whole number above zero (the sizes, the element count, the restrained points)
-// with its three messages.
-struct WholeField {
-    const char* Control;
-    FieldPanel Panel;
-    const char* Empty;
-    std::string NotNumber;
-    const char* NotAboveZero;
-    Quantity Range;
-};
 
 } // namespace
-
-struct DesignDialog::Refusal {
-    FieldPanel Panel = FieldPanel::Main;
-    const char* Control = "";
-    std::string Message;
-};
 
 DesignDialog::DesignDialog(WindowModels& models) : models_(models) {
     models_.Catalogue.OnChanged = [this](CatalogueEditor::Change change) {
@@ -86,9 +60,79 @@ const std::vector<std::string>& DesignDialog::ClassItems() {
 }
 
 const std::vector<std::string>& DesignDialog::DeflectionItems() {
-    static const std::vector<std::string> items{"L/120", "L/150", "L/200", "L/250", "L/300",
-                                                "L/350", "L/400", "L/500", "L/600"};
+    static const std::vector<std::string> items{"L/120", "L/150", "L/200", "L/250",
+                                                "L/300", "L/350", "L/400", "L/500",
+                                                "L/600", "по СП 20 (табл. Д.1)"};
     return items;
+}
+
+const std::vector<std::string>& DesignDialog::NormsItems() {
+    static const std::vector<std::string> items{"СП 64.13330.2017", "прежние (версия 2.0)"};
+    return items;
+}
+
+int32_t DesignDialog::NormsIndex(TDesignNorms norms) {
+    return norms == TDesignNorms::Sp64 ? 0 : 1;
+}
+
+const std::vector<std::string>& DesignDialog::LvlClassItems() {
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> names;
+        for (const TLvlClass& lvl : LvlClasses()) {
+            names.emplace_back(lvl.Name);
+        }
+        return names;
+    }();
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::LoadModeItems() {
+    static const std::vector<std::string> items{"В — перекрытия (люди, мебель)", "Г — снег",
+                                                "Д — ветер, монтаж"};
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::UseClassItems() {
+    static const std::vector<std::string> items{"1а", "1б", "2", "3", "4а", "4б"};
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::ConsequenceClassItems() {
+    static const std::vector<std::string> items{"КС-3 (повышенный)", "КС-2 (нормальный)",
+                                                "КС-1 (пониженный)"};
+    return items;
+}
+
+const std::vector<std::string>& DesignDialog::TypeItems() const {
+    return CurrentRules() ? LvlClassItems() : Materials;
+}
+
+int32_t DesignDialog::TypeChoice() const {
+    return CurrentRules() ? Settings.StrengthClassIndex : Settings.TypeIndex;
+}
+
+const std::vector<std::string>& DesignDialog::ResponsibilityItems() const {
+    return CurrentRules() ? ConsequenceClassItems() : ClassItems();
+}
+
+std::string DesignDialog::ModeInForceText() const {
+    const int32_t chosen = IndexIn(Settings.LoadModeIndex, LoadModeItems().size())
+                               ? Settings.LoadModeIndex
+                               : 0;
+    const float share = CurrentLongTermShares(models_.Beam).Design;
+    const TLoadMode mode = LoadModeInForce(kLoadModes[chosen], share);
+    std::string text = std::string("Действует режим ") + LoadModeLetter(mode);
+    if (mode == TLoadMode::LongTerm) {
+        text += " (длительные " + FormatCompact(share) + " % > 80 %)";
+    }
+    return text;
+}
+
+const char* DesignDialog::DeflectionLoadsHint() {
+    return "По СП 20 (15.2, прил. Д) прогиб считают от нормативных постоянных, длительных и "
+           "пониженных кратковременных нагрузок: с выбором «длительные» нагрузка берется как "
+           "F·Kd, постоянная целиком. Пониженную часть задайте через Kd: люди на перекрытиях "
+           "0,35, снег 0,5.";
 }
 
 void DesignDialog::FillLists() {
@@ -142,6 +186,15 @@ void DesignDialog::SetSettings(const DesignSettings& settings) {
     if (!IndexIn(Settings.DeflectionIndex, DeflectionItems().size())) {
         Settings.DeflectionIndex = kDefaultDeflection;
     }
+    if (!IndexIn(Settings.StrengthClassIndex, LvlClassItems().size())) {
+        Settings.StrengthClassIndex = 0;
+    }
+    if (!IndexIn(Settings.LoadModeIndex, LoadModeItems().size())) {
+        Settings.LoadModeIndex = 0;
+    }
+    if (!IndexIn(Settings.UseClassIndex, UseClassItems().size())) {
+        Settings.UseClassIndex = kDefaultUseClass;
+    }
     RefreshIndicator();
 }
 
@@ -151,211 +204,6 @@ DesignSettings DesignDialog::DefaultSettings() const {
     settings.Width = Widths.empty() ? std::string() : Widths.front();
     settings.Height = Heights.empty() ? std::string() : Heights.front();
     return settings;
-}
-
-std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes) const {
-    const auto whole = [](const WholeField& field,
-                          const std::string& text) -> std::optional<Refusal> {
-        if (text.empty()) {
-            return Refusal{field.Panel, field.Control, field.Empty};
-        }
-        const auto value = TryTextToInt(text);
-        if (!value) {
-            return Refusal{field.Panel, field.Control, field.NotNumber};
-        }
-        if (*value <= 0) {
-            return Refusal{field.Panel, field.Control, field.NotAboveZero};
-        }
-        if (IsAboveHighest(field.Range, static_cast<float>(*value))) {
-            return Refusal{field.Panel, field.Control, TooLargeMessage(field.Range)};
-        }
-        return std::nullopt;
-    };
-    const auto optionalReal = [](const char* control, const char* label, const char* belowLimit,
-                                 Quantity range,
-                                 const std::string& text) -> std::optional<Refusal> {
-        if (text.empty()) {
-            return std::nullopt;
-        }
-        const auto value = TryTextToFloat(text);
-        if (!value) {
-            return Refusal{FieldPanel::Stability, control,
-                           std::string("Значение в поле ") + label + "  не является числом." +
-                               kOptionalTail};
-        }
-        if (!AboveZero(*value)) {
-            return Refusal{FieldPanel::Stability, control, std::string(belowLimit) + kOptionalTail};
-        }
-        if (IsAboveHighest(range, *value)) {
-            return Refusal{FieldPanel::Stability, control, TooLargeMessage(range) + kOptionalTail};
-        }
-        return std::nullopt;
-    };
-
-    if (sizes == SizeFields::Read) {
-        if (auto refusal =
-                whole({"cbWidth", FieldPanel::Main, "Укажите значение ширины сечения.",
-                       "Значение в поле ''Ширина, b, мм'' не является числом.",
-                       "Значение ширины должно быть больше нуля.", Quantity::SectionWidth},
-                      Settings.Width)) {
-            return refusal;
-        }
-        if (auto refusal =
-                whole({"cbHeight", FieldPanel::Main, "Укажите значение высоты сечения.",
-                       "Значение в поле ''Высота, h, мм'' не является числом.",
-                       "Значение высоты должно быть больше нуля.", Quantity::SectionHeight},
-                      Settings.Height)) {
-            return refusal;
-        }
-    }
-    if (auto refusal =
-            whole({"edWidthCount", FieldPanel::Main, "Укажите количество досок в сечении.",
-                   "Значение в поле количества досок в сечении не является числом.",
-                   "Значение количества досок в сечении должно быть больше нуля.",
-                   Quantity::ElementCount},
-                  Settings.WidthCount)) {
-        return refusal;
-    }
-    if (Settings.TemperatureMode == TTemperatureMode::From35To50) {
-        if (Settings.Temp.empty()) {
-            return Refusal{FieldPanel::Temperature, "edTemp",
-                           "Укажите значение температуры эксплуатации."};
-        }
-        const auto value = TryTextToInt(Settings.Temp);
-        if (!value) {
-            return Refusal{FieldPanel::Temperature, "edTemp",
-                           "Значение в поле температуры эксплуатации не является числом."};
-        }
-        if (*value < 35 || *value > 50) {
-            return Refusal{FieldPanel::Temperature, "edTemp",
-                           "Значение температуры должно быть в пределах 35-50 °С."};
-        }
-    }
-    if (auto refusal = optionalReal(
-            "edLP", "Расстояние между точками раскрепления сжатой кромки, lp, м",
-            "Значение длины участка lp (расстояние между точками раскрепления сжатой кромки) "
-            "должно быть больше нуля.",
-            Quantity::Lp, Settings.LP)) {
-        return refusal;
-    }
-    if (auto refusal =
-            optionalReal("edMmax", "Максимальный момент на участке lp, кг*м",
-                         "Значение максимального момента на участке lp должно быть больше нуля.",
-                         Quantity::MomentLp, Settings.Mmax)) {
-        return refusal;
-    }
-    if (auto refusal =
-            optionalReal("edKf", "Коэффициент формы эпюры на участке lp, kф",
-                         "Значение коэффициента эпюры на участке lp должно быть больше нуля.",
-                         Quantity::Kf, Settings.Kf)) {
-        return refusal;
-    }
-    if (Settings.Rast) {
-        if (auto refusal = whole(
-                {"edRastCount", FieldPanel::Stability,
-                 "Укажите количество точек подкрепления растянутой кромки.",
-                 "Значение в поле Число подкрепленных точек растянутой кромки на участке lp не "
-                 "является числом.",
-                 "Значение количества точек подкрепления растянутой кромки должно быть больше "
-                 "нуля.",
-                 Quantity::RestraintCount},
-                Settings.RastCount)) {
-            return refusal;
-        }
-    }
-    // A material table without names offers no type to design with.
-    if (!IndexIn(Settings.TypeIndex, Materials.size())) {
-        return Refusal{FieldPanel::Main, "cbType", "Выберите тип материала."};
-    }
-    return std::nullopt;
-}
-
-TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
-    TDesignInput input;
-    input.MaterialIndex = Settings.TypeIndex;
-    input.MaterialName = Materials[static_cast<size_t>(Settings.TypeIndex)];
-    input.Material = models_.Material.Values(Settings.TypeIndex);
-    input.BearingLengths = models_.Reactions.SupportBearingLengths(models_.Beam);
-    if (sizes == SizeFields::Read) {
-        input.Width = TextToInt(Settings.Width);
-        input.Height = TextToInt(Settings.Height);
-    }
-    input.Count = TextToInt(Settings.WidthCount);
-    input.ServiceClass = Settings.ClassExpIndex + 1;
-    input.ResponsibilityClass = Settings.ClassRespIndex + 1;
-    input.TemperatureMode = Settings.TemperatureMode;
-    if (Settings.TemperatureMode == TTemperatureMode::From35To50) {
-        input.Temperature = TextToInt(Settings.Temp);
-    }
-    input.Impregnated = Settings.Antipiren;
-    input.DeflectionDivisor =
-        kDeflectionDivisors[IndexIn(Settings.DeflectionIndex, DeflectionItems().size())
-                                ? Settings.DeflectionIndex
-                                : kDefaultDeflection];
-    input.LongTermDeflection = Settings.Loads == DeflectionLoads::LongTerm;
-    if (!Settings.LP.empty()) {
-        input.Lp = TextToFloat(Settings.LP);
-    }
-    if (!Settings.Mmax.empty()) {
-        input.MomentLp = TextToFloat(Settings.Mmax);
-    }
-    if (!Settings.Kf.empty()) {
-        input.Kf = TextToFloat(Settings.Kf);
-    }
-    if (Settings.Rast) {
-        input.RestraintCount = TextToInt(Settings.RastCount);
-    }
-    return input;
-}
-
-std::optional<TDesignInput> DesignDialog::ReadInput(SizeFields sizes) {
-    if (const auto refusal = FirstRefusal(sizes)) {
-        if (refusal->Panel == FieldPanel::Temperature) {
-            ExpandPanel(Panel::Temperature);
-        } else if (refusal->Panel == FieldPanel::Stability) {
-            ExpandPanel(Panel::Stability);
-        }
-        if (view_ != nullptr) {
-            view_->FocusField(refusal->Control);
-        }
-        models_.Messages.ShowMessage(refusal->Message);
-        return std::nullopt;
-    }
-    return InputFromSettings(sizes);
-}
-
-float DesignDialog::SectionBendingStiffness(const TBeam& beam) const {
-    const auto whole = [](const std::string& text, Quantity range) {
-        const std::optional<int32_t> value = TryTextToInt(text);
-        return value && IsWithin(range, static_cast<float>(*value)) ? value : std::nullopt;
-    };
-    const auto width = whole(Settings.Width, Quantity::SectionWidth);
-    const auto height = whole(Settings.Height, Quantity::SectionHeight);
-    const auto count = whole(Settings.WidthCount, Quantity::ElementCount);
-    if (!width || !height || !count || !IndexIn(Settings.TypeIndex, Materials.size())) {
-        return 0;
-    }
-    const std::optional<TMaterialValues> material = models_.Material.TryValues(Settings.TypeIndex);
-    if (!material) {
-        return 0;
-    }
-    TDesignInput input;
-    input.Width = *width;
-    input.Height = *height;
-    input.Count = *count;
-    input.Material = *material;
-    input.ServiceClass = Settings.ClassExpIndex + 1;
-    input.ResponsibilityClass = Settings.ClassRespIndex + 1;
-    input.Impregnated = Settings.Antipiren;
-    input.TemperatureMode = Settings.TemperatureMode;
-    if (Settings.TemperatureMode == TTemperatureMode::From35To50) {
-        const std::optional<int32_t> temperature = TryTextToInt(Settings.Temp);
-        if (!temperature || *temperature < 35 || *temperature > 50) {
-            return 0;
-        }
-        input.Temperature = *temperature;
-    }
-    return ComputeSectionStiffness(beam, input).Stiffness;
 }
 
 void DesignDialog::SectionChanged() {
@@ -424,6 +272,7 @@ void DesignDialog::OnCalculate() {
         return;
     }
     ResultLines = outcome.Lines;
+    BasisLines = BasisSummaryLines(models_.BeamCalc);
     ResultsColour = VerdictColour(models_.BeamCalc);
     try {
         ComposeCalculationReport(*input);
@@ -518,7 +367,7 @@ bool DesignDialog::RastCountEnabled() const {
 }
 
 void DesignDialog::cbTypeChange(int32_t index) {
-    Settings.TypeIndex = index;
+    (CurrentRules() ? Settings.StrengthClassIndex : Settings.TypeIndex) = index;
     SectionChanged();
 }
 
@@ -571,6 +420,7 @@ void DesignDialog::edTempChange(const std::string& text) {
 void DesignDialog::cbDeflectionChange(int32_t index) {
     Settings.DeflectionIndex = index;
     MarkModified();
+    Refresh();
 }
 
 void DesignDialog::DeflectionLoadsClick(DeflectionLoads loads) {
@@ -602,6 +452,41 @@ void DesignDialog::cbRastClick(bool checked) {
 void DesignDialog::edRastCountChange(const std::string& text) {
     Settings.RastCount = text;
     MarkModified();
+}
+
+void DesignDialog::cbNormsChange(int32_t index) {
+    const TDesignNorms norms = index == 0 ? TDesignNorms::Sp64 : TDesignNorms::Former;
+    if (norms == Settings.Norms) {
+        return;
+    }
+    Settings.Norms = norms;
+    models_.NameNextChange("изменение норм расчета");
+    models_.Recalculate();
+}
+
+void DesignDialog::cbLoadModeChange(int32_t index) {
+    Settings.LoadModeIndex = index;
+    SectionChanged();
+    Refresh();
+}
+
+void DesignDialog::cbUseClassChange(int32_t index) {
+    Settings.UseClassIndex = index;
+    SectionChanged();
+}
+
+void DesignDialog::edServiceLifeChange(const std::string& text) {
+    Settings.ServiceLife = text;
+    SectionChanged();
+}
+
+void DesignDialog::cbTallRoomClick(bool checked) {
+    Settings.TallRoom = checked;
+    MarkModified();
+}
+
+bool DesignDialog::TallRoomEnabled() const {
+    return Settings.DeflectionIndex == TableDeflectionIndex;
 }
 
 void DesignDialog::cbPatterningClick(bool checked) {

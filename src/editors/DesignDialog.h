@@ -45,7 +45,18 @@ class DesignDialog {
 
     // Items of the fixed lists.
     static const std::vector<std::string>& ClassItems();      // "1", "2", "3"
-    static const std::vector<std::string>& DeflectionItems(); // "L/120" ... "L/600"
+    // "L/120" ... "L/600", "по СП 20 (табл. Д.1)"
+    static const std::vector<std::string>& DeflectionItems();
+    static constexpr int32_t TableDeflectionIndex = 9;
+    // "СП 64.13330.2017", "прежние (версия 2.0)": the list shows the current rules first.
+    static const std::vector<std::string>& NormsItems();
+    static int32_t NormsIndex(TDesignNorms norms);
+    // Under the current rules: "LVL 1/К45" ..., the load modes В, Г, Д, the service classes of
+    // their table 1 and the consequence classes "КС-3 (повышенный)" ... of ГОСТ 27751.
+    static const std::vector<std::string>& LvlClassItems();
+    static const std::vector<std::string>& LoadModeItems();
+    static const std::vector<std::string>& UseClassItems();
+    static const std::vector<std::string>& ConsequenceClassItems();
 
     // The field texts and choices. Written by opening a project through SetSettings, read by
     // saving one.
@@ -61,8 +72,10 @@ class DesignDialog {
     int32_t DialogWidth = InputWidth;
     int32_t SelectionPanelWidth = MinSelectionPanelWidth;
     ResultPanel ShownPanel = ResultPanel::None;
-    // The verdict lines of the last calculation and the colour of the results panel.
+    // The verdict lines of the last calculation and the colour of the results panel, and above
+    // them the rules, load mode and factors it took.
     std::vector<TResultLine> ResultLines;
+    std::vector<std::string> BasisLines;
     TPanelColour ResultsColour;
     // The codes of the last selection, drawn by DrawSelectionChart in the selection panel.
     SelectionChartData Chart;
@@ -74,6 +87,19 @@ class DesignDialog {
     // calculation draws the report's scheme and diagrams before writing it as picture.jpg into
     // the report folder; a QtCanvas on the desktop. Without it no picture file is written.
     std::function<std::unique_ptr<Canvas>(int32_t width, int32_t height)> MakeReportPicture;
+
+    // The rules chosen and what they show: the type list (the material table's grades or the LVL
+    // classes) with its chosen item, and the responsibility list.
+    bool CurrentRules() const { return Settings.Norms == TDesignNorms::Sp64; }
+    const std::vector<std::string>& TypeItems() const;
+    int32_t TypeChoice() const;
+    const std::vector<std::string>& ResponsibilityItems() const;
+    // The load mode the loads of the beam put the design in under the current rules, as the
+    // dialog shows it beside its choice: "Действует режим В" or, when the permanent and long-term
+    // loads make more than 80 % of the design load, "Действует режим Б (длительные 85 % > 80 %)".
+    std::string ModeInForceText() const;
+    // The hint beside the deflection loads: which loads the rules take and how Kd gives them.
+    static const char* DeflectionLoadsHint();
 
     // At start-up, after the material and catalogue files were read.
     void FillLists();
@@ -128,6 +154,14 @@ class DesignDialog {
     void edMmaxChange(const std::string& text);
     void cbRastClick(bool checked);
     void edRastCountChange(const std::string& text);
+    // "Нормы": the basis of every later calculation; the shown results go stale with the beam
+    // recalculated (one undo step).
+    void cbNormsChange(int32_t index);
+    void cbLoadModeChange(int32_t index);
+    void cbUseClassChange(int32_t index);
+    void edServiceLifeChange(const std::string& text);
+    void cbTallRoomClick(bool checked);
+    bool TallRoomEnabled() const;
     // "учитывать невыгодное загружение пролетов временными нагрузками": the diagrams change
     // with it, so the beam is recalculated (one undo step).
     void cbPatterningClick(bool checked);
@@ -139,6 +173,8 @@ class DesignDialog {
     // supports are found again with the new stiffness (one undo step with the change).
     void SectionChanged();
     std::optional<Refusal> FirstRefusal(SizeFields sizes) const;
+    // The current rules' class, mode, service class and service life in the input.
+    void PutCurrentRules(TDesignInput& input, int32_t serviceLife) const;
     TDesignInput InputFromSettings(SizeFields sizes) const;
     void ComposeCalculationReport(const TDesignInput& input);
     void MarkModified();

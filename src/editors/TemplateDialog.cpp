@@ -280,6 +280,8 @@ bool TemplateDialog::ApplyTemplate() {
     // Holes and hinges keep their span numbers; those that no longer fit the new spans go.
     models_.Holes.DropHolesOutsideSpans();
     models_.Hinges.DropHingesOutsideSpans();
+    // A typical beam built anew is designed to the current rules.
+    models_.Design.Settings.Norms = TDesignNorms::Sp64;
     models_.NameNextChange("применение шаблона");
     models_.Recalculate();
     return true;

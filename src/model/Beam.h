@@ -68,12 +68,15 @@ struct TWeak {
     int32_t ZoneEnd = 0;
     float ZoneMaxM = 0;
     float ZoneMaxQ = 0;
+    // γn of the design that checked the hole: the check compares γn times ZoneMaxM and ZoneMaxQ
+    // with the capacities (1 under the former rules, so the same values).
+    float ImportanceFactor = 1;
     float NetInertia = 0;
     float NetModulus = 0;
     float NetStaticMoment = 0;
     float MomentCapacity = 0;
     float ShearCapacity = 0;
-    // Shares used, in percent: ZoneMaxM / MomentCapacity and ZoneMaxQ / ShearCapacity times 100
+    // Shares used, in percent: γn ZoneMaxM / MomentCapacity and γn ZoneMaxQ / ShearCapacity x 100
     // for an admissible hole; for a too weak one, the net area the rules ask for over the net
     // area left (infinite when the hole takes the whole height).
     float MomentUtilisation = 0;
@@ -164,6 +167,10 @@ struct TSpan {
     int32_t XMax = 0;
     float MMax = 0;
     TSpanEnvelope Envelope;
+    // E I / (k G A) of the section whose deflections are computed, m2: the shear flexibility of
+    // a Timoshenko beam, which the span's stiffness, load moments and deflection line take. 0, as
+    // every statics of the design loads has it, means no shear deformation: the classical terms.
+    float ShearFlexibility = 0;
     // Written with MA and MB when the beam has hinges or yielding supports, 0 and empty
     // otherwise: E I times the displacement of the span's left and right end where a support
     // holds it (kg*m3, upward positive; 0 at a free end), and the kinks at its inner hinges in

@@ -14,6 +14,28 @@
 
 namespace balka {
 
+// The rules a design follows.
+enum class TDesignNorms : int32_t {
+    Former = 0, // the rules the program was first written to, "прежние (версия 2.0)"
+    Sp64 = 1,   // СП 64.13330.2017 with amendments 1-4, СП 20.13330.2016, ГОСТ 27751-2014
+};
+
+// The load mode of СП 64 (its table 4) that the strengths and moduli take; None under the former
+// rules.
+enum class TLoadMode : int32_t {
+    None = 0,
+    LongTerm,     // Б: permanent and long-term loads more than 80 % of the design load
+    Floors,       // В: floors (people, furniture)
+    Snow,         // Г
+    WindAssembly, // Д: wind, assembly
+};
+
+// How the deflection U of a span comes from the statics.
+enum class TDeflectionMethod : int32_t {
+    ShearFactor, // U = [1 + 19.2 (h / l)^2] U0, U0 the bending deflection (the former rules)
+    Timoshenko,  // exact: bending stiffness E I and shear stiffness G (5/6) b h over the beam
+};
+
 // A free end's worst arrangement of temporary loads the other way from its DeflectionArrangement
 // (up when that one goes down), with the numbers the span keeps for its own: the section decides
 // which of the two deflects more once its own shear deflection is added.
@@ -33,7 +55,15 @@ struct TSpanCalc {
     float Deflection = 0;             // mm, with shear deformation
     float StressLimit = 0;            // MPa
     float DeflectionLimit = 0;        // mm
-    float BendingDeflection = 0;      // mm, without shear deformation
+    // mm, without shear deformation; under the exact deflection the bending part of Deflection
+    // at MaxDeflectionX, ShearDeflection being its shear part. Under the former rules
+    // ShearDeflection is a free end's own, downward positive: ShearMoment / (k G A), and 0 for
+    // the other spans.
+    float BendingDeflection = 0;
+    float ShearDeflection = 0;
+    // The shear part's share of the largest deflection the statics found, signed (negative where
+    // it eases it); 0 without shear flexibility.
+    float ShearShare = 0;
     std::vector<int32_t> BreakPoints; // mm along the slope from the span's left end
     float StartSlope = 0;             // E*I times the rotation at the left end
     float MaxDeflectionX = 0;         // m from the span's left end
@@ -43,11 +73,13 @@ struct TSpanCalc {
     // own shear deflection, both for the deflection loads; false and 0 for the other spans.
     bool BendsUpward = false;
     float ShearMoment = 0;
-    float ShearDeflection = 0; // mm, downward positive: ShearMoment / (k G A)
     float PhiM = 0;
     float PhiMTotal = 0;
     float Kpm = 0; // meaningful only when the tensile edge is restrained
+    // n of the limit l / n; for the limit of СП 20 table Д.1 the n it comes to.
     float DeflectionDivisor = 0;
+    // l of the limit, mm along the slope: the span, twice it for a span with a free end.
+    float LimitLength = 0;
     // When the arrangements of temporary loads are taken: the one that gives the span's largest
     // moment (stability) and its deflection. Empty otherwise.
     TArrangement MomentArrangement;
@@ -122,6 +154,24 @@ struct TBeamCalc {
     float ModulusNorm = 0;
     float BearingStrengthNorm = 0; // MPa, Rсм90 of the material
     float BearingStrength = 0;     // MPa, Rсм, its design value
+    // The basis and what it decided. Under СП 64 ServiceFactor is mв, TemperatureFactor mт,
+    // HeightFactor mб (bending only), ImpregnationFactor mа, DurationFactorStrength mдл,
+    // DurationFactorStiffness mдл,E, Modulus E^II and ResponsibilityFactor 1; the former rules
+    // keep the factors below at 1 and the shear modulus at 0.
+    TDesignNorms Norms = TDesignNorms::Former;
+    TLoadMode LoadMode = TLoadMode::None; // the mode in force
+    TDeflectionMethod DeflectionMethod = TDeflectionMethod::ShearFactor;
+    int32_t StrengthClass = -1; // LVL class 0..2 ("LVL 1/К45" ...) under СП 64, else -1
+    // γn, multiplying the moment, shear and reactions of the strength, stability and bearing
+    // checks; 1 until a basis sets it, so those checks run alone keep the forces as they are.
+    float ImportanceFactor = 1;
+    float ServiceLifeFactor = 0;      // mсс of bending and bearing
+    float ServiceLifeFactorShear = 0; // mсс of shear
+    float BearingModeFactor = 0;      // mсм
+    float ShearModulusNorm = 0;       // MPa, G_ср of the material
+    float ShearModulus = 0;           // MPa, G^II
+    // E I / (k G A) of the section, m2, for the exact deflection; 0 under the former rules.
+    float ShearFlexibility = 0;
     std::vector<TSpanCalc> SpanCalcs; // index = span index
     std::vector<TBearingCalc> Bearings; // one per support that carries load, left to right
     bool FirstPass = false;

@@ -312,9 +312,9 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
 
     const bool stopped = outcome == RecalcOutcome::StoppedUnstable;
     // A material table that could not be read was reported when it was read; the design that
-    // cannot find its values says no more.
+    // cannot find its values says no more. The current rules take the built-in LVL classes.
     const bool materialMissing =
-        !workspace.Material.LoadedWhole() &&
+        !workspace.Design.CurrentRules() && !workspace.Material.LoadedWhole() &&
         !(workspace.Design.Settings.TypeIndex >= 0 &&
           workspace.Design.Settings.TypeIndex < MaterialEditor::MaterialCount &&
           workspace.Material.TryValues(workspace.Design.Settings.TypeIndex));

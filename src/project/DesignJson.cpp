@@ -1,7 +1,10 @@
 // The key order follows the records' declarations, so the JSON reads like the records.
 #include "project/DesignJson.h"
 
+#include "design/CurrentRulesFactors.h"
+#include "design/HoleChecks.h"
 #include "project/CalculationJson.h"
+#include "refdata/LvlClasses.h"
 
 #include <algorithm>
 
@@ -40,8 +43,8 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
             {"OffsetY", weak.OffsetY},
             {"ZoneStart", weak.ZoneStart},
             {"ZoneEnd", weak.ZoneEnd},
-            {"ZoneMaxM", JsonFloat(weak.ZoneMaxM)},
-            {"ZoneMaxQ", JsonFloat(weak.ZoneMaxQ)},
+            {"ZoneMaxM", JsonFloat(CheckedMoment(weak))},
+            {"ZoneMaxQ", JsonFloat(CheckedShear(weak))},
             {"NetInertia", JsonFloat(weak.NetInertia)},
             {"NetModulus", JsonFloat(weak.NetModulus)},
             {"NetStaticMoment", JsonFloat(weak.NetStaticMoment)},
@@ -71,6 +74,18 @@ nlohmann::ordered_json BearingJson(const TBearingCalc& bearing, float strength) 
     return json;
 }
 
+// The rules, their load mode and LVL class as the report names them; null where the former
+// rules have none.
+nlohmann::ordered_json NormsJson(const TBeamCalc& calc) {
+    const bool current = calc.Norms == TDesignNorms::Sp64;
+    nlohmann::ordered_json json;
+    json["Norms"] = current ? "СП 64.13330.2017" : "прежние";
+    json["LoadMode"] = current ? nlohmann::ordered_json(LoadModeLetter(calc.LoadMode)) : nullptr;
+    json["StrengthClass"] =
+        current ? nlohmann::ordered_json(LvlClassAt(calc.StrengthClass).Name) : nullptr;
+    return json;
+}
+
 const char* StyleName(TResultStyle style) {
     switch (style) {
     case TResultStyle::Failed:
@@ -89,7 +104,8 @@ const char* StyleName(TResultStyle style) {
 
 nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
                                     const std::vector<TResultLine>& lines) {
-    nlohmann::ordered_json json = {
+    nlohmann::ordered_json json = NormsJson(calc);
+    json.update(nlohmann::ordered_json{
         {"MaxMoment", JsonFloat(calc.MaxMoment)},
         {"MaxShear", JsonFloat(calc.MaxShear)},
         {"MomentCapacity", JsonFloat(calc.MomentCapacity)},
@@ -111,9 +127,14 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
         {"DurationFactorStrength", JsonFloat(calc.DurationFactorStrength)},
         {"DurationFactorStiffness", JsonFloat(calc.DurationFactorStiffness)},
         {"ResponsibilityFactor", JsonFloat(calc.ResponsibilityFactor)},
+        {"ImportanceFactor", JsonFloat(calc.ImportanceFactor)},
+        {"ServiceLifeFactor", JsonFloat(calc.ServiceLifeFactor)},
+        {"ServiceLifeFactorShear", JsonFloat(calc.ServiceLifeFactorShear)},
+        {"BearingModeFactor", JsonFloat(calc.BearingModeFactor)},
         {"BendingStrength", JsonFloat(calc.BendingStrength)},
         {"ShearStrength", JsonFloat(calc.ShearStrength)},
         {"Modulus", JsonFloat(calc.Modulus)},
+        {"ShearModulus", JsonFloat(calc.ShearModulus)},
         {"BendingStrengthNorm", JsonFloat(calc.BendingStrengthNorm)},
         {"ShearStrengthNorm", JsonFloat(calc.ShearStrengthNorm)},
         {"ModulusNorm", JsonFloat(calc.ModulusNorm)},
@@ -126,7 +147,7 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
         {"RestraintCount", calc.RestraintCount},
         {"LongTermShareDesign", JsonFloat(calc.LongTermShareDesign)},
         {"LongTermShareNormative", JsonFloat(calc.LongTermShareNormative)},
-        {"AllChecksPassed", calc.AllChecksPassed}};
+        {"AllChecksPassed", calc.AllChecksPassed}});
 
     nlohmann::ordered_json spans = nlohmann::ordered_json::array();
     for (const TSpanCalc& span : calc.SpanCalcs) {

@@ -10,6 +10,8 @@ struct TMaterialValues {
     float Modulus = 0;
     // Local bearing across the grain at the supports (Rсм90).
     float BearingStrength = 0;
+    // The mean shear modulus G_ср; only the LVL classes of the current rules give one.
+    float ShearModulus = 0;
 };
 
 } // namespace balka

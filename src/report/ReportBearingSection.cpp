@@ -6,6 +6,7 @@
 #include "design/BearingCheck.h"
 #include "design/Utilisation.h"
 #include "report/ReportText.h"
+#include "report/ReportWording.h"
 
 namespace balka {
 
@@ -53,7 +54,8 @@ std::string RequiredText(const TBearingCalc& bearing) {
 std::string SupportBlock(const TBeamCalc& calc, const TBearingCalc& bearing) {
     std::string html = "<b>Опора " + I(bearing.Support) + "</b> (x = " + I(bearing.X) +
                        " мм).<br>";
-    html += "Наибольшая расчетная реакция, R = " + F(bearing.Reaction) + " кг.<br>";
+    html += "Наибольшая расчетная реакция" + ImportanceNote(calc, TForceGender::Feminine) +
+            ", R = " + F(bearing.Reaction) + " кг.<br>";
     if (bearing.Verdict == TBearingVerdict::NoSeatNeeded) {
         return html + "Реакция не прижимает балку к опоре: смятия нет, длина опирания не "
                       "требуется.<br><br>";
@@ -84,6 +86,38 @@ std::string SupportBlock(const TBeamCalc& calc, const TBearingCalc& bearing) {
     return html;
 }
 
+// How the design bearing strength comes from the normative one, by the rules of the design.
+std::string BearingStrengthLines(const TBeamCalc& calc) {
+    if (calc.Norms == TDesignNorms::Sp64) {
+        return "Расчетное сопротивление смятию получим по формуле (1) [1] умножением "
+               R"(нормативного значения R<sup>А</sup><font size="1"> см.90</font> на )"
+               R"(коэффициенты условий работы (m<font size="1"> б</font> относится только к )"
+               "изгибу).<br>" +
+               std::string(kStrength) +
+               R"( = R<sup>А</sup><font size="1"> см.90</font> &middot; m<font size="1"> дл</font>)"
+               R"( &middot; m<font size="1"> в</font> &middot; m<font size="1"> т</font>)"
+               R"( &middot; m<font size="1"> а</font> &middot; m<font size="1"> см</font>)"
+               R"( &middot; m<font size="1"> сс</font> = )" +
+               F(calc.BearingStrengthNorm) + " &middot; " + F(calc.DurationFactorStrength) +
+               " &middot; " + F(calc.ServiceFactor) + " &middot; " + F(calc.TemperatureFactor) +
+               " &middot; " + F(calc.ImpregnationFactor) + " &middot; " +
+               F(calc.BearingModeFactor) + " &middot; " + F(calc.ServiceLifeFactor) + " = " +
+               F(calc.BearingStrength) + " МПа.<br>";
+    }
+    return "Расчетное сопротивление смятию получим умножением нормативного значения "
+           R"(R<font size="1"> см90</font> на коэффициенты условий работы; коэффициент )"
+           R"(m<font size="1"> б</font> относится к изгибу и скалыванию и здесь не )"
+           "применяется.<br>" +
+           std::string(kStrength) +
+           R"( = R<font size="1"> см90</font> &middot; m<font size="1"> д,1</font>)"
+           R"( &middot; m<font size="1"> в</font> &middot; m<font size="1"> т</font>)"
+           R"( &middot; m<font size="1"> а</font> / &gamma;<font size="1"> к/о</font> = )" +
+           F(calc.BearingStrengthNorm) + " &middot; " + F(calc.DurationFactorStrength) +
+           " &middot; " + F(calc.ServiceFactor) + " &middot; " + F(calc.TemperatureFactor) +
+           " &middot; " + F(calc.ImpregnationFactor) + " / " + F(calc.ResponsibilityFactor) +
+           " = " + F(calc.BearingStrength) + " МПа.<br>";
+}
+
 } // namespace
 
 std::string BearingSection(const TReportInput& input) {
@@ -105,18 +139,7 @@ std::string BearingSection(const TReportInput& input) {
             " в МПа):<br>";
     html += R"(<div align="center">)" + std::string(kRequired) + " = R / (b &middot; " +
             kStrength + ")</div><br>";
-    html += "Расчетное сопротивление смятию получим умножением нормативного значения "
-            R"(R<font size="1"> см90</font> на коэффициенты условий работы; коэффициент )"
-            R"(m<font size="1"> б</font> относится к изгибу и скалыванию и здесь не )"
-            "применяется.<br>";
-    html += std::string(kStrength) +
-            R"( = R<font size="1"> см90</font> &middot; m<font size="1"> д,1</font>)"
-            R"( &middot; m<font size="1"> в</font> &middot; m<font size="1"> т</font>)"
-            R"( &middot; m<font size="1"> а</font> / &gamma;<font size="1"> к/о</font> = )" +
-            F(calc.BearingStrengthNorm) + " &middot; " + F(calc.DurationFactorStrength) +
-            " &middot; " + F(calc.ServiceFactor) + " &middot; " + F(calc.TemperatureFactor) +
-            " &middot; " + F(calc.ImpregnationFactor) + " / " + F(calc.ResponsibilityFactor) +
-            " = " + F(calc.BearingStrength) + " МПа.<br>";
+    html += BearingStrengthLines(calc);
     html += "Ширина сечения, b = " + F(calc.WidthCm) + " см.<br><br>";
     for (const TBearingCalc& bearing : calc.Bearings) {
         html += SupportBlock(calc, bearing);

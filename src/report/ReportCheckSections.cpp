@@ -10,7 +10,10 @@
 #include "model/Numbers.h"
 #include "report/ReportArrangements.h"
 #include "report/ReportBearingSection.h"
+#include "report/ReportExactDeflection.h"
+#include "report/ReportSpans.h"
 #include "report/ReportText.h"
+#include "report/ReportWording.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,44 +47,6 @@ bool IsGiven(float value) {
     return value > 0;
 }
 
-// The spans that have both a beam span and a design record.
-std::size_t ReportedSpanCount(const TReportInput& input) {
-    return std::min(input.Beam.Spans.size(), input.Calc.SpanCalcs.size());
-}
-
-// "<b>Пролет N.</b><br>" before every span block, only when the beam has several spans.
-std::string SpanBlocks(const TReportInput& input,
-                       std::string (*block)(const TReportInput&, std::size_t)) {
-    const std::size_t count = ReportedSpanCount(input);
-    if (count == 1) {
-        return block(input, 0);
-    }
-    std::string html;
-    for (std::size_t i = 0; i < count; ++i) {
-        html += "<b>Пролет " + I(static_cast<int32_t>(i + 1)) + ".</b><br>";
-        html += block(input, i);
-    }
-    return html;
-}
-
-bool IsSingleCantilever(const TBeam& beam) {
-    return beam.SpanCount == 1 &&
-           (beam.LeftSupport == SupportFree || beam.RightSupport == SupportFree);
-}
-
-// Where the largest deflection of a span lies, m from its left end. The single cantilever's
-// deflection is that of its free end, which its closed formula does not place; the report
-// names the free end.
-float DeflectionPosition(const TReportInput& input, std::size_t span) {
-    const TBeam& beam = input.Beam;
-    if (IsSingleCantilever(beam)) {
-        return beam.LeftSupport == SupportFree
-                   ? 0.0f
-                   : static_cast<float>(beam.Spans[span].SlopeLength) * 0.001f;
-    }
-    return input.Calc.SpanCalcs[span].MaxDeflectionX;
-}
-
 // The largest share of a limit that a row of the summary table shows: the beam's moment and
 // shear and the span's stability and deflection, named after the check that uses it.
 std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
@@ -111,6 +76,7 @@ std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
 
 std::string StabilityBlock(const TReportInput& input, std::size_t span) {
     const TBeamCalc& calc = input.Calc;
+    const TReportWording& words = WordingOf(calc.Norms);
     const TSpanCalc& spanCalc = calc.SpanCalcs[span];
     const std::string lp = IsGiven(calc.Lp)
                                ? F(calc.Lp * 1000)
@@ -150,7 +116,8 @@ std::string StabilityBlock(const TReportInput& input, std::size_t span) {
         } else {
             html += "Количество точек раскрепления растянутой кромки более трех, "
                     "следовательно выражение "
-                    "[m&sup2; / (m&sup2; + 1)] из формулы 24 [1] принимаем равным единице.<br>"
+                    "[m&sup2; / (m&sup2; + 1)] из " +
+                    std::string(words.KpmFormulaOf) + " принимаем равным единице.<br>" +
                     R"(k<font size="1"> пм</font> = 1 + [)" +
                     KpmLengthTerms(lp, h) + " - 1] &middot; 1 = " + F(spanCalc.Kpm) + ".<br>";
         }
@@ -163,11 +130,13 @@ std::string StabilityBlock(const TReportInput& input, std::size_t span) {
     html += "&sigma; = (10) &middot; " + moment + " / (" + F(spanCalc.PhiMTotal) + " &middot; " +
             F(calc.SectionModulus) + ") = " + F(spanCalc.Stress) + " МПа.<br>";
     if (spanCalc.Stress > spanCalc.StressLimit) {
-        html += "Условие 22 [1] не выполняется (&sigma; &gt; R , " + F(spanCalc.Stress) + " &gt; " +
+        html += std::string(words.StabilityVerdict) + " не выполняется (&sigma; &gt; R , " +
+                F(spanCalc.Stress) + " &gt; " +
                 F(spanCalc.StressLimit) +
                 "), устойчивость плоской формы деформирования не обеспечена.<br><br>";
     } else {
-        html += "Условие 22 [1] выполняется (&sigma; &lt; R , " + F(spanCalc.Stress) + " &lt; " +
+        html += std::string(words.StabilityVerdict) + " выполняется (&sigma; &lt; R , " +
+                F(spanCalc.Stress) + " &lt; " +
                 F(spanCalc.StressLimit) +
                 "), устойчивость плоской формы деформирования обеспечена.<br><br>";
     }
@@ -233,16 +202,20 @@ std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
         html += "U = [1 + " + c + " &middot; (" + h + " / " + l + ")&sup2;] &middot; " +
                 F(spanCalc.BendingDeflection) + " / 1 = " + F(spanCalc.Deflection) + " мм.<br>";
     }
-    html += R"(Определим предельно допустимый прогиб U<font size="1"> пред</font>.<br>)";
-    html += "Доля пролета, составляющая предельно-допустимый прогиб - 1 / " + n + ".<br>";
-    if (HasFreeEnd(beamSpan)) {
-        html += "Так как пролет консольный, расчетную длину нужно удвоить в соответствии "
-                "с примечанием 1 к табл.Е.1 [3].<br>"
-                R"(U<font size="1"> пред</font> = 2 &middot; l / )" +
-                n + " = 2 &middot; " + l + " / " + n + " = " + limit + " мм. <br>";
+    if (input.Design.DeflectionByTable) {
+        html += DeflectionLimitLines(input, span, "табл. Д.1 СП 20.13330.2016");
     } else {
-        html += R"(U<font size="1"> пред</font> = l / )" + n + " = " + l + " / " + n + " = " +
-                limit + " мм. <br>";
+        html += R"(Определим предельно допустимый прогиб U<font size="1"> пред</font>.<br>)";
+        html += "Доля пролета, составляющая предельно-допустимый прогиб - 1 / " + n + ".<br>";
+        if (HasFreeEnd(beamSpan)) {
+            html += "Так как пролет консольный, расчетную длину нужно удвоить в соответствии "
+                    "с примечанием 1 к табл.Е.1 [3].<br>"
+                    R"(U<font size="1"> пред</font> = 2 &middot; l / )" +
+                    n + " = 2 &middot; " + l + " / " + n + " = " + limit + " мм. <br>";
+        } else {
+            html += R"(U<font size="1"> пред</font> = l / )" + n + " = " + l + " / " + n +
+                    " = " + limit + " мм. <br>";
+        }
     }
     if (spanCalc.Deflection > spanCalc.DeflectionLimit) {
         html += "Так как максимальный прогиб больше предельно-допустимого (" +
@@ -256,7 +229,7 @@ std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
     return html;
 }
 
-std::string HoleRow(const TWeak& hole, int32_t number, int32_t span) {
+std::string HoleRow(const TWeak& hole, int32_t number, int32_t span, const TReportWording& words) {
     std::string html = R"(<tr align="center">)";
     html += Cell(I(number)) + Cell(I(span)) + Cell(I(hole.Diameter)) +
             Cell(F(static_cast<float>(hole.OffsetX) * 0.001f)) +
@@ -264,11 +237,12 @@ std::string HoleRow(const TWeak& hole, int32_t number, int32_t span) {
     if (hole.Outside) {
         html += R"(<td colspan="8">вертикальная привязка ''у'' находится вне сечения</td>)";
     } else if (hole.TooWeak) {
-        html += R"(<td colspan="8">не выполняются требования п.6.2 [1]</td>)";
+        html += R"(<td colspan="8">не выполняются требования )" +
+                std::string(words.NetAreaClause) + "</td>";
     } else {
         html += Cell(F(hole.NetModulus)) + Cell(F(hole.NetInertia)) +
                 Cell(F(hole.NetStaticMoment)) + Cell(F(hole.MomentCapacity)) +
-                Cell(F(hole.ZoneMaxM)) + Cell(F(hole.ShearCapacity)) + Cell(F(hole.ZoneMaxQ));
+                Cell(F(CheckedMoment(hole))) + Cell(F(hole.ShearCapacity)) + Cell(F(CheckedShear(hole)));
         html += HoleVerdict(hole) == THoleVerdict::Failed ? "<td>не проходит</td>"
                                                           : "<td>проходит</td>";
     }
@@ -282,8 +256,10 @@ std::string MomentCheckSection(const TReportInput& input) {
     const TBeamCalc& calc = input.Calc;
     const std::string m = F(calc.MaxMoment);
     const std::string capacity = F(calc.MomentCapacity);
+    const TReportWording& words = WordingOf(calc.Norms);
     std::string html = Title("Проверка по моменту");
-    html += "Для определения предельно-допустимого момента преобразуем формулу 17 [1].<br><br>";
+    html += "Для определения предельно-допустимого момента преобразуем " +
+            std::string(words.BendingFormula) + ".<br><br>";
     html += R"(<div align="center">М<font size="1"> пред</font> = W &middot; R , где</div><br>)";
     html += "W - момент сопротивления сечения, см&sup3;,<br>";
     html += "R - расчетное сопротивление изгибу, МПа.<br><br>";
@@ -291,7 +267,8 @@ std::string MomentCheckSection(const TReportInput& input) {
     html += R"(М<font size="1"> пред</font> = ()" + F(0.1f) + ") &middot; " +
             F(calc.SectionModulus) + " &middot; " + F(calc.BendingStrength) + " = " + capacity +
             " кг&middot;м.<br>";
-    html += "Максимальный действующий момент из статического расчета балки, М = " + m +
+    html += "Максимальный действующий момент из статического расчета балки" +
+            ImportanceNote(calc, TForceGender::Masculine) + ", М = " + m +
             " кг&middot;м" + ArrangementNote(input.Beam, calc.MaxMomentArrangement) + ".<br>";
     if (calc.MaxMoment > calc.MomentCapacity) {
         html += "Так как максимальный действующий момент больше предельно-допустимого (" + m +
@@ -307,9 +284,10 @@ std::string ShearCheckSection(const TReportInput& input) {
     const TBeamCalc& calc = input.Calc;
     const std::string q = F(calc.MaxShear);
     const std::string capacity = F(calc.ShearCapacity);
+    const TReportWording& words = WordingOf(calc.Norms);
     std::string html = Title("Проверка по поперечной силе");
-    html += "Для определения предельно-допустимого значения поперечной силы преобразуем "
-            "формулу 18 [1].<br><br>";
+    html += "Для определения предельно-допустимого значения поперечной силы преобразуем " +
+            std::string(words.ShearFormula) + ".<br><br>";
     html += R"(<div align="center">Q<font size="1"> пред</font> = I &middot; b &middot; )"
             R"(R<font size="1"> s</font> / S , где</div><br>)";
     html += "I - момент инерции сечения, см&#8308;,<br>";
@@ -321,7 +299,8 @@ std::string ShearCheckSection(const TReportInput& input) {
     html += R"(Q<font size="1"> пред</font> = (10) &middot; )" + F(calc.Inertia) + " &middot; " +
             F(calc.WidthCm) + " &middot; " + F(calc.ShearStrength) + " / " + F(calc.StaticMoment) +
             " = " + capacity + " кг.<br>";
-    html += "Максимальная поперечная сила из статического расчета балки, Q = " + q + " кг" +
+    html += "Максимальная поперечная сила из статического расчета балки" +
+            ImportanceNote(calc, TForceGender::Feminine) + ", Q = " + q + " кг" +
             ArrangementNote(input.Beam, calc.MaxShearArrangement) + ".<br>";
     if (calc.MaxShear > calc.ShearCapacity) {
         html += "Так как максимальная поперечная сила больше предельно-допустимой (" + q +
@@ -336,16 +315,18 @@ std::string ShearCheckSection(const TReportInput& input) {
 }
 
 std::string StabilitySection(const TReportInput& input) {
+    const TReportWording& words = WordingOf(input.Calc.Norms);
     std::string html = Title("Проверка устойчивости плоской формы деформирования");
-    html += "Максимальные изгибные напряжения определяются из условия 22 [1] (левая "
-            "часть).<br><br>";
+    html += "Максимальные изгибные напряжения определяются из " +
+            std::string(words.StabilityCondition) + " (левая часть).<br><br>";
     html += R"(<div align="center">&sigma; = M / )"
             R"((&phi;<font size="1"> м</font> &middot; W) , где</div><br>)";
     html += "M - максимальный момент, кг&middot;м,<br>";
     html +=
         R"(&phi;<font size="1"> м</font> - коэффициент, характеризующий устойчивость из плоскости,<br>)";
     html += "W - момент сопротивления сечения, см&sup3;.<br><br>";
-    html += R"(Коэффициент &phi;<font size="1"> м</font> определяется по формуле 23 [1].<br><br>)";
+    html += R"(Коэффициент &phi;<font size="1"> м</font> определяется по )" +
+            std::string(words.PhiFormula) + ".<br><br>";
     html +=
         R"(<div align="center">&phi;<font size="1"> м</font> = 140 &middot; b&sup2;)"
         R"( &middot; k<font size="1"> ф</font> / (l<font size="1"> p</font> &middot; h) , где</div><br>)";
@@ -355,14 +336,17 @@ std::string StabilitySection(const TReportInput& input) {
             "а при закреплении сжатой кромки элемента в промежуточных точках от смещения из "
             "плоскости изгиба - расстояние между этими точками, мм,<br>";
     html += R"(k<font size="1"> ф</font> - коэффициент формы эпюры на участке )"
-            R"(l<font size="1"> p</font>, определяемый по таблице Г.2 [1].<br><br>)";
+            R"(l<font size="1"> p</font>, )" +
+            std::string(words.ShapeFactorSource) + ".<br><br>";
     html += R"(Если на участке l<font size="1"> p</font> имеются точки подкрепления )"
             R"(растянутой кромки, то коэффициент &phi;<font size="1"> м</font> нужно помножить на )"
-            R"(коэффициент k<font size="1"> пм</font>, определяемый по формуле 24 [1].<br><br>)";
+            R"(коэффициент k<font size="1"> пм</font>, определяемый по )" +
+            std::string(words.KpmFormula) + ".<br><br>";
     const std::string lp = R"(l<font size="1"> p</font>)";
     html += R"(<div align="center">k<font size="1"> пм</font> = 1 + [)" + KpmLengthTerms(lp, "h") +
             R"( - 1] &middot; [m&sup2; / (m&sup2; + 1)] , где</div><br>)";
-    html += R"(h, l<font size="1"> p</font> - то же, что и в формуле 23 [1],<br>)";
+    html += R"(h, l<font size="1"> p</font> - то же, что и в )" + std::string(words.PhiFormula) +
+            ",<br>";
     html += "m - количество точек подкрепления растянутой кромки.<br><br>";
     html += SpanBlocks(input, StabilityBlock);
     return html;
@@ -370,8 +354,10 @@ std::string StabilitySection(const TReportInput& input) {
 
 std::string DeflectionSection(const TReportInput& input) {
     std::string html = Title("Проверка по прогибам");
-    html += "Предельно-допустимый прогиб определяется как доля пролета в соответствии с "
-            "табл.16 [1] и табл.Е.1 [3].<br><br>";
+    html += input.Design.DeflectionByTable
+                ? "Предельно-допустимый прогиб определяется по табл. Д.1 СП 20.13330.2016.<br><br>"
+                : "Предельно-допустимый прогиб определяется как доля пролета в соответствии с "
+                  "табл.16 [1] и табл.Е.1 [3].<br><br>";
     html += "Максимальный прогиб определяется по формуле 50 [1].<br><br>";
     html += R"(<div align="center">U = [1 + c &middot; (h / l)&sup2;] &middot; )"
             R"(U<font size="1"> 0</font> / k , где</div><br>)";
@@ -475,15 +461,17 @@ std::string WeakenedSectionsSection(const TReportInput& input) {
             R"(<td width="60">Q<font size="1"> пред</font></td>)"
             R"(<td width="60">Q</td>)"
             "</tr>";
+    const TReportWording& words = WordingOf(input.Calc.Norms);
     int32_t number = 0;
     for (std::size_t span = 0; span < input.Beam.Spans.size(); ++span) {
         for (const TWeak& hole : input.Beam.Spans[span].Weaks) {
-            html += HoleRow(hole, ++number, static_cast<int32_t>(span + 1));
+            html += HoleRow(hole, ++number, static_cast<int32_t>(span + 1), words);
         }
     }
     html += "</table><br>";
     html += HoleArrangementLines(input.Beam);
-    html += "Согласно требованиям п.6.2 [1], площадь поперечного сечения нетто деревянных "
+    html += "Согласно требованиям " + std::string(words.NetAreaClause) +
+            ", площадь поперечного сечения нетто деревянных "
             "элементов сквозных несущих конструкций (к коим можно отнести балку, ослабленную "
             "отверстием) должна быть не менее 50 см&sup2;, а также не менее " +
             F(0.5f) +

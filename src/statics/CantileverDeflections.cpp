@@ -3,6 +3,7 @@
 #include "statics/CantileverDeflections.h"
 
 #include "statics/LinearLoad.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SpanTerms.h"
 
 #include <algorithm>
@@ -160,7 +161,12 @@ float LeftOverhangTip(const TBeam& beam, float theta1) {
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
     const float F1 = -slope.Point - slope.Spread;
     const float F2 = -deflection.Point - deflection.Spread;
-    const float V = -F2 - Lc * (theta1 - F1);
+    float V = -F2 - Lc * (theta1 - F1);
+    if (overhang.ShearFlexibility > 0) {
+        // The overhang turns with the cross-section at the support, not with the bending line.
+        const float rotation = theta1 + SectionRotationShift(beam.Spans.at(1));
+        V = -F2 - Lc * (rotation - F1) + ShearDeflectionAt(overhang, 0);
+    }
     // The held end lies where its support has moved it.
     return overhang.ShiftB != 0 ? V + overhang.ShiftB : V;
 }
@@ -205,8 +211,14 @@ float RightOverhangTip(const TBeam& beam, float thetaA) {
     }
     const float T = pointTotal + spreadTotal;
     const LoadSums deflection = FreeEndSums(overhang, Lc, FreeEndTerm::Deflection);
-    const float V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point -
-                    deflection.Spread + thetaB * Lc;
+    float V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
+              thetaB * Lc;
+    if (overhang.ShearFlexibility > 0) {
+        // The overhang turns with the cross-section at the support, not with the bending line.
+        const float rotation = thetaB + SectionRotationShift(held);
+        V = Mc * Lc * Lc / 2 + T * Lc * Lc * Lc / 6 - deflection.Point - deflection.Spread +
+            rotation * Lc + ShearDeflectionAt(overhang, Lc);
+    }
     return overhang.ShiftA != 0 ? V + overhang.ShiftA : V;
 }
 
@@ -254,12 +266,19 @@ void SingleCantileverDeflection(const TBeam& beam, TBeamCalc& calc, const TDefle
             pointSum += load.NormalValue * h * h * (3 * L - h) / 6;
         }
     }
-    const float V = pointSum + spreadSum;
     TSpanCalc& spanCalc = calc.SpanCalcs.at(0);
-    DeflectionMaximum(spanCalc, run) = ScaledDeflection(V, run);
     spanCalc.MaxDeflectionX = leftFree ? 0 : L;
     spanCalc.BendsUpward = false;
     spanCalc.ShearMoment = FreeEndMomentDrop(span, spanCalc.MaxDeflectionX);
+    if (!(span.ShearFlexibility > 0)) {
+        DeflectionMaximum(spanCalc, run) = ScaledDeflection(pointSum + spreadSum, run);
+        return;
+    }
+    // Downward positive here: the shear part of the free end, turned the same way.
+    const float shear = -ShearDeflectionAt(span, spanCalc.MaxDeflectionX);
+    const float V = pointSum + spreadSum + shear;
+    DeflectionMaximum(spanCalc, run) = ScaledDeflection(V, run);
+    spanCalc.ShearShare = V != 0 ? shear / V : 0.0f;
 }
 
 } // namespace balka

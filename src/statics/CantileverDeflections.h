@@ -2,9 +2,10 @@
 // rotation of the support it hangs from, and the single cantilever held at one end. Positions
 // are metres along the slope; the result is |V| (E I times the deflection, kg*m3), scaled to mm
 // in the design mode, and goes to the overhang span's record with its direction and the moment
-// drop M(x) - M(support) at the free end, from which the design adds the span's own shear
+// drop M(x) - M(support) at the free end, from which the former rules add the span's own shear
 // deflection (M(x) - M(support)) / (k G A). A free end is statically determinate: its moments
-// come from its own loads alone.
+// come from its own loads alone. With shear flexibility (the exact deflection) the free end adds
+// its shear deflection itself and an overhang turns with the cross-section over its support.
 #pragma once
 
 #include "model/Beam.h"

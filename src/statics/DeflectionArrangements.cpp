@@ -61,6 +61,7 @@ TSpan CaseSpan(const TBeam& beam, const TLoadParts& parts, const LoadCase& c, st
         span.Length = bare.Length;
         span.SlopeLength = bare.SlopeLength;
         span.SampleX = bare.SampleX;
+        span.ShearFlexibility = bare.ShearFlexibility;
     }
     span.MA = c.Moments.MA[i];
     span.MB = c.Moments.MB[i];
@@ -546,6 +547,10 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
         if (IsBetweenSupports(beam.Spans[i])) {
             const std::vector<TSpan> spans = arranged(arrangement, {i});
             SpanDeflection(spans[0], static_cast<int>(i), spanCalc, run);
+            if (spans[0].ShearFlexibility > 0) {
+                spanCalc.ShearShare =
+                    SpanShearShare(spans[0], spanCalc.StartSlope, spanCalc.MaxDeflectionX);
+            }
             continue;
         }
         const bool leftOverhang =
@@ -569,6 +574,7 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
             } else {
                 RightCantileverDeflection(pair, pairCalc, run);
             }
+            RecordShearShares(pair, pairCalc);
             return pairCalc.SpanCalcs[1 - held];
         };
         TSpanCalc tip = tipCalc(arrangement);
@@ -576,8 +582,11 @@ void ArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangements& a
         spanCalc.MaxDeflectionX = tip.MaxDeflectionX;
         spanCalc.BendsUpward = tip.BendsUpward;
         spanCalc.ShearMoment = tip.ShearMoment;
+        spanCalc.ShearShare = tip.ShearShare;
         spanCalc.OppositeDeflection.reset();
-        if (i < arrangements.Opposite.size() && arrangements.Opposite[i]) {
+        // The exact deflection's envelope holds the shear deflection already: no other side.
+        const bool exact = beam.Spans[i].ShearFlexibility > 0;
+        if (!exact && i < arrangements.Opposite.size() && arrangements.Opposite[i]) {
             tip = tipCalc(*arrangements.Opposite[i]);
             TFreeEndCase opposite;
             opposite.Arrangement = *arrangements.Opposite[i];

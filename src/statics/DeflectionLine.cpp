@@ -9,6 +9,7 @@
 #include "statics/DesignStatics.h"
 #include "statics/LinearLoad.h"
 #include "statics/LoadArrangements.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
 
@@ -168,11 +169,17 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
     if (span.Length <= 0 || !(IsBetweenSupports(span) || single || leftOverhang || rightOverhang)) {
         return {};
     }
+    // An overhang turns with the cross-section at its support, which a span's shear flexibility
+    // turns away from the bending line.
     float theta = 0;
     if (leftOverhang) {
         theta = startSlopes[1];
     } else if (rightOverhang) {
         theta = EndSlope(beam.Spans[n - 2], startSlopes[n - 2]);
+    }
+    const bool shear = span.ShearFlexibility > 0;
+    if (shear && (leftOverhang || rightOverhang)) {
+        theta = theta + SectionRotationShift(beam.Spans[leftOverhang ? 1 : n - 2]);
     }
     const float share = ChordShare(run, spanIndex);
     std::vector<float> line;
@@ -186,6 +193,9 @@ std::vector<float> BendingDeflectionLine(const TBeam& beam, const std::vector<fl
             V = FreeLeftAt(span, theta, x);
         } else {
             V = FreeRightAt(span, theta, x);
+        }
+        if (shear && !IsBetweenSupports(span)) {
+            V = V + ShearDeflectionAt(span, x);
         }
         line.push_back(WithFreeEndShear(span, x, ScaledDeflection(V, run), run));
     }

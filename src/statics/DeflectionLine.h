@@ -5,6 +5,8 @@
 // and bends under its own loads; the single cantilever is held level at its fixed end.
 // With the run's k G A a span with a free end adds its own shear deflection to its line.
 // Positions along the slope stand at the same share of the span as the horizontal samples.
+// Spans with shear flexibility give the total deflection, their shear part included, and an
+// overhang beside them turns with the cross-section over its support.
 #pragma once
 
 #include "model/Beam.h"

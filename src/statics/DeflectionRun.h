@@ -20,6 +20,9 @@ enum class TDeflectionMode {
 enum class TDeflectionLoads {
     ShortTerm, // permanent and short-term: every load with its F
     LongTerm,  // permanent and long-term: every load with F x Kd
+    // Permanent and long-term as the current rules count them: a permanent load whole (its Kd
+    // taken as 1), a temporary one with F x Kd.
+    LongTermOfTemporary,
 };
 
 struct TDeflectionRun {

@@ -7,6 +7,7 @@
 #include "statics/CantileverDeflections.h"
 #include "statics/DeflectionArrangements.h"
 #include "statics/DesignStatics.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanTerms.h"
@@ -44,13 +45,44 @@ void RunMode(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads, const TDeflec
 
 } // namespace
 
+float SpanShearShare(const TSpan& span, float startSlope, float x) {
+    const float total = DeflectionAt(span, startSlope, x);
+    return total != 0 ? ShearDeflectionAt(span, x) / total : 0.0f;
+}
+
+void RecordShearShares(const TBeam& beam, TBeamCalc& calc) {
+    const std::size_t n = beam.Spans.size();
+    for (std::size_t i = 0; i < n && i < calc.SpanCalcs.size(); ++i) {
+        const TSpan& span = beam.Spans[i];
+        if (!(span.ShearFlexibility > 0)) {
+            continue;
+        }
+        TSpanCalc& spanCalc = calc.SpanCalcs[i];
+        const float x = spanCalc.MaxDeflectionX;
+        if (IsBetweenSupports(span)) {
+            spanCalc.ShearShare = SpanShearShare(span, spanCalc.StartSlope, x);
+            continue;
+        }
+        float total = 0;
+        if (i == 0 && n > 1 && IsBetweenSupports(beam.Spans[1])) {
+            total = LeftOverhangTip(beam, calc.SpanCalcs[1].StartSlope);
+        } else if (i + 1 == n && n > 1 && IsBetweenSupports(beam.Spans[n - 2])) {
+            total = RightOverhangTip(beam, calc.SpanCalcs[n - 2].StartSlope);
+        } else {
+            continue; // the single cantilever keeps its own
+        }
+        spanCalc.ShearShare = total != 0 ? ShearDeflectionAt(span, x) / total : 0.0f;
+    }
+}
+
 void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads) {
     const float c = SlopeCosine(beam.SlopeAngle);
     for (TSpan& span : beam.Spans) {
         for (TLoad& load : span.Loads) {
             float v = load.F;
             float v2 = load.F2;
-            if (loads == TDeflectionLoads::LongTerm) {
+            const bool whole = loads == TDeflectionLoads::LongTermOfTemporary && load.Permanent;
+            if (loads != TDeflectionLoads::ShortTerm && !whole) {
                 v = v * load.Kd;
                 v2 = v2 * load.Kd;
             }
@@ -125,6 +157,7 @@ void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectio
             RightCantileverDeflection(beam, calc, run);
         }
     }
+    RecordShearShares(beam, calc);
 }
 
 void ComputeDeflections(TBeam& beam, TBeamCalc& calc, TDeflectionLoads loads,

@@ -5,7 +5,9 @@
 // Written: every load's NormalValue and every span's RA0, RB0, MA, MB (now for the deflection
 // loads; the sample series keep the design loads' values), and per span into calc.SpanCalcs
 // (one record per span, prepared by the design): BreakPoints, StartSlope, MaxDeflectionX and
-// BendingDeflection (mm) or DeflectionNumerator (E I times U0, kg*m3).
+// BendingDeflection (mm) or DeflectionNumerator (E I times U0, kg*m3). Spans with shear
+// flexibility (Timoshenko spans) give the total deflection there, its shear part's share in
+// ShearShare.
 #pragma once
 
 #include "model/Beam.h"
@@ -44,5 +46,11 @@ void ComputeSpanDeflections(const TBeam& beam, TBeamCalc& calc, const TDeflectio
 // interval's candidates and the refinement; spanIndex names the span in the selection's message.
 void SpanDeflection(const TSpan& span, int spanIndex, TSpanCalc& spanCalc,
                     const TDeflectionRun& run);
+// The shear part's share of the total deflection of a span between supports at x (0 when the
+// span deflects nowhere there).
+float SpanShearShare(const TSpan& span, float startSlope, float x);
+// ShearShare of every span with shear flexibility at its MaxDeflectionX, the overhangs from
+// their tips; the single cantilever keeps the share its closed form gave.
+void RecordShearShares(const TBeam& beam, TBeamCalc& calc);
 
 } // namespace balka

@@ -19,6 +19,11 @@ std::shared_ptr<TDesignStatics> Extended(const TBeam& beam) {
                               : std::make_shared<TDesignStatics>();
 }
 
+// Every span carries the same flexibility (SetShearFlexibility).
+float ShearFlexibilityOf(const TBeam& beam) {
+    return beam.Spans.empty() ? 0.0f : beam.Spans.front().ShearFlexibility;
+}
+
 // The shares the deflection statics depend on: none where no support can move.
 std::vector<float> SharesKey(const TBeam& beam, const std::vector<float>& chordShares) {
     const bool yields = !beam.Yields.empty() && HasYields(JointLayout(beam));
@@ -40,6 +45,7 @@ const TDeflectionStatics* KeptDeflectionStatics(const TBeam& beam, TDeflectionLo
                                                 const std::vector<float>& chordShares) {
     if (!beam.DesignStatics || !beam.DesignStatics->Deflection ||
         beam.DesignStatics->Deflection->Loads != loads ||
+        beam.DesignStatics->Deflection->ShearFlexibility != ShearFlexibilityOf(beam) ||
         beam.DesignStatics->Deflection->ChordShares != SharesKey(beam, chordShares)) {
         return nullptr;
     }
@@ -55,6 +61,7 @@ const TDeflectionStatics& DeflectionStatics(TBeam& beam, TDeflectionLoads loads,
     RerunStaticsForDeflection(beam);
     TDeflectionStatics statics;
     statics.Loads = loads;
+    statics.ShearFlexibility = ShearFlexibilityOf(beam);
     statics.ChordShares = SharesKey(beam, chordShares);
     statics.Arranged = UsesArrangements(beam);
     if (statics.Arranged) {

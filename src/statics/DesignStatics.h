@@ -1,7 +1,8 @@
 // What the design takes from the statics beside the recalculation's series: the support
 // reactions and the deflection statics (the beam's statics for the deflection loads, the
 // deflected lines and, with the arrangements of temporary loads, every span's worst
-// arrangement). None of it depends on the section, the material or the limits (a beam on yielding
+// arrangement). None of it depends on the section, the material or the limits (but for the
+// spans' shear flexibility of the exact deflection, which they are kept for; a beam on yielding
 // supports, whose forces do, is solved anew for each section's stiffness, and its lines are kept
 // with the section's shares of the supports' line), so the first
 // design after a statics run computes it and every later one (another section, the selection)
@@ -22,6 +23,9 @@ namespace balka {
 
 struct TDeflectionStatics {
     TDeflectionLoads Loads = TDeflectionLoads::ShortTerm;
+    // The spans' shear flexibility they were computed with: the exact deflection's support
+    // moments and lines depend on the section through it, so another value computes them anew.
+    float ShearFlexibility = 0;
     // The share of the supports' line every span's line leaves out (TDeflectionRun::ChordShares),
     // which depends on the section; kept only for a beam whose supports yield, empty otherwise.
     std::vector<float> ChordShares;

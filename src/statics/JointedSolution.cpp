@@ -61,6 +61,8 @@ struct SpanData {
     bool BetweenSupports = false;
     float Alpha = 0; // E I times the simple span's rotations, kg*m2
     float Beta = 0;
+    // The span's shear flexibility E I / (k G A), m2, 0 for the classical beam.
+    float Flexibility = 0;
     std::vector<Quantity> Kinks;
 };
 
@@ -140,12 +142,24 @@ Unknowns NumberUnknowns(const TBeam& beam, const TJointLayout& layout) {
         data.L = Metres(span.SlopeLength);
         data.Simple = SimpleReactionsOf(span);
         data.BetweenSupports = IsBetweenSupports(span);
+        data.Flexibility = span.ShearFlexibility > 0 ? span.ShearFlexibility : 0.0f;
         if (data.BetweenSupports) {
             data.Alpha = LevelStartSlope(span, 0, 0, data.Simple.RA0);
             data.Beta = LevelEndSlope(span, data.Alpha, 0, 0, data.Simple.RA0);
         }
     }
     return u;
+}
+
+// A Timoshenko span's cross-sections turn from its bending line by the shear angle, which the
+// straight line of the end moments makes the same at both ends: s2 (MB - MA) / L. It is the
+// cross-sections whose slope goes on unbroken over a support.
+void AddSectionTurn(const Row& row, float sign, const Unknowns& u, std::size_t i) {
+    const SpanData& s = u.Spans[i];
+    if (s.Flexibility > 0) {
+        row.Add(u.M[i + 1], sign * s.Flexibility / s.L);
+        row.Add(u.M[i], sign * -s.Flexibility / s.L);
+    }
 }
 
 // sign times E I times the rotation at the left end of span i, into the row.
@@ -157,6 +171,7 @@ void AddStartRotation(const Row& row, float sign, const Unknowns& u, const TJoin
     row.Add(u.M[i + 1], sign * -s.L / 6);
     row.Add(u.D[i + 1], sign / s.L);
     row.Add(u.D[i], sign * -1 / s.L);
+    AddSectionTurn(row, sign, u, i);
     for (std::size_t h = 0; h < s.Kinks.size(); ++h) {
         const float a = Metres(layout.Inner[i][h].SlopeX);
         row.Add(s.Kinks[h], sign * -(s.L - a) / s.L);
@@ -172,6 +187,7 @@ void AddEndRotation(const Row& row, float sign, const Unknowns& u, const TJointL
     row.Add(u.M[i + 1], sign * s.L / 3);
     row.Add(u.D[i + 1], sign / s.L);
     row.Add(u.D[i], sign * -1 / s.L);
+    AddSectionTurn(row, sign, u, i);
     for (std::size_t h = 0; h < s.Kinks.size(); ++h) {
         const float a = Metres(layout.Inner[i][h].SlopeX);
         row.Add(s.Kinks[h], sign * a / s.L);

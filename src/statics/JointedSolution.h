@@ -5,8 +5,10 @@
 // the displacement of every spring support, E I times the kink at every hinge inside a span.
 // Their equations, in the same order: the slope goes on unbroken over the support (is 0 at a
 // fixed end); the spring gives way by its reaction over its stiffness; the moment at the hinge
-// is 0. Units: kg*m for moments, kg*m3 and kg*m2 for E I times displacements and kinks, E I the
-// beam's BendingStiffness (kg*m2); sagging moments positive, displacements upward positive.
+// is 0. A span with shear flexibility (the exact deflection) keeps its cross-sections' slope
+// unbroken, not its line's. Units: kg*m for moments, kg*m3 and kg*m2 for E I times
+// displacements and kinks, E I the beam's BendingStiffness (kg*m2); sagging moments positive,
+// displacements upward positive.
 #pragma once
 
 #include "model/Beam.h"

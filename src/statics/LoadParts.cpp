@@ -21,6 +21,7 @@ TLoadPart PartOf(const TBeam& beam, bool permanent) {
         only.Length = span.Length;
         only.SlopeLength = span.SlopeLength;
         only.SampleX = span.SampleX;
+        only.ShearFlexibility = span.ShearFlexibility;
         for (const TLoad& load : span.Loads) {
             if (load.Permanent == permanent) {
                 only.Loads.push_back(load);

@@ -7,6 +7,7 @@
 
 #include "statics/LinearLoad.h"
 #include "statics/QuarticRoots.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SpanTerms.h"
 
 #include <algorithm>
@@ -112,6 +113,50 @@ void AddTrapezoidSlope(const TLoad& load, int32_t bMm, TSlopeQuartic& k) {
     }
 }
 
+// E I times the slope of the shear deflection -s2 M0(x) on the interval that ends at bMm:
+// -s2 M0'(x), M0' being RA0 less the loads left of x, each load taken as covering the interval or
+// ended before it as the bending terms take it.
+void AddShearSlope(const TSpan& span, int32_t bMm, TSlopeQuartic& k) {
+    const float s2 = span.ShearFlexibility;
+    const float b = Metres(bMm);
+    for (const TLoad& load : span.Loads) {
+        const int32_t endMm = load.SlopeStart + load.SlopeLength;
+        // A couple steps the moment, not the shear: the slope of the moment keeps it out.
+        if (IsCoupleLoad(load)) {
+            continue;
+        }
+        if (IsTrapezoidLoad(load)) {
+            const TLinearLoad shape = SlopeLinearLoad(load);
+            if (load.SlopeStart < bMm && endMm >= bMm) {
+                // Left of x it carries W1 (x - s) + rise (x - s)^2 / 2.
+                const float s = shape.S;
+                const float rise = shape.E > s ? (shape.W2 - shape.W1) / (shape.E - s) : 0.0f;
+                k.c2 += s2 * rise / 2;
+                k.c1 += s2 * (shape.W1 - rise * s);
+                k.c0 += s2 * (rise * s * s / 2 - shape.W1 * s);
+            } else if (endMm < bMm) {
+                k.c0 += s2 * LoadUpTo(shape, shape.E);
+            }
+            continue;
+        }
+        const float w = load.NormalValue;
+        if (!IsDistributedLoad(load)) {
+            if (Metres(load.SlopeStart) < b) {
+                k.c0 += s2 * w;
+            }
+            continue;
+        }
+        const LoadSpread spread = SpreadOf(load);
+        if (load.SlopeStart < bMm && endMm >= bMm) {
+            k.c1 += s2 * w;
+            k.c0 -= s2 * w * spread.s;
+        } else if (endMm < bMm) {
+            k.c0 += s2 * w * (spread.e - spread.s);
+        }
+    }
+    k.c0 -= s2 * span.RA0;
+}
+
 } // namespace
 
 float LevelStartSlope(const TSpan& span, float MA, float MB, float RA0) {
@@ -155,35 +200,56 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
 
 float DeflectionAt(const TSpan& span, float startSlope, float x) {
     const float L = Metres(span.SlopeLength);
+    const float s2 = span.ShearFlexibility;
+    // The shear part of a span between supports needs the moment of the same loads left of x:
+    // summed in the same pass, in the order ShearDeflectionAt sums it.
+    const bool shearHere = s2 > 0 && IsBetweenSupports(span);
     float pointSum = 0;
     float spreadSum = 0;
+    float momentLeft = 0;
     for (const TLoad& load : span.Loads) {
         if (IsCoupleLoad(load)) {
             const float p = Metres(load.SlopeStart);
             if (p < x) {
                 pointSum -= load.NormalValue * (x - p) * (x - p) / 2;
+                momentLeft -= load.NormalValue;
             }
         } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (shape.S < x) {
                 spreadSum += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
                                            [x](float xi) { return Cube(x - xi) / 6; });
+                if (shearHere) {
+                    momentLeft += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
+                                                [x](float xi) { return x - xi; });
+                }
             }
         } else if (IsDistributedLoad(load)) {
             const LoadSpread spread = SpreadOf(load);
             if (spread.s < x) {
                 const float w = load.NormalValue;
                 spreadSum += w * (Fourth(x - spread.s) - Fourth(x - std::min(spread.e, x))) / 24;
+                if (shearHere) {
+                    const float a = x - spread.s;
+                    const float b = x - std::min(spread.e, x);
+                    momentLeft += w * (a * a - b * b) / 2;
+                }
             }
         } else {
             const float p = Metres(load.SlopeStart);
             if (p < x) {
                 pointSum += load.NormalValue * Cube(x - p) / 6;
+                momentLeft += load.NormalValue * (x - p);
             }
         }
     }
     float V = startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
               (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
+    if (shearHere) {
+        V += -s2 * (span.RA0 * x - momentLeft);
+    } else if (s2 > 0) {
+        V += ShearDeflectionAt(span, x);
+    }
     if (SupportsMove(span) || !span.Kinks.empty()) {
         V += span.ShiftA;
         for (const TKink& kink : span.Kinks) {
@@ -255,6 +321,9 @@ TSlopeQuartic SlopeCoefficients(const TSpan& span, const TSpanCalc& spanCalc, in
     k.c2 += (span.MB - span.MA) / (2 * L) + span.RA0 / 2;
     k.c1 += span.MA;
     k.c0 += spanCalc.StartSlope;
+    if (span.ShearFlexibility > 0) {
+        AddShearSlope(span, bMm, k);
+    }
     for (const TKink& kink : span.Kinks) {
         if (kink.SlopeX < bMm) {
             k.c0 += kink.Angle;

@@ -3,7 +3,9 @@
 // sagging span has V < 0), x metres along the slope from the span's left end, V(0) = ShiftA and
 // V(L) = ShiftB (0 unless the supports yield), with a kink at every hinge inside the span.
 // The largest |V| of an interval lies at its start or at a zero of the slope, a cubic in x, or a
-// quartic where a trapezoidal load of changing intensity covers the interval.
+// quartic where a trapezoidal load of changing intensity covers the interval. A span with shear
+// flexibility (a Timoshenko span) adds its shear deflection to V and its slope to the slope's
+// polynomial, so the same search finds the largest total deflection.
 #pragma once
 
 #include "model/Beam.h"

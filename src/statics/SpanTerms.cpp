@@ -182,7 +182,44 @@ void AddTrapezoidMoments(int32_t spanType, float L, const TLoad& load, EndMoment
     }
 }
 
+// The Timoshenko span's coefficients and load moments from the classical ones (see the header).
+void ApplyShearFlexibility(int32_t spanType, float L, float flexibility, TNode& node,
+                           EndMoments& sums) {
+    const float phi = 12 * flexibility / (L * L);
+    switch (spanType) {
+    case SpanRestrainedBoth: {
+        const float near = (4 + phi) / ((1 + phi) * L);
+        const float far = (2 - phi) / ((1 + phi) * L);
+        node.KLL = near;
+        node.KLR = far;
+        node.KRL = -far;
+        node.KRR = -near;
+        const float same = (sums.ML + sums.MR) / 2;
+        const float differ = (sums.ML - sums.MR) / 2 / (1 + phi);
+        sums.ML = same + differ;
+        sums.MR = same - differ;
+        break;
+    }
+    case SpanRestrainedHinge:
+        node.KLL = 3 / ((1 + phi / 4) * L);
+        sums.ML = sums.ML / (1 + phi / 4);
+        break;
+    case SpanHingeRestrained:
+        node.KRR = -3 / ((1 + phi / 4) * L);
+        sums.MR = sums.MR / (1 + phi / 4);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
+
+void SetShearFlexibility(TBeam& beam, float flexibility) {
+    for (TSpan& span : beam.Spans) {
+        span.ShearFlexibility = flexibility;
+    }
+}
 
 float AcrossAxis(const TLoad& load, float value, float cosine) {
     if (IsCoupleLoad(load)) {
@@ -265,6 +302,9 @@ void ComputeSpanTerms(TBeam& beam, int spanIndex) {
         break;
     default:
         break;
+    }
+    if (span.ShearFlexibility > 0) {
+        ApplyShearFlexibility(span.Type, L, span.ShearFlexibility, node, sums);
     }
     node.MLeft0 = sums.ML;
     beam.Nodes.at(static_cast<std::size_t>(spanIndex) + 1).MRight0 = sums.MR;

@@ -29,8 +29,16 @@ void BuildNodes(TBeam& beam);
 void ClassifySpans(TBeam& beam);
 
 // Writes the coefficients of span spanIndex and its left load moment into node spanIndex and its
-// right load moment into node spanIndex + 1. A span without a type is skipped.
+// right load moment into node spanIndex + 1. A span without a type is skipped. A span with a
+// shear flexibility s2 = E I / (k G A) is a Timoshenko span: with phi = 12 s2 / L2 the far
+// coefficient of a span restrained at both ends becomes (2 - phi) / ((1 + phi) L), the near one
+// (4 + phi) / ((1 + phi) L), a propped span's 3 / ((1 + phi / 4) L); of the load moments the part
+// that is the same at both ends stays and the part that differs is divided by 1 + phi (a propped
+// span's by 1 + phi / 4), since the loads turn the ends of the simply supported span as before.
 void ComputeSpanTerms(TBeam& beam, int spanIndex);
+
+// Gives every span the shear flexibility s2 (m2); 0 takes it away.
+void SetShearFlexibility(TBeam& beam, float flexibility);
 
 // Sets RA0 and RB0 of every span: the reactions of the span as a simply supported beam.
 void ComputeSimpleReactions(TBeam& beam);

@@ -9,6 +9,11 @@
 // passes kLargestPivot is therefore scaled by a power of two: that is exact in binary floating
 // point, every later product and quotient comes out as the same power of two times today's, and
 // the rotations, a quotient of two values of one row, are the same to the last bit.
+//
+// A beam whose spans carry a shear flexibility (the Timoshenko spans of a deflection) has the
+// far coefficient (2 - phi) / ((1 + phi) L), which is zero at phi = 2 and negative beyond: the
+// division by it is not available. Its matrix stays strictly diagonally dominant (|2 - phi| is
+// below 4 + phi), so it is eliminated by dividing by the pivots instead, without pivoting.
 #include "statics/SupportMoments.h"
 
 #include "statics/BeamJoints.h"
@@ -41,6 +46,15 @@ void ScaleLargeRow(std::vector<float>& row, float& rightHandSide, float pivot) {
         entry = std::ldexp(entry, -exponent);
     }
     rightHandSide = std::ldexp(rightHandSide, -exponent);
+}
+
+bool HasShearFlexibility(const TBeam& beam) {
+    for (const TSpan& span : beam.Spans) {
+        if (span.ShearFlexibility > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -89,14 +103,25 @@ void SolveSupportMoments(TBeam& beam) {
         r[j] = beam.Nodes[j + 1].MRight0 - beam.Nodes[j + 1].MLeft0;
     }
 
-    // Forward elimination: row j + 1 is scaled by f before row j is subtracted from it.
-    for (std::size_t j = 0; j + 1 < m; ++j) {
-        const float f = A[j][j] / A[j + 1][j];
-        for (std::size_t k = 0; k < m; ++k) {
-            A[j + 1][k] = f * A[j + 1][k] - A[j][k];
+    if (HasShearFlexibility(beam)) {
+        // Forward elimination by the pivots: f times row j is subtracted from row j + 1.
+        for (std::size_t j = 0; j + 1 < m; ++j) {
+            const float f = A[j + 1][j] / A[j][j];
+            for (std::size_t k = 0; k < m; ++k) {
+                A[j + 1][k] = A[j + 1][k] - f * A[j][k];
+            }
+            r[j + 1] = r[j + 1] - f * r[j];
         }
-        r[j + 1] = f * r[j + 1] - r[j];
-        ScaleLargeRow(A[j + 1], r[j + 1], A[j + 1][j + 1]);
+    } else {
+        // Forward elimination: row j + 1 is scaled by f before row j is subtracted from it.
+        for (std::size_t j = 0; j + 1 < m; ++j) {
+            const float f = A[j][j] / A[j + 1][j];
+            for (std::size_t k = 0; k < m; ++k) {
+                A[j + 1][k] = f * A[j + 1][k] - A[j][k];
+            }
+            r[j + 1] = f * r[j + 1] - r[j];
+            ScaleLargeRow(A[j + 1], r[j + 1], A[j + 1][j + 1]);
+        }
     }
 
     Row theta(m, 0.0f);
@@ -141,8 +166,16 @@ TSupportSystem FactorSupportSystem(const TBeam& beam) {
             system.Upper[j] = node[j + 1].KLR - 0.0f;
         }
     }
+    system.ByPivots = HasShearFlexibility(beam);
     for (std::size_t j = 0; j + 1 < m; ++j) {
         const float below = 0.0f - node[j + 1].KRL;
+        if (system.ByPivots) {
+            // As SolveSupportMoments with shear flexibility: f times row j off row j + 1.
+            const float f = below / system.Pivot[j];
+            system.Factor[j] = f;
+            system.Pivot[j + 1] = system.Pivot[j + 1] - f * system.Upper[j];
+            continue;
+        }
         const float f = system.Pivot[j] / below;
         system.Factor[j] = f;
         float& pivot = system.Pivot[j + 1];
@@ -172,7 +205,11 @@ TEndMoments SolveEndMoments(const TSupportSystem& system, const std::vector<floa
         r[j] = right[j] - left[j + 1];
     }
     for (std::size_t j = 0; j + 1 < m; ++j) {
-        r[j + 1] = std::ldexp(system.Factor[j] * r[j + 1] - r[j], -system.Exponent[j + 1]);
+        if (system.ByPivots) {
+            r[j + 1] = r[j + 1] - system.Factor[j] * r[j];
+        } else {
+            r[j + 1] = std::ldexp(system.Factor[j] * r[j + 1] - r[j], -system.Exponent[j + 1]);
+        }
     }
     std::vector<float> theta(m, 0.0f);
     for (std::size_t j = m; j-- > 0;) {

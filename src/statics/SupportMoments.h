@@ -27,6 +27,9 @@ struct TSupportSystem {
     std::vector<int> Exponent; // the power of two row j was divided by; 0 when it was not
     std::vector<float> Pivot;  // A[j][j] after the elimination
     std::vector<float> Upper;  // A[j][j + 1] after the elimination
+    // Spans with shear flexibility: eliminated by dividing by the pivots, Factor scaling row j,
+    // and never rescaled.
+    bool ByPivots = false;
 };
 
 // The end moments of every span for one set of load moments.

@@ -1,18 +1,21 @@
-// The design dialog's window: its frame, the results and selection panels, the showing of the
-// model's values and the keys of its boxes; the input panels are built in DesignWindowPanels.cpp.
 #include "ui/DesignWindow.h"
 
 #include "model/NumericKeyFilter.h"
 #include "ui/ArrangementPanel.h"
+#include "ui/DesignDeflectionPanel.h"
+#include "ui/DesignFactorsPanel.h"
+#include "ui/DesignResultsPanel.h"
 #include "ui/DesignWindowParts.h"
 #include "ui/GuardedAction.h"
 #include "ui/QtMessageSink.h"
-#include "ui/ResultLineColour.h"
 #include "ui/SelectionChartView.h"
-#include "ui/UtilisationColumn.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,31 +30,19 @@
 
 namespace balka {
 
-using namespace design_window;
-
 namespace {
 
 constexpr int kDialogHeight = 560;
+constexpr int kMargin = 8;
 constexpr int kPanelsTop = 48;
 constexpr int kButtonsTop = kDialogHeight - 40;
 constexpr int kSidePanelLeft = DesignDialog::InputWidth + kMargin;
-// The figures of the shares of the limits beside the verdict lines.
-constexpr int kShareColumnWidth = 64;
 
-// An editable list's text, with the list's own item chosen when the text names one.
-void SetEditText(QComboBox* box, const std::string& text) {
-    const QString value = Text(text);
-    if (box->currentText() != value) {
-        const int index = box->findText(value);
-        box->setCurrentIndex(index);
-        box->setEditText(value);
-    }
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
 }
-
-void SetBoxText(QLineEdit* box, const std::string& text) {
-    if (box->text() != Text(text)) {
-        box->setText(Text(text));
-    }
+std::string Std(const QString& text) {
+    return text.toStdString();
 }
 
 } // namespace
@@ -80,9 +71,19 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(2);
     column->addWidget(BuildMainPanel());
-    AddPanel(DesignDialog::Panel::Additional, "Дополнительные параметры", BuildAdditionalPanel());
+    factors_ = new DesignFactorsPanel(dialog_, showing_, this);
+    connect(factors_, &DesignFactorsPanel::serviceClassHelpRequested, this,
+            &DesignWindow::serviceClassHelpRequested);
+    connect(factors_, &DesignFactorsPanel::responsibilityClassHelpRequested, this,
+            &DesignWindow::responsibilityClassHelpRequested);
+    connect(factors_, &DesignFactorsPanel::useClassHelpRequested, this,
+            &DesignWindow::useClassHelpRequested);
+    connect(factors_, &DesignFactorsPanel::consequenceClassHelpRequested, this,
+            &DesignWindow::consequenceClassHelpRequested);
+    AddPanel(DesignDialog::Panel::Additional, "Дополнительные параметры", factors_);
     AddPanel(DesignDialog::Panel::Temperature, "Температура эксплуатации", BuildTemperaturePanel());
-    AddPanel(DesignDialog::Panel::Deflection, "К расчету прогибов", BuildDeflectionPanel());
+    deflection_ = new DesignDeflectionPanel(dialog_, showing_);
+    AddPanel(DesignDialog::Panel::Deflection, "К расчету прогибов", deflection_);
     AddPanel(DesignDialog::Panel::Stability, "К расчету устойчивости из плоскости",
              BuildStabilityPanel());
     arrangement_ = new ArrangementPanel(
@@ -106,14 +107,8 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
             [this] { Guarded([this] { dialog_.OnSelect(); }); });
     connect(close_, &QPushButton::clicked, this, [this] { dialog_.OnClose(); });
 
-    resultsPanel_ = new QWidget(this);
-    resultsPanel_->setAutoFillBackground(true);
-    results_ = new QTextEdit(resultsPanel_);
-    results_->setReadOnly(true);
-    shares_ = new UtilisationColumn(results_, resultsPanel_);
-    report_ = new QPushButton(QStringLiteral("Отчет"), resultsPanel_);
-    report_->setAutoDefault(false);
-    connect(report_, &QPushButton::clicked, this,
+    resultsPanel_ = new DesignResultsPanel(dialog_, this);
+    connect(resultsPanel_->ReportButton(), &QPushButton::clicked, this,
             [this] { Guarded([this] { dialog_.OnReport(); }); });
 
     selectionPanel_ = new QWidget(this);
@@ -127,6 +122,177 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
 
 DesignWindow::~DesignWindow() {
     dialog_.AttachView(nullptr);
+}
+
+QWidget* DesignWindow::BuildMainPanel() {
+    auto* box = new QGroupBox(QStringLiteral("Основные параметры"));
+    auto* grid = new QGridLayout(box);
+    cbNorms_ = new QComboBox;
+    cbNorms_->setObjectName(QStringLiteral("cbNorms"));
+    SetListItems(cbNorms_, DesignDialog::NormsItems());
+    lbType_ = new QLabel;
+    cbType_ = new QComboBox;
+    cbWidth_ = new QComboBox;
+    cbWidth_->setEditable(true);
+    cbHeight_ = new QComboBox;
+    cbHeight_->setEditable(true);
+    edWidthCount_ = new QLineEdit;
+    imOK_ = new QLabel(QStringLiteral("✔"));
+    imOK_->setToolTip(QStringLiteral("Сечение есть в сортаменте"));
+    imOK_->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
+    imWarning_ = new QLabel(QStringLiteral("!"));
+    imWarning_->setToolTip(QStringLiteral("Сечения нет в сортаменте"));
+    imWarning_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    grid->addWidget(new QLabel(QStringLiteral("Нормы")), 0, 0);
+    grid->addWidget(cbNorms_, 0, 1, 1, 3);
+    grid->addWidget(lbType_, 1, 0, 1, 4);
+    grid->addWidget(cbType_, 2, 0, 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Ширина, b, мм")), 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Высота, h, мм")), 3, 2);
+    grid->addWidget(cbWidth_, 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("х")), 4, 1);
+    grid->addWidget(cbHeight_, 4, 2);
+    auto* indicator = new QWidget;
+    auto* indicatorLayout = new QVBoxLayout(indicator);
+    indicatorLayout->setContentsMargins(0, 0, 0, 0);
+    indicatorLayout->addWidget(imOK_);
+    indicatorLayout->addWidget(imWarning_);
+    grid->addWidget(indicator, 4, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Количество элементов")), 5, 0, 1, 2);
+    grid->addWidget(edWidthCount_, 5, 2);
+
+    for (QLineEdit* edit : {cbWidth_->lineEdit(), cbHeight_->lineEdit(), edWidthCount_}) {
+        SetNumberKind(edit, NumberKind::Integer);
+        edit->installEventFilter(this);
+    }
+    // An editable list keeps the focus itself and hands the keys to its line directly, past the
+    // line's filter: the list is filtered too.
+    cbWidth_->installEventFilter(this);
+    cbHeight_->installEventFilter(this);
+    connect(cbNorms_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_) {
+            Guarded([this, index] { dialog_.cbNormsChange(index); });
+        }
+    });
+    connect(cbType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_) {
+            Guarded([this, index] { dialog_.cbTypeChange(index); });
+        }
+    });
+    connect(cbWidth_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!showing_) {
+            Guarded([this, text] { dialog_.cbWidthChange(Std(text)); });
+        }
+    });
+    connect(cbHeight_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!showing_) {
+            Guarded([this, text] { dialog_.cbHeightChange(Std(text)); });
+        }
+    });
+    connect(edWidthCount_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_) {
+            Guarded([this, text] { dialog_.edWidthCountChange(Std(text)); });
+        }
+    });
+    return box;
+}
+
+QWidget* DesignWindow::BuildTemperaturePanel() {
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    rbTemp35_ = new QRadioButton(QStringLiteral("до 35 °С"));
+    rbTemp35_50_ = new QRadioButton(QStringLiteral("от 35 до 50 °С"));
+    rbTemp50_ = new QRadioButton(QStringLiteral("от 50 °С"));
+    edTemp_ = new QLineEdit;
+    SetNumberKind(edTemp_, NumberKind::Real);
+    edTemp_->installEventFilter(this);
+    auto* group = new QButtonGroup(content);
+    group->addButton(rbTemp35_);
+    group->addButton(rbTemp35_50_);
+    group->addButton(rbTemp50_);
+    grid->addWidget(rbTemp35_, 0, 0);
+    grid->addWidget(rbTemp35_50_, 1, 0);
+    grid->addWidget(edTemp_, 1, 1);
+    grid->addWidget(rbTemp50_, 2, 0);
+    const auto choose = [this](QRadioButton* button, TTemperatureMode mode) {
+        connect(button, &QRadioButton::toggled, this, [this, mode](bool checked) {
+            if (checked && !showing_) {
+                Guarded([this, mode] { dialog_.TemperatureModeClick(mode); });
+            }
+        });
+    };
+    choose(rbTemp35_, TTemperatureMode::UpTo35);
+    choose(rbTemp35_50_, TTemperatureMode::From35To50);
+    choose(rbTemp50_, TTemperatureMode::From50);
+    connect(edTemp_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_) {
+            Guarded([this, text] { dialog_.edTempChange(Std(text)); });
+        }
+    });
+    return content;
+}
+
+QWidget* DesignWindow::BuildStabilityPanel() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    const auto labelled = [&](const char* caption, NumberKind kind) {
+        QLabel* label = WrappedLabel(QString::fromUtf8(caption));
+        auto* edit = new QLineEdit;
+        SetNumberKind(edit, kind);
+        edit->installEventFilter(this);
+        column->addWidget(label);
+        column->addWidget(edit);
+        return std::pair{label, edit};
+    };
+    edLP_ = labelled("Расстояние между точками раскрепления сжатой кромки, lp, м", NumberKind::Real)
+                .second;
+    edKf_ = labelled("Коэффициент формы эпюры на участке lp, kф", NumberKind::Real).second;
+    edMmax_ = labelled("Максимальный момент на участке lp, кг*м", NumberKind::Real).second;
+    cbRast_ = new QCheckBox;
+    column->addWidget(CheckWithCaption(
+        cbRast_, QStringLiteral("Есть подкрепление растянутой кромки на участке lp")));
+    std::tie(lbRastCount_, edRastCount_) =
+        labelled("Число подкрепленных точек растянутой кромки на участке lp", NumberKind::Integer);
+
+    const auto forward = [this](QLineEdit* edit, void (DesignDialog::*change)(const std::string&)) {
+        connect(edit, &QLineEdit::textChanged, this, [this, change](const QString& text) {
+            if (!showing_) {
+                (dialog_.*change)(Std(text));
+            }
+        });
+    };
+    forward(edLP_, &DesignDialog::edLPChange);
+    forward(edKf_, &DesignDialog::edKfChange);
+    forward(edMmax_, &DesignDialog::edMmaxChange);
+    forward(edRastCount_, &DesignDialog::edRastCountChange);
+    connect(cbRast_, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!showing_) {
+            dialog_.cbRastClick(checked);
+        }
+    });
+    return content;
+}
+
+void DesignWindow::AddPanel(DesignDialog::Panel panel, const char* caption, QWidget* content) {
+    const auto index = static_cast<size_t>(panel);
+    auto* header = new QToolButton;
+    header->setText(QString::fromUtf8(caption));
+    header->setCheckable(true);
+    header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(header, &QToolButton::clicked, this, [this, panel](bool checked) {
+        if (checked) {
+            dialog_.ExpandPanel(panel);
+        } else {
+            dialog_.CollapsePanel(panel);
+        }
+    });
+    headers_[index] = header;
+    contents_[index] = content;
+    auto* column = static_cast<QVBoxLayout*>(panels_->layout());
+    column->addWidget(header);
+    column->addWidget(content);
 }
 
 bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
@@ -145,7 +311,7 @@ bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
         const bool shortcut = key->modifiers() & Qt::ControlModifier;
         if (!text.isEmpty() && !shortcut && key->key() != Qt::Key_Delete &&
             key->key() != Qt::Key_Tab) {
-            const auto kind = static_cast<NumberKind>(box->property(kNumberKind).toInt());
+            const NumberKind kind = NumberKindOf(box);
             NumericBox numeric{Std(box->text()), static_cast<size_t>(box->cursorPosition())};
             if (FilterNumericKey(numeric, text.at(0).unicode(), MinusSign::Refused, kind)) {
                 return false;
@@ -170,31 +336,30 @@ void DesignWindow::Refresh() {
 }
 
 void DesignWindow::ShowLists() {
-    SetListItems(cbType_, dialog_.Materials);
+    SetListItems(cbType_, dialog_.TypeItems());
     SetListItems(cbWidth_, dialog_.Widths);
     SetListItems(cbHeight_, dialog_.Heights);
 }
 
 void DesignWindow::ShowFields() {
     const DesignSettings& s = dialog_.Settings;
-    cbType_->setCurrentIndex(s.TypeIndex);
+    cbNorms_->setCurrentIndex(DesignDialog::NormsIndex(s.Norms));
+    lbType_->setText(dialog_.CurrentRules() ? QStringLiteral("Класс LVL")
+                                            : QStringLiteral("Тип материала"));
+    cbType_->setCurrentIndex(dialog_.TypeChoice());
     SetEditText(cbWidth_, s.Width);
     SetEditText(cbHeight_, s.Height);
     SetBoxText(edWidthCount_, s.WidthCount);
     imOK_->setVisible(dialog_.SizeInCatalogue);
     imWarning_->setVisible(!dialog_.SizeInCatalogue);
 
-    cbClassResp_->setCurrentIndex(s.ClassRespIndex);
-    cbClassExp_->setCurrentIndex(s.ClassExpIndex);
-    cbAntipiren_->setChecked(s.Antipiren);
+    factors_->Show();
     rbTemp35_->setChecked(s.TemperatureMode == TTemperatureMode::UpTo35);
     rbTemp35_50_->setChecked(s.TemperatureMode == TTemperatureMode::From35To50);
     rbTemp50_->setChecked(s.TemperatureMode == TTemperatureMode::From50);
     SetBoxText(edTemp_, s.Temp);
     edTemp_->setEnabled(dialog_.TemperatureEnabled());
-    cbDeflection_->setCurrentIndex(s.DeflectionIndex);
-    rbDlitelnie_->setChecked(s.Loads == DeflectionLoads::LongTerm);
-    rbKratkovremennie_->setChecked(s.Loads == DeflectionLoads::ShortTerm);
+    deflection_->Show();
     SetBoxText(edLP_, s.LP);
     SetBoxText(edKf_, s.Kf);
     SetBoxText(edMmax_, s.Mmax);
@@ -221,33 +386,7 @@ void DesignWindow::ShowResults() {
     resultsPanel_->setGeometry(kSidePanelLeft, kMargin,
                                DesignDialog::ResultsWidth - kSidePanelLeft - kMargin,
                                kDialogHeight - 2 * kMargin);
-    results_->setGeometry(kMargin, kMargin,
-                          resultsPanel_->width() - 2 * kMargin - kShareColumnWidth,
-                          resultsPanel_->height() - 52);
-    shares_->setGeometry(results_->geometry().right() + 1, kMargin, kShareColumnWidth,
-                         results_->height());
-    report_->setGeometry(resultsPanel_->width() - 104, resultsPanel_->height() - 36, 96, 28);
-    const TPanelColour& colour = dialog_.ResultsColour;
-    QPalette palette = resultsPanel_->palette();
-    palette.setColor(QPalette::Window, QColor(colour.Red, colour.Green, colour.Blue));
-    resultsPanel_->setPalette(palette);
-
-    results_->clear();
-    for (const TResultLine& line : dialog_.ResultLines) {
-        QTextCharFormat format;
-        format.setForeground(ResultLineColour(line.Style));
-        const bool heading =
-            line.Style == TResultStyle::SpanHeading || line.Style == TResultStyle::HoleHeading;
-        format.setFontWeight(heading ? QFont::Bold : QFont::Normal);
-        format.setFontUnderline(line.Style == TResultStyle::SpanHeading);
-        QTextCursor cursor = results_->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        if (!results_->document()->isEmpty()) {
-            cursor.insertBlock();
-        }
-        cursor.insertText(Text(line.Text), format);
-    }
-    shares_->ShowShares(dialog_.ResultLines);
+    resultsPanel_->Show();
 }
 
 // A dialog widened near the screen's right edge moves left so that all of it stays in sight.
@@ -306,21 +445,22 @@ void DesignWindow::ScrollPanelsToTop() {
 }
 
 QWidget* DesignWindow::Control(const std::string& controlName) const {
+    if (QWidget* control = factors_->Control(controlName)) {
+        return control;
+    }
+    if (QWidget* control = deflection_->Control(controlName)) {
+        return control;
+    }
     const std::pair<const char*, QWidget*> controls[] = {
+        {"cbNorms", cbNorms_},
         {"cbType", cbType_},
         {"cbWidth", cbWidth_},
         {"cbHeight", cbHeight_},
         {"edWidthCount", edWidthCount_},
-        {"cbClassResp", cbClassResp_},
-        {"cbClassExp", cbClassExp_},
-        {"cbAntipiren", cbAntipiren_},
         {"rbTemp35", rbTemp35_},
         {"rbTemp35_50", rbTemp35_50_},
         {"rbTemp50", rbTemp50_},
         {"edTemp", edTemp_},
-        {"cbDeflection", cbDeflection_},
-        {"rbDlitelnie", rbDlitelnie_},
-        {"rbKratkovremennie", rbKratkovremennie_},
         {"edLP", edLP_},
         {"edKf", edKf_},
         {"edMmax", edMmax_},
@@ -333,6 +473,22 @@ QWidget* DesignWindow::Control(const std::string& controlName) const {
         }
     }
     return nullptr;
+}
+
+QTextEdit* DesignWindow::ResultsBox() const {
+    return resultsPanel_->ResultsBox();
+}
+
+UtilisationColumn* DesignWindow::Shares() const {
+    return resultsPanel_->Shares();
+}
+
+QWidget* DesignWindow::ResultsPanel() const {
+    return resultsPanel_;
+}
+
+QPushButton* DesignWindow::ReportButton() const {
+    return resultsPanel_->ReportButton();
 }
 
 QToolButton* DesignWindow::PanelHeader(DesignDialog::Panel panel) const {

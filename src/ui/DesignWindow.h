@@ -1,7 +1,8 @@
 // The design dialog "Расчет": a view of DesignDialog. The input area (330 pixels) holds the
-// warning, the always open main panel and four collapsible panels in a scrolling group, and the
-// buttons "Расчет", "Подбор", "Закрыть"; right of it lie the results panel (coloured verdict
-// lines and "Отчет") and the selection panel (the chart). The model decides the width, which
+// warning, the always open main panel (the rules first) and the collapsible panels in a
+// scrolling group, and the buttons "Расчет", "Подбор", "Закрыть"; right of it lie the results
+// panel (the rules and factors taken, coloured verdict lines and "Отчет") and the selection
+// panel (the chart). The model decides the width, which
 // panel is open and shown, and what is enabled; the window only shows it and forwards edits.
 #pragma once
 
@@ -27,11 +28,11 @@ class QToolButton;
 class QWidget;
 
 namespace balka {
+
 class ArrangementPanel;
-}
-
-namespace balka {
-
+class DesignDeflectionPanel;
+class DesignFactorsPanel;
+class DesignResultsPanel;
 class UtilisationColumn;
 
 class DesignWindow : public QDialog, public DesignDialogView {
@@ -50,19 +51,22 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QWidget* Control(const std::string& controlName) const;
     QPushButton* CalculateButton() const { return calculate_; }
     QPushButton* SelectButton() const { return select_; }
-    QPushButton* ReportButton() const { return report_; }
-    QTextEdit* ResultsBox() const { return results_; }
-    UtilisationColumn* Shares() const { return shares_; }
-    QWidget* ResultsPanel() const { return resultsPanel_; }
+    QPushButton* ReportButton() const;
+    QTextEdit* ResultsBox() const;
+    UtilisationColumn* Shares() const;
+    QWidget* ResultsPanel() const;
     SelectionChartView* SelectionChart() const { return chart_; }
     QToolButton* PanelHeader(DesignDialog::Panel panel) const;
     QLabel* IndicatorOk() const { return imOK_; }
     QLabel* IndicatorWarning() const { return imWarning_; }
 
   signals:
-    // The " ?" buttons beside the class lists.
+    // The " ?" buttons beside the class lists: the former rules' service and responsibility
+    // classes, the current rules' service classes and consequence classes.
     void serviceClassHelpRequested();
     void responsibilityClassHelpRequested();
+    void useClassHelpRequested();
+    void consequenceClassHelpRequested();
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -70,9 +74,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
   private:
     void Guarded(const std::function<void()>& action);
     QWidget* BuildMainPanel();
-    QWidget* BuildAdditionalPanel();
     QWidget* BuildTemperaturePanel();
-    QWidget* BuildDeflectionPanel();
     QWidget* BuildStabilityPanel();
     void AddPanel(DesignDialog::Panel panel, const char* caption, QWidget* content);
     void ShowLists();
@@ -92,22 +94,20 @@ class DesignWindow : public QDialog, public DesignDialogView {
     std::array<QToolButton*, DesignDialog::PanelCount> headers_{};
     std::array<QWidget*, DesignDialog::PanelCount> contents_{};
 
+    QComboBox* cbNorms_ = nullptr;
+    QLabel* lbType_ = nullptr;
     QComboBox* cbType_ = nullptr;
     QComboBox* cbWidth_ = nullptr;
     QComboBox* cbHeight_ = nullptr;
     QLineEdit* edWidthCount_ = nullptr;
     QLabel* imOK_ = nullptr;
     QLabel* imWarning_ = nullptr;
-    QComboBox* cbClassResp_ = nullptr;
-    QComboBox* cbClassExp_ = nullptr;
-    QCheckBox* cbAntipiren_ = nullptr;
+    DesignFactorsPanel* factors_ = nullptr;
     QRadioButton* rbTemp35_ = nullptr;
     QRadioButton* rbTemp35_50_ = nullptr;
     QRadioButton* rbTemp50_ = nullptr;
     QLineEdit* edTemp_ = nullptr;
-    QComboBox* cbDeflection_ = nullptr;
-    QRadioButton* rbDlitelnie_ = nullptr;
-    QRadioButton* rbKratkovremennie_ = nullptr;
+    DesignDeflectionPanel* deflection_ = nullptr;
     QLineEdit* edLP_ = nullptr;
     QLineEdit* edKf_ = nullptr;
     QLineEdit* edMmax_ = nullptr;
@@ -119,10 +119,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QPushButton* calculate_ = nullptr;
     QPushButton* select_ = nullptr;
     QPushButton* close_ = nullptr;
-    QWidget* resultsPanel_ = nullptr;
-    QTextEdit* results_ = nullptr;
-    UtilisationColumn* shares_ = nullptr;
-    QPushButton* report_ = nullptr;
+    DesignResultsPanel* resultsPanel_ = nullptr;
     QWidget* selectionPanel_ = nullptr;
     SelectionChartView* chart_ = nullptr;
 };

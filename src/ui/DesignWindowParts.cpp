@@ -1,20 +1,29 @@
 #include "ui/DesignWindowParts.h"
 
+#include "editors/DesignDialog.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 
-namespace balka::design_window {
+namespace balka {
+
+namespace {
+
+constexpr int kMargin = 8;
+// What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
+// most.
+constexpr int kGroupReserve = 60;
+const char* const kNumberKind = "balkaNumberKind";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string Std(const QString& text) {
-    return text.toStdString();
-}
+} // namespace
 
 void SetListItems(QComboBox* box, const std::vector<std::string>& items) {
     QStringList texts;
@@ -28,6 +37,21 @@ void SetListItems(QComboBox* box, const std::vector<std::string>& items) {
     if (current != texts) {
         box->clear();
         box->addItems(texts);
+    }
+}
+
+void SetEditText(QComboBox* box, const std::string& text) {
+    const QString value = Text(text);
+    if (box->currentText() != value) {
+        const int index = box->findText(value);
+        box->setCurrentIndex(index);
+        box->setEditText(value);
+    }
+}
+
+void SetBoxText(QLineEdit* box, const std::string& text) {
+    if (box->text() != Text(text)) {
+        box->setText(Text(text));
     }
 }
 
@@ -50,4 +74,12 @@ QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption) {
     return row;
 }
 
-} // namespace balka::design_window
+void SetNumberKind(QLineEdit* box, NumberKind kind) {
+    box->setProperty(kNumberKind, static_cast<int>(kind));
+}
+
+NumberKind NumberKindOf(const QLineEdit* box) {
+    return static_cast<NumberKind>(box->property(kNumberKind).toInt());
+}
+
+} // namespace balka

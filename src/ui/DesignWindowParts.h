@@ -1,9 +1,9 @@
-// What the design window's two files share: the input area's margin, the property that tells a
-// numeric box's key filter, the conversions of texts, the filling of a list, and the captions
-// that wrap within the input area.
+// The small pieces the design dialog's panels are built from: list and box texts set only when
+// they differ (so that showing the model's values is no edit), wrapped captions sized for the
+// dialog's input width, and the key filter kind a numeric box carries for the window's filter.
 #pragma once
 
-#include "editors/DesignDialog.h"
+#include "model/NumericKeyFilter.h"
 
 #include <QString>
 
@@ -13,30 +13,24 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
-namespace balka::design_window {
+namespace balka {
 
-inline constexpr int kMargin = 8;
-// What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
-// most.
-inline constexpr int kGroupReserve = 60;
-// Which key filter a numeric box takes (a NumberKind).
-inline constexpr char kNumberKind[] = "balkaNumberKind";
-
-QString Text(const std::string& text);
-std::string Std(const QString& text);
-
-// The list's items, replaced only when they differ, so a chosen item stays chosen.
 void SetListItems(QComboBox* box, const std::vector<std::string>& items);
+// An editable list's text, with the list's own item chosen when the text names one.
+void SetEditText(QComboBox* box, const std::string& text);
+void SetBoxText(QLineEdit* box, const std::string& text);
 
-// A wrapped caption; its height is fixed because a word-wrapped label inside the scrolling group
-// would otherwise be squeezed over its neighbours. It is as tall as its lines are at a width
-// below any the label gets (the group's, less its scroll bar, frames and margins, and `beside`
-// for what stands left of it), so no line is ever cut.
+// A wrapped caption of fixed height, as tall as its lines are at a width below any the label
+// gets in the dialog's scrolling group, less `beside` for what stands left or right of it.
 QLabel* WrappedLabel(const QString& text, int beside = 0);
-
 // A check box or radio button whose long caption wraps beside it.
 QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption);
 
-} // namespace balka::design_window
+// Which key filter a numeric box takes; the window's event filter reads it.
+void SetNumberKind(QLineEdit* box, NumberKind kind);
+NumberKind NumberKindOf(const QLineEdit* box);
+
+} // namespace balka

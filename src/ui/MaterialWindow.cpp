@@ -1,5 +1,7 @@
 #include "ui/MaterialWindow.h"
 
+#include "ui/LvlClassTable.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -102,8 +104,14 @@ MaterialWindow::MaterialWindow(MaterialEditor& editor, QWidget* parent)
         width = std::max(width, textWidth + 20);
         y += 16;
     }
+    // The current rules' LVL classes stand beside the editable table, read-only.
+    auto* classes = new LvlClassTable(this);
+    classes->adjustSize();
+    const int left = width;
+    classes->move(left, 2);
+    width = left + classes->width() + 8;
     setFixedSize(width, 250);
-    table_->move((width - table_->width()) / 2, 8);
+    table_->move((left - table_->width()) / 2, 8);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry((width - 75) / 2, 216, 75, 25);
     ok->setAutoDefault(false);

@@ -1,7 +1,8 @@
 // The material characteristics window: a view of MaterialEditor. The table shows the model's
 // cells (row 0 as the header), value cells are edited in place after a double-click with the
 // model's key filter, and the typed text goes to the model, which decides; the cell then shows
-// the model's text again. "OK" hides the window; the window is never destroyed by closing.
+// the model's text again. Beside it stand the current rules' LVL classes with their built-in
+// values, read-only. "OK" hides the window; the window is never destroyed by closing.
 #pragma once
 
 #include "model/EditorView.h"

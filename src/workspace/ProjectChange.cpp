@@ -21,7 +21,7 @@ std::string TableChange(const TextTable& before, int32_t beforeCount, const Text
 
 // The one text box of the design dialog that differs, or empty.
 std::string SingleTextField(const DesignSettings& a, const DesignSettings& b) {
-    const std::array<std::pair<const char*, bool>, 8> fields = {{
+    const std::array<std::pair<const char*, bool>, 9> fields = {{
         {"edWidthCount", a.WidthCount != b.WidthCount},
         {"cbWidth", a.Width != b.Width},
         {"cbHeight", a.Height != b.Height},
@@ -30,6 +30,7 @@ std::string SingleTextField(const DesignSettings& a, const DesignSettings& b) {
         {"edMmax", a.Mmax != b.Mmax},
         {"edKf", a.Kf != b.Kf},
         {"edRastCount", a.RastCount != b.RastCount},
+        {"edServiceLife", a.ServiceLife != b.ServiceLife},
     }};
     std::string changed;
     for (const auto& [name, differs] : fields) {
@@ -49,6 +50,7 @@ std::string SingleTextField(const DesignSettings& a, const DesignSettings& b) {
     withText.Mmax = a.Mmax;
     withText.Kf = a.Kf;
     withText.RastCount = a.RastCount;
+    withText.ServiceLife = a.ServiceLife;
     return withText == a ? changed : std::string();
 }
 

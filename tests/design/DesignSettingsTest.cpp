@@ -35,6 +35,12 @@ DesignSettings ChangedSettings() {
     s.Rast = true;
     s.RastCount = "4";
     s.Patterning = false;
+    s.Norms = TDesignNorms::Former;
+    s.StrengthClassIndex = 2;
+    s.LoadModeIndex = 1;
+    s.UseClassIndex = 4;
+    s.ServiceLife = "75";
+    s.TallRoom = true;
     return s;
 }
 
@@ -62,7 +68,31 @@ TEST_F(DesignSettingsTest, WritesEveryKeyInOrder) {
                                 "Коэффициент формы эпюры на участке Lp=1,13\r\n"
                                 "Подкрепление растянутой зоны=1\r\n"
                                 "Количество точек подкрепления растянутой зоны на участке Lp=4\r\n"
-                                "Невыгодное загружение=0\r\n"));
+                                "Невыгодное загружение=0\r\n"
+                                "Нормы=0\r\n"
+                                "Класс LVL=2\r\n"
+                                "Режим нагружения=1\r\n"
+                                "Класс условий эксплуатации=4\r\n"
+                                "Срок службы, лет=75\r\n"
+                                "Высота помещения более 6 м=1\r\n"));
+}
+
+// A project of the former rules whose other keys of the current rules stand at what a file
+// without them reads is written as earlier versions wrote it, and reads back the same.
+TEST_F(DesignSettingsTest, FormerRulesAtTheFileDefaultsWriteNoKeysOfTheCurrentRules) {
+    DesignSettings written;
+    written.Norms = TDesignNorms::Former;
+    Profile profile;
+    WriteDesignSettings(profile, written);
+    const std::string text = DecodeFileText(profile.ToFileBytes());
+    EXPECT_TRUE(text.ends_with("Невыгодное загружение=1\r\n")) << text;
+    EXPECT_EQ(text.find("Нормы"), std::string::npos);
+    EXPECT_EQ(ReadDesignSettings(Profile::FromFileBytes(profile.ToFileBytes())), written);
+    written.ServiceLife = "60";
+    Profile changed;
+    WriteDesignSettings(changed, written);
+    EXPECT_NE(DecodeFileText(changed.ToFileBytes()).find("Нормы=0\r\n"), std::string::npos);
+    EXPECT_EQ(ReadDesignSettings(Profile::FromFileBytes(changed.ToFileBytes())), written);
 }
 
 TEST_F(DesignSettingsTest, EveryFieldComesBack) {
@@ -105,8 +135,26 @@ TEST_F(DesignSettingsTest, MissingKeysReadAsTheFileDefaults) {
     expected.RastCount = "";
     // A file without the key keeps its all-loaded numbers; a new project takes it on.
     expected.Patterning = false;
+    // A file without the key keeps the former rules; a new project takes the current ones,
+    // with the deflection limit of their table.
+    expected.Norms = TDesignNorms::Former;
     EXPECT_EQ(read, expected);
     EXPECT_TRUE(DesignSettings{}.Patterning);
+    EXPECT_EQ(DesignSettings{}.Norms, TDesignNorms::Sp64);
+    EXPECT_EQ(DesignSettings{}.DeflectionIndex, 9);
+}
+
+TEST_F(DesignSettingsTest, KeysOfTheCurrentRulesMayBeMissingButNotWrong) {
+    Profile profile;
+    WriteDesignSettings(profile, ChangedSettings());
+    profile.WriteString("Расчет", "Нормы", "5");
+    profile.WriteString("Расчет", "Класс условий эксплуатации", "6");
+    profile.WriteString("Расчет", "Режим нагружения", "В");
+    EXPECT_EQ(DesignSettingsGaps(profile),
+              (std::vector<std::string>{"[Расчет] Нормы = 5",
+                                        "[Расчет] Режим нагружения = В",
+                                        "[Расчет] Класс условий эксплуатации = 6"}));
+    EXPECT_EQ(ReadDesignSettings(profile).Norms, TDesignNorms::Former);
 }
 
 TEST_F(DesignSettingsTest, ListsWhatACompleteSectionHasAndThisOneLacks) {

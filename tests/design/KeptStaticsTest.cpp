@@ -5,6 +5,7 @@
 #include "design/DesignCalculation.h"
 
 #include "model/Numbers.h"
+#include "refdata/LvlClasses.h"
 #include "statics/DesignStatics.h"
 #include "statics/Statics.h"
 #include "statics/StaticsTestBeam.h"
@@ -149,6 +150,33 @@ TEST_P(KeptStaticsTest, OtherDeflectionLoadsAreComputedAfresh) {
     ExpectSameDesign(second, Designed(fresh, longTerm));
     TBeam freshShort = Beam(GetParam());
     ExpectSameDesign(third, Designed(freshShort, Section(100, 300)));
+}
+
+// Under the current rules the exact deflection's statics depend on the section through its shear
+// flexibility: another height computes them again, the same height reads them, and either way the
+// numbers are those of a first design; the former rules then read none of them.
+TDesignInput CurrentRules(int32_t width, int32_t height) {
+    TDesignInput input = Section(width, height);
+    input.Norms = TDesignNorms::Sp64;
+    input.Material = LvlClassAt(0).Values;
+    return input;
+}
+
+TEST_P(KeptStaticsTest, TheExactDeflectionOfAnotherHeightIsComputedAfresh) {
+    TBeam beam = Beam(GetParam());
+    Designed(beam, CurrentRules(100, 300));
+    const TBeamCalc deeper = Designed(beam, CurrentRules(75, 450));
+    const TBeamCalc wider = Designed(beam, CurrentRules(100, 450));
+    const TBeamCalc former = Designed(beam, Section(75, 450));
+    TBeam fresh = Beam(GetParam());
+    ExpectSameDesign(deeper, Designed(fresh, CurrentRules(75, 450)));
+    TBeam freshWider = Beam(GetParam());
+    ExpectSameDesign(wider, Designed(freshWider, CurrentRules(100, 450)));
+    TBeam freshFormer = Beam(GetParam());
+    ExpectSameDesign(former, Designed(freshFormer, Section(75, 450)));
+    for (const TSpanCalc& spanCalc : deeper.SpanCalcs) {
+        EXPECT_GT(spanCalc.Deflection, 0.0f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, KeptStaticsTest, ::testing::Values(false, true),

@@ -61,8 +61,12 @@ class DesignDialogTest : public ::testing::Test {
         dialog.AttachView(&dialogView);
     }
 
-    // One hinged span of 6 m under 200 kg/m on the whole span (γf 1, Kd 1).
+    // One hinged span of 6 m under 200 kg/m on the whole span (γf 1, Kd 1), designed to the
+    // former rules and their L/200, whose numbers these tests were written with (the current
+    // rules have tests of their own).
     void EnterSingleSpanBeam() {
+        dialog.Settings.Norms = TDesignNorms::Former;
+        dialog.Settings.DeflectionIndex = 2;
         AppendSpan(workspace, "6");
         AppendLoad(workspace, {"1", "2", "200", "1", "1", " ", " "});
         workspace.Recalculate();
@@ -87,7 +91,10 @@ TEST_F(DesignDialogTest, ListsComeFromTheReferenceTablesWithTheDefaults) {
     EXPECT_EQ(s.WidthCount, "1");
     EXPECT_EQ(DesignDialog::ClassItems()[static_cast<size_t>(s.ClassRespIndex)], "2");
     EXPECT_EQ(DesignDialog::ClassItems()[static_cast<size_t>(s.ClassExpIndex)], "1");
-    EXPECT_EQ(DesignDialog::DeflectionItems()[static_cast<size_t>(s.DeflectionIndex)], "L/200");
+    // A new project is designed to the current rules with the deflection limit of their table.
+    EXPECT_EQ(DesignDialog::DeflectionItems()[static_cast<size_t>(s.DeflectionIndex)],
+              "по СП 20 (табл. Д.1)");
+    EXPECT_EQ(s.Norms, TDesignNorms::Sp64);
     EXPECT_EQ(s.TemperatureMode, TTemperatureMode::UpTo35);
     EXPECT_EQ(s.Temp, "40");
     EXPECT_EQ(s.Loads, DeflectionLoads::ShortTerm);
@@ -137,8 +144,10 @@ void PrintTo(const RefusalCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
+// The former rules, which read the material table these tests were written with.
 DesignSettings Valid() {
     DesignSettings s;
+    s.Norms = TDesignNorms::Former;
     s.Width = "45";
     s.Height = "300";
     return s;
@@ -342,12 +351,13 @@ TEST_F(DesignDialogTest, IndexesFromAFileOutsideTheirListsTakeTheDefaults) {
     s.TypeIndex = 7;
     s.ClassRespIndex = -1;
     s.ClassExpIndex = 3;
-    s.DeflectionIndex = 9;
+    s.DeflectionIndex = 10;
     dialog.SetSettings(s);
     EXPECT_EQ(dialog.Settings.TypeIndex, 0);
     EXPECT_EQ(dialog.Settings.ClassRespIndex, 1);
     EXPECT_EQ(dialog.Settings.ClassExpIndex, 0);
-    EXPECT_EQ(dialog.Settings.DeflectionIndex, 2);
+    // The list's last item, the limit of the table, is the default now.
+    EXPECT_EQ(dialog.Settings.DeflectionIndex, DesignDialog::TableDeflectionIndex);
 }
 
 TEST_F(DesignDialogTest, OneExtraPanelIsOpenAtATime) {

@@ -2,7 +2,8 @@
 // accepted change recalculates the beam with the section's EI, a fixed end refuses both, values
 // out of range are put back, the yields follow their supports when a span goes, and a beam that
 // yields is not calculated without a section. The installed material file: grade A has
-// E = 14000 MPa; the default section 45 x 200 mm has I = 4,5 * 20^3 / 12 = 3000 cm4.
+// E = 14000 MPa; the default section 45 x 200 mm has I = 4,5 * 20^3 / 12 = 3000 cm4. Under the
+// current rules EI takes E^II of the class and the load mode.
 #include "editors/ReactionsDialog.h"
 
 #include "model/ConversionError.h"
@@ -38,6 +39,8 @@ class SupportYieldsTest : public ::testing::Test {
         std::ofstream(resource / "sortament.txt", std::ios::binary)
             << "2(45,75)\r\n3(200,300,400)\r\n111\r\n111\r\n";
         workspace.LoadReferenceData();
+        // The material file's modulus is the former rules'; the current ones have their own test.
+        workspace.Design.Settings.Norms = TDesignNorms::Former;
         reactions.AttachView(&reactionsView);
     }
 
@@ -251,6 +254,22 @@ TEST_F(SupportYieldsTest, ANewSectionRecalculatesOnlyAYieldingBeam) {
     EXPECT_EQ(Recalculations(), 1);
     workspace.Design.edWidthCountChange("2");
     EXPECT_EQ(Recalculations(), 2);
+}
+
+// Under the current rules EI takes E^II = E_ср mдл,E mв mт mсс: LVL 1/К45, 12000 MPa, in mode В
+// 0,9, so 10800 MPa x 3000 cm4; mode Д (mдл,E = 1) gives another EI and recalculates the beam.
+TEST_F(SupportYieldsTest, UnderTheCurrentRulesTheLoadModeGivesAnotherStiffness) {
+    workspace.Design.Settings.Norms = TDesignNorms::Sp64;
+    workspace.Design.Settings.StrengthClassIndex = 0;
+    workspace.Design.Settings.LoadModeIndex = 0;
+    EnterBeam({"6", "6"});
+    Edit(Stiffness, 2, "150");
+    EXPECT_FLOAT_EQ(workspace.Beam.BendingStiffness, 10800.0f * 3000.0f * 0.001f);
+
+    view.Calls.clear();
+    workspace.Design.cbLoadModeChange(2);
+    EXPECT_EQ(Recalculations(), 1);
+    EXPECT_FLOAT_EQ(workspace.Beam.BendingStiffness, 12000.0f * 3000.0f * 0.001f);
 }
 
 } // namespace

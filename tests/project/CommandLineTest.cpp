@@ -537,9 +537,12 @@ TEST_F(CommandLineTest, JsonHoldsTheDesign) {
     const nlohmann::json json = nlohmann::json::parse(run.Out);
     EXPECT_FALSE(json.contains("selection"));
     const nlohmann::json& design = json.at("design");
-    // 37 fields of the beam's design numbers, then the spans, the bearing, the holes and the
-    // lines.
-    EXPECT_EQ(design.size(), 41u);
+    // 45 fields of the beam's design numbers (8 of them name the rules and their factors), then
+    // the spans, the bearing, the holes and the lines.
+    EXPECT_EQ(design.size(), 49u);
+    EXPECT_EQ(design.at("Norms"), "прежние");
+    EXPECT_TRUE(design.at("LoadMode").is_null());
+    EXPECT_EQ(design.at("ImportanceFactor"), 1.0);
     EXPECT_FLOAT_EQ(design.at("MomentUtilisation").get<float>(),
                     100 * design.at("MaxMoment").get<float>() /
                         design.at("MomentCapacity").get<float>());

@@ -89,6 +89,8 @@ ProjectData FullProject() {
     data.Design.Rast = true;
     data.Design.RastCount = "2";
     data.Design.Patterning = false;
+    // Made with the former rules, whose files hold none of the current rules' keys.
+    data.Design.Norms = TDesignNorms::Former;
     return data;
 }
 

@@ -151,6 +151,8 @@ struct FactoredCase {
     int spans;
     int32_t shortestMm;
     int32_t longestMm;
+    // The spans' shear flexibility, m2: the exact deflection's beams, eliminated by the pivots.
+    float flexibility = 0;
 };
 
 void PrintTo(const FactoredCase& c, std::ostream* os) {
@@ -175,6 +177,7 @@ TEST_P(FactoredSystemTest, GivesTheDenseMomentsToTheLastBit) {
             left = SupportFixed;
         }
         TBeam beam = MakeBeam(lengths, left, right);
+        SetShearFlexibility(beam, c.flexibility);
         std::uniform_real_distribution<float> value(10, 900);
         for (int i = 0; i < c.spans; ++i) {
             const int32_t mm = beam.Spans[static_cast<std::size_t>(i)].Length;
@@ -205,7 +208,13 @@ INSTANTIATE_TEST_SUITE_P(Beams, FactoredSystemTest,
                                            FactoredCase{"SevenSpans", 7, 500, 12000},
                                            FactoredCase{"ThirtySpans", 30, 3000, 6000},
                                            FactoredCase{"HundredSpans", 100, 1000, 20000000},
-                                           FactoredCase{"HundredSpansOfMillimetres", 100, 2, 40}),
+                                           FactoredCase{"HundredSpansOfMillimetres", 100, 2, 40},
+                                           // phi = 12 s2 / L^2 passes 2 below 1,39 m.
+                                           FactoredCase{"ThreeSpansWithShear", 3, 800, 9000, 0.32f},
+                                           FactoredCase{"ThirtySpansWithShear", 30, 500, 6000,
+                                                        0.32f},
+                                           FactoredCase{"HundredSpansWithShear", 100, 300,
+                                                        20000, 0.32f}),
                          [](const ::testing::TestParamInfo<FactoredCase>& info) {
                              return info.param.name;
                          });

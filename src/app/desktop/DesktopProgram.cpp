@@ -61,6 +61,8 @@ int RunDesktop(ProgramFolders folders) {
     workspace.LoadReferenceData();
     DesignWindow design(workspace.Design, &main);
     ClassExplanationDialog responsibilityClass(ClassExplanation::ResponsibilityClass, &main);
+    ClassExplanationDialog useClass(ClassExplanation::UseClass, &main);
+    ClassExplanationDialog consequenceClass(ClassExplanation::ConsequenceClass, &main);
     SnowWindow snow(workspace, &main);
     TemplateWindow templates(workspace, &main);
     ReactionsWindow reactions(workspace, &main);
@@ -93,6 +95,10 @@ int RunDesktop(ProgramFolders folders) {
     QObject::connect(&design, &DesignWindow::serviceClassHelpRequested, &serviceClass,
                      &InfoDialog::ShowDialog);
     QObject::connect(&design, &DesignWindow::responsibilityClassHelpRequested, &responsibilityClass,
+                     &InfoDialog::ShowDialog);
+    QObject::connect(&design, &DesignWindow::useClassHelpRequested, &useClass,
+                     &InfoDialog::ShowDialog);
+    QObject::connect(&design, &DesignWindow::consequenceClassHelpRequested, &consequenceClass,
                      &InfoDialog::ShowDialog);
     QObject::connect(main.CommandAction(Command::About), &QAction::triggered, &about,
                      &InfoDialog::ShowDialog);
