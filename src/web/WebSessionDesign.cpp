@@ -36,11 +36,20 @@ json WebSession::DesignState() {
     for (size_t panel = 0; panel < DesignDialog::PanelCount; ++panel) {
         expanded.push_back(design.IsExpanded(static_cast<DesignDialog::Panel>(panel)));
     }
-    return {{"materials", design.Materials},
+    return {{"norms", DesignDialog::NormsItems()},
+            {"currentRules", design.CurrentRules()},
+            {"types", design.TypeItems()},
             {"widths", design.Widths},
             {"heights", design.Heights},
+            {"responsibilities", design.ResponsibilityItems()},
             {"classes", DesignDialog::ClassItems()},
+            {"useClasses", DesignDialog::UseClassItems()},
+            {"loadModes", DesignDialog::LoadModeItems()},
+            {"modeInForce", design.ModeInForceText()},
             {"deflections", DesignDialog::DeflectionItems()},
+            {"deflectionHint", DesignDialog::DeflectionLoadsHint()},
+            {"tallRoomEnabled", design.TallRoomEnabled()},
+            {"basis", design.BasisLines},
             {"inCatalogue", design.SizeInCatalogue},
             {"panel", static_cast<int>(design.ShownPanel)},
             {"lines", lines},
@@ -51,16 +60,21 @@ json WebSession::DesignState() {
             {"rastCountEnabled", design.RastCountEnabled()},
             {"selectionWidth", design.SelectionPanelWidth},
             {"fields",
-             {{"cbType", settings.TypeIndex},
+             {{"cbNorms", DesignDialog::NormsIndex(settings.Norms)},
+              {"cbType", design.TypeChoice()},
               {"edWidthCount", settings.WidthCount},
               {"cbWidth", settings.Width},
               {"cbHeight", settings.Height},
               {"cbClassResp", settings.ClassRespIndex},
               {"cbClassExp", settings.ClassExpIndex},
+              {"cbUseClass", settings.UseClassIndex},
+              {"cbLoadMode", settings.LoadModeIndex},
+              {"edServiceLife", settings.ServiceLife},
               {"cbAntipiren", settings.Antipiren},
               {"temperature", static_cast<int>(settings.TemperatureMode)},
               {"edTemp", settings.Temp},
               {"cbDeflection", settings.DeflectionIndex},
+              {"cbTallRoom", settings.TallRoom},
               {"deflectionLoads", static_cast<int>(settings.Loads)},
               {"edLP", settings.LP},
               {"edMmax", settings.Mmax},
@@ -78,7 +92,9 @@ void WebSession::SetDesignField(const std::string& field, const std::string& val
     DesignDialog& design = workspace_.Design;
     const bool on = value == "1";
     Guarded([&] {
-        if (field == "cbType") {
+        if (field == "cbNorms") {
+            design.cbNormsChange(ToIndex(value));
+        } else if (field == "cbType") {
             design.cbTypeChange(ToIndex(value));
         } else if (field == "cbWidth") {
             design.cbWidthChange(value);
@@ -90,6 +106,12 @@ void WebSession::SetDesignField(const std::string& field, const std::string& val
             design.cbClassRespChange(ToIndex(value));
         } else if (field == "cbClassExp") {
             design.cbClassExpChange(ToIndex(value));
+        } else if (field == "cbUseClass") {
+            design.cbUseClassChange(ToIndex(value));
+        } else if (field == "cbLoadMode") {
+            design.cbLoadModeChange(ToIndex(value));
+        } else if (field == "edServiceLife") {
+            design.edServiceLifeChange(value);
         } else if (field == "cbAntipiren") {
             design.cbAntipirenClick(on);
         } else if (field == "temperature") {
@@ -98,6 +120,8 @@ void WebSession::SetDesignField(const std::string& field, const std::string& val
             design.edTempChange(value);
         } else if (field == "cbDeflection") {
             design.cbDeflectionChange(ToIndex(value));
+        } else if (field == "cbTallRoom") {
+            design.cbTallRoomClick(on);
         } else if (field == "deflectionLoads") {
             design.DeflectionLoadsClick(static_cast<DeflectionLoads>(ToIndex(value)));
         } else if (field == "edLP") {

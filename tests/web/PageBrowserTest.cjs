@@ -252,6 +252,74 @@ async function main() {
     const floorEditMs = await timedEdits(['241', '242', '243']);
     check((await cellText(page, 'loads', 3, 1)) === '243', 'правки Перекрытия приняты');
 
+    console.log('Нормы СП 64 в окне расчета: строки результата те же, что у настольной программы');
+    const native = path.join(sourceDir, 'build', 'dravolit-balka');
+    // The verdict lines the desktop's command line prints for the project the page saves.
+    const nativeVerdicts = async () => {
+      fs.rmSync(savedFile, { force: true });
+      await page.click('#cmdSave');
+      for (let i = 0; i < 50 && !fs.existsSync(savedFile); i += 1) {
+        await sleep(100);
+      }
+      const run = spawnSync(native, ['--calc', savedFile], { env: { ...process.env, LC_ALL: 'C' } });
+      return run.stdout.toString().split('\n').filter((line) => line.includes('проверка'));
+    };
+    const pageVerdicts = () => page.$$eval('#resultLines > div > span:first-child',
+      (spans) => spans.map((s) => s.textContent).filter((t) => t.includes('проверка')));
+    const shown = (selector) => page.$eval(selector, (e) => e.offsetParent !== null);
+    await page.click('#cmdDesign');
+    const sp64 = await page.$$eval('#cbNorms option', (options) =>
+      options.find((o) => o.textContent === 'СП 64.13330.2017').value);
+    await page.select('#cbNorms', sp64);
+    check((await page.$eval('#lbType', (l) => l.innerText)) === 'Класс LVL', 'подпись списка: Класс LVL');
+    check((await page.$eval('#cbType', (s) => s.options[0].textContent)).startsWith('LVL '),
+          'в списке классы LVL: ' + (await page.$eval('#cbType', (s) => s.options[0].textContent)));
+    await page.click('#designInputs fieldset.panel[data-panel="0"] legend');
+    check(await shown('#cbUseClass') && await shown('#cbLoadMode') && await shown('#edServiceLife') &&
+          !(await shown('#cbClassExp')), 'поля СП 64 показаны, класс эксплуатации скрыт');
+    const modeBefore = await page.$eval('#lbModeInForce', (l) => l.textContent);
+    check(modeBefore.startsWith('Действует режим '), 'действующий режим: ' + modeBefore);
+    await page.click('#bCalculate');
+    await waitFor(page, () => !document.getElementById('designResults').hidden, 'строки результата по СП 64');
+    const basis = await page.$eval('#lbBasis', (b) => b.textContent);
+    check(basis.startsWith('Нормы: СП 64.13330.2017'), 'основание расчета: ' + basis.split('\n')[0]);
+    await shot('current-rules');
+    const sp64Lines = await pageVerdicts();
+    const sp64Native = await nativeVerdicts();
+    check(sp64Lines.length > 0 && JSON.stringify(sp64Lines) === JSON.stringify(sp64Native),
+          `СП 64: ${sp64Lines.length} строк проверки равны строкам настольной программы (${sp64Lines[0]})`);
+
+    console.log('Режим нагружения Д');
+    await page.select('#cbLoadMode', '2');
+    const modeAfter = await page.$eval('#lbModeInForce', (l) => l.textContent);
+    check(modeAfter !== modeBefore, `действующий режим сменился: ${modeBefore} → ${modeAfter}`);
+    await page.click('#bCalculate');
+    await waitFor(page, () => !document.getElementById('designResults').hidden, 'строки результата в режиме Д');
+    const modeLines = await pageVerdicts();
+    check(JSON.stringify(modeLines) !== JSON.stringify(sp64Lines), 'числа в режиме Д другие: ' + modeLines[0]);
+    const modeNative = await nativeVerdicts();
+    check(JSON.stringify(modeLines) === JSON.stringify(modeNative), 'и равны строкам настольной программы');
+    await shot('load-mode');
+
+    console.log('Допустимый прогиб по табл. Д.1 и высокое помещение');
+    await page.click('#designInputs fieldset.panel[data-panel="2"] legend');
+    const table = await page.$$eval('#cbDeflection option', (options) =>
+      options.find((o) => o.textContent === 'по СП 20 (табл. Д.1)').value);
+    const limit = await page.$eval('#cbDeflection', (s) => s.value);
+    check(await page.$eval('#cbTallRoom', (c) => c.disabled) === (limit !== table),
+          'флажок высоты помещения доступен только с табл. Д.1');
+    await page.select('#cbDeflection', table);
+    check(!(await page.$eval('#cbTallRoom', (c) => c.disabled)), 'с табл. Д.1 флажок доступен');
+    await page.click('#cbTallRoom');
+    await page.click('#bCalculate');
+    await waitFor(page, () => !document.getElementById('designResults').hidden, 'строки результата с табл. Д.1');
+    const tableLines = await pageVerdicts();
+    check(JSON.stringify(tableLines) === JSON.stringify(await nativeVerdicts()),
+          'прогибы по табл. Д.1 равны строкам настольной программы: ' +
+          tableLines.filter((t) => t.startsWith('U')).join(' | '));
+    await shot('deflection-table');
+    await page.click('#bClose');
+
     console.log('"Вид" выбирается из списка в ячейке');
     const kindSelector = '#loadsGrid td[data-column="8"][data-row="2"]';
     const kindBefore = await cellText(page, 'loads', 8, 2);
@@ -355,7 +423,6 @@ async function main() {
     check((await cellText(page, 'material', 1, 1)) === materialBefore, 'и остались после перезагрузки');
 
     console.log('Каждый пример: наибольшие M и Q те же, что у настольной программы');
-    const native = path.join(sourceDir, 'build', 'dravolit-balka');
     for (const name of fs.readdirSync(path.join(sourceDir, 'examples')).filter((n) => n.endsWith('.lvl')).sort()) {
       const file = path.join(sourceDir, 'examples', name);
       // Exit status 1 says a check failed; the numbers are printed all the same.

@@ -219,5 +219,84 @@ TEST_F(WebSessionTest, AHingeIsAddedFromThePanelAndDeletedByItsRow) {
     EXPECT_EQ(State()["hinges"]["count"].get<int>(), 0);
 }
 
+
+// The rules' choice: the lists, captions and shown fields follow the dialog's model, and a
+// calculation under the other rules gives other verdict lines under their own basis.
+TEST_F(WebSessionTest, TheRulesChoiceSwitchesTheListsAndTheResults) {
+    OpenExample("Перекрытие.lvl");
+    json design = State()["design"];
+    EXPECT_EQ(design["norms"], json(DesignDialog::NormsItems()));
+    EXPECT_FALSE(design["currentRules"].get<bool>());
+    EXPECT_EQ(design["fields"]["cbNorms"].get<int>(),
+              DesignDialog::NormsIndex(TDesignNorms::Former));
+    EXPECT_EQ(design["types"], json(session_->Space().Design.Materials));
+    EXPECT_EQ(design["responsibilities"], json(DesignDialog::ClassItems()));
+    session_->DesignCommand("calculate");
+    design = State()["design"];
+    const json formerLines = design["lines"];
+    ASSERT_FALSE(formerLines.empty());
+    EXPECT_EQ(design["basis"][0], "Нормы: прежние (версия 2.0)");
+
+    session_->SetDesignField("cbNorms", std::to_string(DesignDialog::NormsIndex(TDesignNorms::Sp64)));
+    design = State()["design"];
+    EXPECT_TRUE(design["currentRules"].get<bool>());
+    EXPECT_TRUE(State()["modified"].get<bool>());
+    EXPECT_EQ(design["types"], json(DesignDialog::LvlClassItems()));
+    EXPECT_EQ(design["fields"]["cbType"].get<int>(),
+              session_->Space().Design.Settings.StrengthClassIndex);
+    EXPECT_EQ(design["responsibilities"], json(DesignDialog::ConsequenceClassItems()));
+    EXPECT_EQ(design["useClasses"], json(DesignDialog::UseClassItems()));
+    EXPECT_EQ(design["loadModes"], json(DesignDialog::LoadModeItems()));
+    EXPECT_EQ(design["modeInForce"], session_->Space().Design.ModeInForceText());
+    EXPECT_EQ(design["modeInForce"].get<std::string>().rfind("Действует режим ", 0), 0u);
+    session_->DesignCommand("calculate");
+    design = State()["design"];
+    EXPECT_EQ(State()["messages"].size(), 0u);
+    EXPECT_NE(design["lines"], formerLines);
+    EXPECT_EQ(design["basis"][0].get<std::string>().rfind("Нормы: СП 64.13330.2017", 0), 0u);
+
+    // Another load mode: other factors, other numbers.
+    const json modeLines = design["lines"];
+    session_->SetDesignField("cbLoadMode", "2");
+    EXPECT_EQ(State()["design"]["fields"]["cbLoadMode"].get<int>(), 2);
+    session_->DesignCommand("calculate");
+    EXPECT_NE(State()["design"]["lines"], modeLines);
+}
+
+TEST_F(WebSessionTest, TheCurrentRulesFieldsAreKeptAsTyped) {
+    OpenExample("Перекрытие.lvl");
+    session_->SetDesignField("cbNorms", "0");
+    session_->SetDesignField("cbUseClass", "4");
+    session_->SetDesignField("edServiceLife", "75");
+    session_->SetDesignField("cbDeflection", std::to_string(DesignDialog::TableDeflectionIndex));
+    json design = State()["design"];
+    EXPECT_TRUE(design["tallRoomEnabled"].get<bool>());
+    session_->SetDesignField("cbTallRoom", "1");
+    design = State()["design"];
+    EXPECT_EQ(design["fields"]["cbUseClass"].get<int>(), 4);
+    EXPECT_EQ(design["fields"]["edServiceLife"], "75");
+    EXPECT_TRUE(design["fields"]["cbTallRoom"].get<bool>());
+    EXPECT_EQ(design["deflections"][DesignDialog::TableDeflectionIndex], "по СП 20 (табл. Д.1)");
+    EXPECT_EQ(design["deflectionHint"], DesignDialog::DeflectionLoadsHint());
+    session_->SetDesignField("cbDeflection", "0");
+    EXPECT_FALSE(State()["design"]["tallRoomEnabled"].get<bool>());
+}
+
+TEST_F(WebSessionTest, AServiceLifeOutsideItsRangeIsRefusedWithTheModelsMessage) {
+    OpenExample("Перекрытие.lvl");
+    session_->SetDesignField("cbNorms", "0");
+    State();
+    session_->SetDesignField("edServiceLife", "5");
+    session_->DesignCommand("calculate");
+    const json state = State();
+    ASSERT_EQ(state["messages"].size(), 1u);
+    EXPECT_EQ(state["messages"][0], "Срок службы должен быть в пределах 10-150 лет.");
+    EXPECT_EQ(state["design"]["view"]["focus"], "edServiceLife");
+    EXPECT_TRUE(state["design"]["expanded"][static_cast<int>(DesignDialog::Panel::Additional)]
+                    .get<bool>());
+    EXPECT_NE(state["design"]["panel"].get<int>(),
+              static_cast<int>(DesignDialog::ResultPanel::Results));
+}
+
 } // namespace
 } // namespace balka

@@ -828,10 +828,16 @@
   function renderDesign() {
     const design = state.design;
     const fields = design.fields;
-    fillSelect($('cbType'), design.materials, fields.cbType);
-    fillSelect($('cbClassResp'), design.classes, fields.cbClassResp);
+    $('design').classList.toggle('currentRules', design.currentRules);
+    fillSelect($('cbNorms'), design.norms, fields.cbNorms);
+    fillSelect($('cbType'), design.types, fields.cbType);
+    fillSelect($('cbClassResp'), design.responsibilities, fields.cbClassResp);
     fillSelect($('cbClassExp'), design.classes, fields.cbClassExp);
+    fillSelect($('cbUseClass'), design.useClasses, fields.cbUseClass);
+    fillSelect($('cbLoadMode'), design.loadModes, fields.cbLoadMode);
+    $('lbModeInForce').textContent = design.modeInForce;
     fillSelect($('cbDeflection'), design.deflections, fields.cbDeflection);
+    $('lbDeflectionLoadsHint').textContent = design.deflectionHint;
     for (const [list, items] of [['widthList', design.widths], ['heightList', design.heights]]) {
       const key = items.join('\n');
       if ($(list).dataset.items !== key) {
@@ -839,14 +845,15 @@
         $(list).dataset.items = key;
       }
     }
-    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount']) {
+    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edServiceLife', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount']) {
       setValue($(name), fields[name]);
     }
-    for (const name of ['cbAntipiren', 'cbRast', 'cbPatterning']) {
+    for (const name of ['cbAntipiren', 'cbTallRoom', 'cbRast', 'cbPatterning']) {
       $(name).checked = fields[name];
     }
     document.querySelector(`input[name="temperature"][value="${fields.temperature}"]`).checked = true;
     document.querySelector(`input[name="deflectionLoads"][value="${fields.deflectionLoads}"]`).checked = true;
+    $('cbTallRoom').disabled = !design.tallRoomEnabled;
     $('edTemp').disabled = !design.temperatureEnabled;
     $('edRastCount').disabled = !design.rastCountEnabled;
     $('imCatalogue').className = design.inCatalogue ? 'ok' : 'warning';
@@ -859,6 +866,7 @@
     if (design.panel === 1) {
       const [red, green, blue] = design.colour;
       $('designResults').style.background = `rgb(${red},${green},${blue})`;
+      $('lbBasis').textContent = design.basis.join('\n');
       $('resultLines').replaceChildren(...design.lines.map((line) => {
         const div = document.createElement('div');
         div.className = 's' + line.style;
