@@ -115,6 +115,11 @@ const std::vector<std::string>& DesignDialog::ResponsibilityItems() const {
     return CurrentRules() ? ConsequenceClassItems() : ClassItems();
 }
 
+ClassExplanation DesignDialog::ResponsibilityExplanation() const {
+    return CurrentRules() ? ClassExplanation::ConsequenceClass
+                          : ClassExplanation::ResponsibilityClass;
+}
+
 std::string DesignDialog::ModeInForceText() const {
     const int32_t chosen = IndexIn(Settings.LoadModeIndex, LoadModeItems().size())
                                ? Settings.LoadModeIndex

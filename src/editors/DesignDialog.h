@@ -8,6 +8,7 @@
 #include "design/DesignRecords.h"
 #include "design/DesignSettings.h"
 #include "design/ResultSummary.h"
+#include "editors/ClassExplanations.h"
 #include "editors/DesignDialogView.h"
 #include "graphics/Canvas.h"
 #include "graphics/SelectionChart.h"
@@ -94,6 +95,8 @@ class DesignDialog {
     const std::vector<std::string>& TypeItems() const;
     int32_t TypeChoice() const;
     const std::vector<std::string>& ResponsibilityItems() const;
+    // What the " ?" beside the responsibility list explains: the classes of the rules chosen.
+    ClassExplanation ResponsibilityExplanation() const;
     // The load mode the loads of the beam put the design in under the current rules, as the
     // dialog shows it beside its choice: "Действует режим В" or, when the permanent and long-term
     // loads make more than 80 % of the design load, "Действует режим Б (длительные 85 % > 80 %)".

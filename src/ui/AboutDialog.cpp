@@ -1,7 +1,7 @@
 #include "ui/AboutDialog.h"
 
 #include "graphics/ResourceBitmaps.h"
-#include "project/ProgramVersion.h"
+#include "project/AboutText.h"
 #include "ui/QtCanvas.h"
 
 #include <QFrame>
@@ -24,10 +24,15 @@ QLabel* AddLine(QWidget* parent, const QString& text, QRect place) {
     return label;
 }
 
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : InfoDialog(QStringLiteral("О программе"), QSize(514, 180), parent) {
+    : InfoDialog(Text(AboutBoxText().Caption), QSize(514, 180), parent) {
+    const AboutText texts = AboutBoxText();
     QtCanvas logo(LogoWidth, LogoHeight);
     DrawResourceBitmap("LOGO", logo);
     logo_ = new QLabel(this);
@@ -35,23 +40,17 @@ AboutDialog::AboutDialog(QWidget* parent)
     logo_->setPixmap(QPixmap::fromImage(logo.Image()));
 
     const int textWidth = width() - 2 * Margin;
-    AddLine(this, QStringLiteral("Dravolit — высокопрочный многослойный брус, клееный из шпона."),
-            QRect(Margin, 90, textWidth, 18));
+    AddLine(this, Text(texts.Brand), QRect(Margin, 90, textWidth, 18));
 
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
     separator->setGeometry(Margin, 112, textWidth, 2);
 
-    AddLine(this, QStringLiteral("Программа: Драволит-Балка."), QRect(Margin, 122, 190, 18));
-    AddLine(this, QStringLiteral("Версия: ") + QString::fromLatin1(ProgramVersion),
-            QRect(Margin, 142, 190, 18));
+    AddLine(this, Text(texts.Program), QRect(Margin, 122, 190, 18));
+    AddLine(this, Text(texts.Version), QRect(Margin, 142, 190, 18));
     QLabel* description =
-        AddLine(this,
-                QStringLiteral("Описание: Программа предназначена для расчета многопролетных "
-                               "балок из материала Dravolit (многослойный брус, клееный из "
-                               "шпона)."),
-                QRect(width() - Margin - 300, 122, 300, 54));
+        AddLine(this, Text(texts.Description), QRect(width() - Margin - 300, 122, 300, 54));
     description->setWordWrap(true);
 
     // "ОК" closes the window as its close box does; it stands in the free band right of the

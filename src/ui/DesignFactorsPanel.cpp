@@ -77,7 +77,7 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
 
     // The " ?" beside the responsibility list explains the classes of the rules chosen.
     connect(respHelp, &QPushButton::clicked, this, [this] {
-        if (dialog_.CurrentRules()) {
+        if (dialog_.ResponsibilityExplanation() == ClassExplanation::ConsequenceClass) {
             emit consequenceClassHelpRequested();
         } else {
             emit responsibilityClassHelpRequested();

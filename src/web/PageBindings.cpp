@@ -63,5 +63,7 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .function("designCommand", &WebSession::DesignCommand)
         .function("chart", &WebSession::Chart)
         .function("chartClick", &WebSession::ChartClick)
+        .function("explanation", &WebSession::Explanation)
+        .class_function("about", &WebSession::About)
         .function("report", &WebSession::Report);
 }

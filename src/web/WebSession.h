@@ -121,6 +121,11 @@ class WebSession final : public MainView, public MessageSink {
     void DesignCommand(const std::string& command);
     std::string Chart(int32_t width, int32_t height);
     void ChartClick(int32_t width, int32_t height, int32_t x, int32_t y);
+    // The explanation behind the " ?" beside a class list ("cbClassResp", "cbClassExp",
+    // "cbUseClass") as JSON {"caption", "classes": [{"heading", "lines"}]}.
+    std::string Explanation(const std::string& list) const;
+    // The texts of "О программе" as JSON; its logo is the picture "LOGO".
+    static std::string About();
     // The report's HTML with its picture drawn in as SVG; empty without a calculation.
     std::string Report();
 

@@ -4,6 +4,7 @@
 #include "graphics/ReportPicture.h"
 #include "graphics/SelectionChartCell.h"
 #include "model/Numbers.h"
+#include "project/AboutText.h"
 #include "report/ReportDisplay.h"
 #include "web/WebSession.h"
 
@@ -23,14 +24,14 @@ json WebSession::DesignState() {
     const DesignSettings& settings = design.Settings;
     json lines = json::array();
     for (const TResultLine& line : design.ResultLines) {
-        lines.push_back({{"text", line.Text},
-                         {"style", static_cast<int>(line.Style)},
-                         {"figure", line.Utilisation
-                                        ? FormatUtilisation(*line.Utilisation,
-                                                            line.Style == TResultStyle::Failed) +
-                                              " %"
-                                        : std::string()},
-                         {"check", line.Check}});
+        lines.push_back(
+            {{"text", line.Text},
+             {"style", static_cast<int>(line.Style)},
+             {"figure",
+              line.Utilisation
+                  ? FormatUtilisation(*line.Utilisation, line.Style == TResultStyle::Failed) + " %"
+                  : std::string()},
+             {"check", line.Check}});
     }
     json expanded = json::array();
     for (size_t panel = 0; panel < DesignDialog::PanelCount; ++panel) {
@@ -181,6 +182,31 @@ void WebSession::ChartClick(int32_t width, int32_t height, int32_t x, int32_t y)
         design.cbHeightChange(std::to_string(chart.Heights[static_cast<size_t>(cell->Column)]));
     });
     Guarded([&] { design.OnCalculate(); });
+}
+
+std::string WebSession::Explanation(const std::string& list) const {
+    ClassExplanation kind = workspace_.Design.ResponsibilityExplanation();
+    if (list == "cbClassExp") {
+        kind = ClassExplanation::ServiceClass;
+    } else if (list == "cbUseClass") {
+        kind = ClassExplanation::UseClass;
+    }
+    const ClassExplanationText& text = ExplanationOf(kind);
+    json classes = json::array();
+    for (const ClassText& item : text.Classes) {
+        classes.push_back({{"heading", item.Heading}, {"lines", item.Lines}});
+    }
+    return json{{"caption", text.Caption}, {"classes", classes}}.dump();
+}
+
+std::string WebSession::About() {
+    const AboutText text = AboutBoxText();
+    return json{{"caption", text.Caption},
+                {"brand", text.Brand},
+                {"program", text.Program},
+                {"version", text.Version},
+                {"description", text.Description}}
+        .dump();
 }
 
 std::string WebSession::Report() {

@@ -1,7 +1,9 @@
 // The page in headless Chromium, used as a person uses it: opened from disk, an example opened
 // through the file chooser, a load's value changed in its cell and Tab, the moment diagram's
 // extreme seen to change, undone with Ctrl+Z, the design dialog's "Подбор", a click on a chart
-// cell, the report printed to PDF, the project saved, and more; every example's largest M and Q
+// cell, the report printed to PDF, the project saved, the rules switched to СП 64 with their
+// verdict lines checked against the desktop's command line, the " ?" explanations and
+// "О программе", and more; every example's largest M and Q
 // are found on its diagrams as the desktop program prints them. Any console error, any request
 // but the page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
 // the benchmarks and fails past their limits.
@@ -318,7 +320,39 @@ async function main() {
           'прогибы по табл. Д.1 равны строкам настольной программы: ' +
           tableLines.filter((t) => t.startsWith('U')).join(' | '));
     await shot('deflection-table');
+
+    console.log('Пояснения " ?" к спискам классов');
+    await page.click('#designInputs fieldset.panel[data-panel="0"] legend');
+    const explain = async (list) => {
+      await page.click(`button[data-explain="${list}"]`);
+      await waitFor(page, () => !document.getElementById('explanation').hidden, 'пояснение ' + list);
+      return page.$eval('#explanation', (e) => ({
+        caption: e.querySelector('#explanationCaption').textContent,
+        headings: [...e.querySelectorAll('h4')].map((h) => h.textContent),
+      }));
+    };
+    const consequence = await explain('cbClassResp');
+    const responsibilityItems = await page.$$eval('#cbClassResp option', (o) => o.map((x) => x.textContent));
+    check(consequence.caption === 'Класс сооружения (ГОСТ 27751-2014)' &&
+          consequence.headings.every((h, i) => h.startsWith(responsibilityItems[i])),
+          'пояснение классов сооружения: ' + consequence.headings.join('; '));
+    await shot('explanation');
+    await page.keyboard.press('Escape');
+    check(await page.$eval('#explanation', (e) => e.hidden) && !(await page.$eval('#design', (e) => e.hidden)),
+          'Esc закрыл пояснение, окно расчета осталось');
+    const use = await explain('cbUseClass');
+    check(use.headings.length === 6 && use.headings[0].startsWith('1а'), 'пояснение классов условий: ' + use.caption);
+    await page.click('#explanation .buttons [data-close]');
     await page.click('#bClose');
+
+    console.log('О программе');
+    await page.click('#cmdAbout');
+    await waitFor(page, () => document.querySelector('#aboutLogo svg'), 'логотип в окне «О программе»');
+    const version = spawnSync(native, ['--version']).stdout.toString().trim().split(' ').pop();
+    const aboutVersion = await page.$eval('#aboutVersion', (v) => v.textContent);
+    check(aboutVersion === 'Версия: ' + version, `версия та же, что у настольной программы: ${aboutVersion}`);
+    await shot('about');
+    await page.click('#about .aboutTop [data-close]');
 
     console.log('"Вид" выбирается из списка в ячейке');
     const kindSelector = '#loadsGrid td[data-column="8"][data-row="2"]';

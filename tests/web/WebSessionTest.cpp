@@ -1,13 +1,14 @@
 // The page's session driven as the page drives it: the actions by name, the state read back as
 // JSON.
-#include "model/Numbers.h"
-#include "project/TempFolder.h"
+#include "web/WebSession.h"
 #include "graphics/ReportPicture.h"
 #include "graphics/SelectionChart.h"
+#include "model/Numbers.h"
+#include "project/AboutText.h"
 #include "project/ProjectCommands.h"
+#include "project/TempFolder.h"
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingView.h"
-#include "web/WebSession.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -135,8 +136,7 @@ TEST_F(WebSessionTest, ASelectionChartCellIsCalculatedAndReported) {
     EXPECT_NE(picture.find("<path fill="), std::string::npos); // the cells poured in
     const SelectionChartData& chart = session_->Space().Design.Chart;
     ASSERT_FALSE(chart.Widths.empty());
-    const PixelPoint centre =
-        SelectionCellCentre(LayOutSelectionChart(chart, 500, 544), 0, 0);
+    const PixelPoint centre = SelectionCellCentre(LayOutSelectionChart(chart, 500, 544), 0, 0);
     session_->ChartClick(500, 544, centre.X, centre.Y);
     state = State();
     EXPECT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
@@ -219,7 +219,6 @@ TEST_F(WebSessionTest, AHingeIsAddedFromThePanelAndDeletedByItsRow) {
     EXPECT_EQ(State()["hinges"]["count"].get<int>(), 0);
 }
 
-
 // The rules' choice: the lists, captions and shown fields follow the dialog's model, and a
 // calculation under the other rules gives other verdict lines under their own basis.
 TEST_F(WebSessionTest, TheRulesChoiceSwitchesTheListsAndTheResults) {
@@ -237,7 +236,8 @@ TEST_F(WebSessionTest, TheRulesChoiceSwitchesTheListsAndTheResults) {
     ASSERT_FALSE(formerLines.empty());
     EXPECT_EQ(design["basis"][0], "Нормы: прежние (версия 2.0)");
 
-    session_->SetDesignField("cbNorms", std::to_string(DesignDialog::NormsIndex(TDesignNorms::Sp64)));
+    session_->SetDesignField("cbNorms",
+                             std::to_string(DesignDialog::NormsIndex(TDesignNorms::Sp64)));
     design = State()["design"];
     EXPECT_TRUE(design["currentRules"].get<bool>());
     EXPECT_TRUE(State()["modified"].get<bool>());
@@ -292,10 +292,35 @@ TEST_F(WebSessionTest, AServiceLifeOutsideItsRangeIsRefusedWithTheModelsMessage)
     ASSERT_EQ(state["messages"].size(), 1u);
     EXPECT_EQ(state["messages"][0], "Срок службы должен быть в пределах 10-150 лет.");
     EXPECT_EQ(state["design"]["view"]["focus"], "edServiceLife");
-    EXPECT_TRUE(state["design"]["expanded"][static_cast<int>(DesignDialog::Panel::Additional)]
-                    .get<bool>());
+    EXPECT_TRUE(
+        state["design"]["expanded"][static_cast<int>(DesignDialog::Panel::Additional)].get<bool>());
     EXPECT_NE(state["design"]["panel"].get<int>(),
               static_cast<int>(DesignDialog::ResultPanel::Results));
+}
+
+// The " ?" buttons ask the session which explanation the list's rules call for.
+TEST_F(WebSessionTest, TheResponsibilityExplanationFollowsTheRules) {
+    OpenExample("Перекрытие.lvl");
+    const auto caption = [this](const std::string& list) {
+        return json::parse(session_->Explanation(list))["caption"].get<std::string>();
+    };
+    EXPECT_EQ(caption("cbClassResp"), "Класс ответственности");
+    EXPECT_EQ(caption("cbClassExp"), "Класс условий эксплуатации");
+    session_->SetDesignField("cbNorms", "0");
+    EXPECT_EQ(caption("cbClassResp"), "Класс сооружения (ГОСТ 27751-2014)");
+    const json use = json::parse(session_->Explanation("cbUseClass"));
+    EXPECT_EQ(use["classes"].size(), DesignDialog::UseClassItems().size());
+    EXPECT_EQ(use["classes"][0]["heading"], "1а (mв = 1)");
+    EXPECT_FALSE(use["classes"][0]["lines"].empty());
+}
+
+TEST_F(WebSessionTest, TheAboutBoxIsTheDesktopsTexts) {
+    const json about = json::parse(WebSession::About());
+    const AboutText text = AboutBoxText();
+    EXPECT_EQ(about["caption"], text.Caption);
+    EXPECT_EQ(about["version"], text.Version);
+    EXPECT_EQ(about["description"], text.Description);
+    EXPECT_EQ(WebSession::Picture("LOGO").rfind("<svg", 0), 0u);
 }
 
 } // namespace

@@ -782,7 +782,7 @@
   // Esc closes the window in front, as the desktop's dialogs close; the design dialog through
   // its own "Закрыть".
   function closeTopWindow() {
-    for (const name of ['snow', 'template', 'material', 'catalogue']) {
+    for (const name of ['explanation', 'about', 'snow', 'template', 'material', 'catalogue']) {
       if (!$(name).hidden) {
         $(name).hidden = true;
         return true;
@@ -930,6 +930,33 @@
                        Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top));
     after();
   });
+  // The " ?" beside a class list: the explanation the rules chosen call for, from the core.
+  for (const button of document.querySelectorAll('[data-explain]')) {
+    button.addEventListener('click', () => {
+      const text = JSON.parse(session.explanation(button.dataset.explain));
+      $('explanationCaption').textContent = text.caption;
+      $('explanationText').replaceChildren(...text.classes.flatMap((item) => {
+        const heading = document.createElement('h4');
+        heading.textContent = item.heading;
+        return [heading, ...item.lines.map((line) => {
+          const p = document.createElement('p');
+          p.textContent = line;
+          return p;
+        })];
+      }));
+      $('explanation').hidden = false;
+    });
+  }
+  $('cmdAbout').addEventListener('click', () => {
+    const text = JSON.parse(module.Session.about());
+    $('aboutCaption').textContent = text.caption;
+    showPicture($('aboutLogo'), 'LOGO');
+    for (const name of ['brand', 'program', 'version', 'description']) {
+      $('about' + name[0].toUpperCase() + name.slice(1)).textContent = text[name];
+    }
+    $('about').hidden = false;
+  });
+
   $('cmdDesign').addEventListener('click', () => {
     $('design').hidden = false;
     renderDesign();
