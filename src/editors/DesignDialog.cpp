@@ -133,6 +133,27 @@ std::string DesignDialog::ModeInForceText() const {
     return text;
 }
 
+bool DesignDialog::FieldKeyPasses(const std::string& controlName, NumericBox& box, char32_t key) {
+    // Sizes, counts and the service life are whole numbers; the rest take a fraction.
+    static const std::pair<const char*, NumberKind> kinds[] = {
+        {"cbWidth", NumberKind::Integer},
+        {"cbHeight", NumberKind::Integer},
+        {"edWidthCount", NumberKind::Integer},
+        {"edServiceLife", NumberKind::Integer},
+        {"edTemp", NumberKind::Real},
+        {"edLP", NumberKind::Real},
+        {"edKf", NumberKind::Real},
+        {"edMmax", NumberKind::Real},
+        {"edRastCount", NumberKind::Integer},
+    };
+    for (const auto& [name, kind] : kinds) {
+        if (controlName == name) {
+            return FilterNumericKey(box, key, MinusSign::Refused, kind);
+        }
+    }
+    return true;
+}
+
 const char* DesignDialog::DeflectionLoadsHint() {
     return "По СП 20 (15.2, прил. Д) прогиб считают от нормативных постоянных, длительных и "
            "пониженных кратковременных нагрузок: с выбором «длительные» нагрузка берется как "

@@ -12,6 +12,7 @@
 #include "editors/DesignDialogView.h"
 #include "graphics/Canvas.h"
 #include "graphics/SelectionChart.h"
+#include "model/NumericKeyFilter.h"
 
 #include <array>
 #include <cstdint>
@@ -101,6 +102,10 @@ class DesignDialog {
     // dialog shows it beside its choice: "Действует режим В" or, when the permanent and long-term
     // loads make more than 80 % of the design load, "Действует режим Б (длительные 85 % > 80 %)".
     std::string ModeInForceText() const;
+    // A key typed into a box of the dialog, by the box's control name ("edLP", "cbWidth", ...):
+    // the numeric key filter with the box's kind of number and no minus sign. True when the key
+    // passes unchanged; a separator is put into `box` here. Keys for other fields pass.
+    static bool FieldKeyPasses(const std::string& controlName, NumericBox& box, char32_t key);
     // The hint beside the deflection loads: which loads the rules take and how Kd gives them.
     static const char* DeflectionLoadsHint();
 

@@ -33,7 +33,7 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
     lbModeInForce_->setObjectName(QStringLiteral("lbModeInForce"));
     edServiceLife_ = new QLineEdit;
     edServiceLife_->setObjectName(QStringLiteral("edServiceLife"));
-    SetNumberKind(edServiceLife_, NumberKind::Integer);
+    SetNumberField(edServiceLife_, "edServiceLife");
     edServiceLife_->installEventFilter(keyFilter);
     cbAntipiren_ = new QCheckBox;
     cbAntipiren_->setObjectName(QStringLiteral("cbAntipiren"));

@@ -162,8 +162,10 @@ QWidget* DesignWindow::BuildMainPanel() {
     grid->addWidget(new QLabel(QStringLiteral("Количество элементов")), 5, 0, 1, 2);
     grid->addWidget(edWidthCount_, 5, 2);
 
-    for (QLineEdit* edit : {cbWidth_->lineEdit(), cbHeight_->lineEdit(), edWidthCount_}) {
-        SetNumberKind(edit, NumberKind::Integer);
+    for (const auto& [edit, name] :
+         {std::pair{cbWidth_->lineEdit(), "cbWidth"}, std::pair{cbHeight_->lineEdit(), "cbHeight"},
+          std::pair{edWidthCount_, "edWidthCount"}}) {
+        SetNumberField(edit, name);
         edit->installEventFilter(this);
     }
     // An editable list keeps the focus itself and hands the keys to its line directly, past the
@@ -205,7 +207,7 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
     rbTemp35_50_ = new QRadioButton(QStringLiteral("от 35 до 50 °С"));
     rbTemp50_ = new QRadioButton(QStringLiteral("от 50 °С"));
     edTemp_ = new QLineEdit;
-    SetNumberKind(edTemp_, NumberKind::Real);
+    SetNumberField(edTemp_, "edTemp");
     edTemp_->installEventFilter(this);
     auto* group = new QButtonGroup(content);
     group->addButton(rbTemp35_);
@@ -236,24 +238,23 @@ QWidget* DesignWindow::BuildTemperaturePanel() {
 QWidget* DesignWindow::BuildStabilityPanel() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    const auto labelled = [&](const char* caption, NumberKind kind) {
+    const auto labelled = [&](const char* caption, const char* name) {
         QLabel* label = WrappedLabel(QString::fromUtf8(caption));
         auto* edit = new QLineEdit;
-        SetNumberKind(edit, kind);
+        SetNumberField(edit, name);
         edit->installEventFilter(this);
         column->addWidget(label);
         column->addWidget(edit);
         return std::pair{label, edit};
     };
-    edLP_ = labelled("Расстояние между точками раскрепления сжатой кромки, lp, м", NumberKind::Real)
-                .second;
-    edKf_ = labelled("Коэффициент формы эпюры на участке lp, kф", NumberKind::Real).second;
-    edMmax_ = labelled("Максимальный момент на участке lp, кг*м", NumberKind::Real).second;
+    edLP_ = labelled("Расстояние между точками раскрепления сжатой кромки, lp, м", "edLP").second;
+    edKf_ = labelled("Коэффициент формы эпюры на участке lp, kф", "edKf").second;
+    edMmax_ = labelled("Максимальный момент на участке lp, кг*м", "edMmax").second;
     cbRast_ = new QCheckBox;
     column->addWidget(CheckWithCaption(
         cbRast_, QStringLiteral("Есть подкрепление растянутой кромки на участке lp")));
     std::tie(lbRastCount_, edRastCount_) =
-        labelled("Число подкрепленных точек растянутой кромки на участке lp", NumberKind::Integer);
+        labelled("Число подкрепленных точек растянутой кромки на участке lp", "edRastCount");
 
     const auto forward = [this](QLineEdit* edit, void (DesignDialog::*change)(const std::string&)) {
         connect(edit, &QLineEdit::textChanged, this, [this, change](const QString& text) {
@@ -311,9 +312,8 @@ bool DesignWindow::eventFilter(QObject* object, QEvent* event) {
         const bool shortcut = key->modifiers() & Qt::ControlModifier;
         if (!text.isEmpty() && !shortcut && key->key() != Qt::Key_Delete &&
             key->key() != Qt::Key_Tab) {
-            const NumberKind kind = NumberKindOf(box);
             NumericBox numeric{Std(box->text()), static_cast<size_t>(box->cursorPosition())};
-            if (FilterNumericKey(numeric, text.at(0).unicode(), MinusSign::Refused, kind)) {
+            if (DesignDialog::FieldKeyPasses(NumberFieldOf(box), numeric, text.at(0).unicode())) {
                 return false;
             }
             if (Text(numeric.Text) != box->text()) {

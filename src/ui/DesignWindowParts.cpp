@@ -17,7 +17,7 @@ constexpr int kMargin = 8;
 // What the scrolling group's scroll bar, frames and the panels' margins take of its width, at
 // most.
 constexpr int kGroupReserve = 60;
-const char* const kNumberKind = "balkaNumberKind";
+const char* const kNumberField = "balkaNumberField";
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -74,12 +74,12 @@ QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption) {
     return row;
 }
 
-void SetNumberKind(QLineEdit* box, NumberKind kind) {
-    box->setProperty(kNumberKind, static_cast<int>(kind));
+void SetNumberField(QLineEdit* box, const char* controlName) {
+    box->setProperty(kNumberField, QString::fromLatin1(controlName));
 }
 
-NumberKind NumberKindOf(const QLineEdit* box) {
-    return static_cast<NumberKind>(box->property(kNumberKind).toInt());
+std::string NumberFieldOf(const QLineEdit* box) {
+    return box->property(kNumberField).toString().toStdString();
 }
 
 } // namespace balka

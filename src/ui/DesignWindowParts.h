@@ -29,8 +29,9 @@ QLabel* WrappedLabel(const QString& text, int beside = 0);
 // A check box or radio button whose long caption wraps beside it.
 QWidget* CheckWithCaption(QAbstractButton* box, const QString& caption);
 
-// Which key filter a numeric box takes; the window's event filter reads it.
-void SetNumberKind(QLineEdit* box, NumberKind kind);
-NumberKind NumberKindOf(const QLineEdit* box);
+// The dialog's control name of a numeric box, by which the window's event filter asks the
+// dialog's model whether a key passes.
+void SetNumberField(QLineEdit* box, const char* controlName);
+std::string NumberFieldOf(const QLineEdit* box);
 
 } // namespace balka

@@ -61,6 +61,7 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .class_function("picture", &WebSession::Picture)
         .function("setDesignField", &WebSession::SetDesignField)
         .function("designCommand", &WebSession::DesignCommand)
+        .function("designKey", &WebSession::DesignKey)
         .function("chart", &WebSession::Chart)
         .function("chartClick", &WebSession::ChartClick)
         .function("explanation", &WebSession::Explanation)

@@ -119,6 +119,10 @@ class WebSession final : public MainView, public MessageSink {
     // The design dialog: a field's new text or choice, a button, the chart.
     void SetDesignField(const std::string& field, const std::string& value);
     void DesignCommand(const std::string& command);
+    // A key typed into a box of the design dialog, the box's text split at the caret: JSON
+    // {"pass": bool, "before", "after"}, the texts as the dialog's filter left them.
+    std::string DesignKey(const std::string& field, const std::string& before,
+                          const std::string& after, int codePoint) const;
     std::string Chart(int32_t width, int32_t height);
     void ChartClick(int32_t width, int32_t height, int32_t x, int32_t y);
     // The explanation behind the " ?" beside a class list ("cbClassResp", "cbClassExp",

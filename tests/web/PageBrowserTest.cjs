@@ -354,6 +354,26 @@ async function main() {
     await shot('about');
     await page.click('#about .aboutTop [data-close]');
 
+    console.log('Клавиши в полях окна расчета');
+    await page.click('#cmdDesign');
+    check(!(await page.$eval('#design', (d) => d.hidden)), 'окно расчета открылось снова после «Закрыть»');
+    await page.click('#designInputs fieldset.panel[data-panel="3"] legend');
+    const typeInto = async (selector, keys) => {
+      await page.click(selector, { clickCount: 3 });
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type(keys);
+      return page.$eval(selector, (box) => box.value);
+    };
+    const lp = await typeInto('#edLP', 'a2.5-');
+    check(lp === '2,5', 'в lp набрано «a2.5-», стало: ' + lp);
+    const kf = await typeInto('#edKf', ',7,');
+    check(kf === '0,7', 'в kф набрано «,7,», стало: ' + kf);
+    await page.click('#designInputs fieldset.panel[data-panel="0"] legend');
+    const life = await typeInto('#edServiceLife', '7x5,');
+    check(life === '75', 'в срок службы набрано «7x5,», стало: ' + life);
+    await shot('design-keys');
+    await page.click('#bClose');
+
     console.log('"Вид" выбирается из списка в ячейке');
     const kindSelector = '#loadsGrid td[data-column="8"][data-row="2"]';
     const kindBefore = await cellText(page, 'loads', 8, 2);

@@ -323,5 +323,43 @@ TEST_F(WebSessionTest, TheAboutBoxIsTheDesktopsTexts) {
     EXPECT_EQ(WebSession::Picture("LOGO").rfind("<svg", 0), 0u);
 }
 
+// The design dialog's boxes take the keys the desktop's take: the session asks the dialog's
+// filter with the box's name, and a separator comes back put in at the caret.
+struct DesignKeyCase {
+    const char* Name;
+    const char* Field;
+    const char* Before;
+    const char* After;
+    char32_t Key;
+    bool Passes;
+    const char* Text;
+};
+
+class WebSessionDesignKeyTest : public WebSessionTest,
+                                public testing::WithParamInterface<DesignKeyCase> {};
+
+TEST_P(WebSessionDesignKeyTest, FollowsTheDialogsFilter) {
+    const DesignKeyCase& c = GetParam();
+    const json answer =
+        json::parse(session_->DesignKey(c.Field, c.Before, c.After, static_cast<int>(c.Key)));
+    EXPECT_EQ(answer["pass"].get<bool>(), c.Passes);
+    EXPECT_EQ(answer["before"].get<std::string>() + answer["after"].get<std::string>(), c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, WebSessionDesignKeyTest,
+    testing::Values(DesignKeyCase{"DigitInLength", "edLP", "2", "", '5', true, "2"},
+                    DesignKeyCase{"FullStopInLength", "edLP", "2", "", '.', false, "2,"},
+                    DesignKeyCase{"CommaAtTheStart", "edKf", "", "5", ',', false, "0,5"},
+                    DesignKeyCase{"SecondSeparator", "edMmax", "1,5", "", ',', false, "1,5"},
+                    DesignKeyCase{"LetterInTemperature", "edTemp", "4", "", 'a', false, "4"},
+                    DesignKeyCase{"MinusInTemperature", "edTemp", "", "", '-', false, ""},
+                    DesignKeyCase{"SeparatorInServiceLife", "edServiceLife", "5", "", ',', false,
+                                  "5"},
+                    DesignKeyCase{"SeparatorInWidth", "cbWidth", "6", "3", ',', false, "63"},
+                    DesignKeyCase{"DigitInCount", "edWidthCount", "", "", '2', true, ""},
+                    DesignKeyCase{"LetterInAList", "cbType", "", "", 'a', true, ""}),
+    [](const testing::TestParamInfo<DesignKeyCase>& info) { return info.param.Name; });
+
 } // namespace
 } // namespace balka

@@ -894,6 +894,28 @@
     };
     element.addEventListener(element.tagName === 'INPUT' && element.type !== 'checkbox' ? 'input' : 'change', send);
   }
+  // The keys typed into the number boxes go through the dialog's own filter, as on the desktop:
+  // a refused key is dropped, a separator is put in by the filter.
+  for (const box of $('designInputs').querySelectorAll('input[data-field]:not([type])')) {
+    box.addEventListener('keypress', (event) => {
+      if (event.key.length !== 1 || event.ctrlKey || event.altKey) {
+        return;
+      }
+      const caret = box.selectionEnd;
+      const answer = JSON.parse(session.designKey(box.dataset.field, box.value.slice(0, caret),
+                                                  box.value.slice(caret), event.key.codePointAt(0)));
+      if (answer.pass) {
+        return;
+      }
+      event.preventDefault();
+      const text = answer.before + answer.after;
+      if (text !== box.value) {
+        box.value = text;
+        box.setSelectionRange(answer.before.length, answer.before.length);
+        box.dispatchEvent(new Event('input'));
+      }
+    });
+  }
   for (const group of ['temperature', 'deflectionLoads']) {
     for (const radio of document.querySelectorAll(`input[name="${group}"]`)) {
       radio.addEventListener('change', () => { session.setDesignField(group, radio.value); after(); });
@@ -957,9 +979,10 @@
     $('about').hidden = false;
   });
 
+  // A fresh state: the one kept may still carry the request to close from the last "Закрыть".
   $('cmdDesign').addEventListener('click', () => {
     $('design').hidden = false;
-    renderDesign();
+    after();
   });
 
   after();
