@@ -10,11 +10,16 @@
 namespace balka {
 namespace {
 
-// The locale's decimal character code, or 0 where Intl does not know the tag.
+// The locale's decimal character code, or 0 where Intl does not know the tag (it would answer
+// for its default locale instead).
 // clang-format off
 EM_JS(int, IntlDecimalCode, (const char* tag), {
     try {
-        const parts = new Intl.NumberFormat(UTF8ToString(tag)).formatToParts(1.5);
+        const name = UTF8ToString(tag);
+        if (Intl.NumberFormat.supportedLocalesOf([name]).length === 0) {
+            return 0;
+        }
+        const parts = new Intl.NumberFormat(name).formatToParts(1.5);
         const decimal = parts.find(function(part) { return part.type === 'decimal'; });
         return decimal && decimal.value.length === 1 ? decimal.value.charCodeAt(0) : 0;
     } catch (e) {
