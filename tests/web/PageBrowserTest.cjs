@@ -378,7 +378,7 @@ async function main() {
       const resultTexts = await page.$$eval('#resultLines > div > span:first-child', (spans) => spans.map((s) => s.textContent));
       const missing = verdicts.filter((line) => !resultTexts.includes(line));
       check(verdicts.length > 0 && missing.length === 0,
-            `${name}: ${verdicts.length} строк проверок как у настольной программы` +
+            `${name}: строки проверок как у настольной программы (${verdicts.length})` +
             (missing.length ? '; нет: ' + missing.join(' | ') : ''));
       await page.click('#bClose');
     }
