@@ -117,5 +117,23 @@ refused pdf --calc examples/Перекрытие.lvl --pdf "$out/pdf.made"
 refused chart --calc examples/Перекрытие.lvl --select --chart "$out/chart.made"
 [ "$differences" -eq 0 ] || fail "вывод командной строки под node отличается от настольной."
 
+# The separator follows the user's locale, from node's locale data where emscripten has none:
+# the comma under C and Russian, the point under English, which then reads only points.
+echo "== Разделитель дробной части по локали"
+separator() {
+    LC_ALL="$1" node build-web/cli/dravolit-balka.js --calc "$2" 2>&1 | head -n 2 | tail -n 1
+}
+sed 's/\([0-9]\),\([0-9]\)/\1.\2/g' examples/Перекрытие.lvl >"$out/points.lvl"
+for check in "C|examples/Перекрытие.lvl|длина: 7,8 м" "ru_RU.UTF-8|examples/Перекрытие.lvl|длина: 7,8 м" \
+    "en_US.UTF-8|$out/points.lvl|длина: 7.8 м" "xx_XX|examples/Перекрытие.lvl|длина: 7,8 м"; do
+    locale="${check%%|*}"
+    rest="${check#*|}"
+    line="$(separator "$locale" "${rest%%|*}")"
+    case "$line" in
+    *"${rest#*|}"*) echo "$locale: $line" ;;
+    *) fail "под LC_ALL=$locale командная строка под node пишет: $line" ;;
+    esac
+done
+
 # The page, opened from disk in headless Chromium and used as a person uses it.
 ./scripts/page-test.sh

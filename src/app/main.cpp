@@ -15,8 +15,7 @@ int main(int argc, char* argv[]) {
     using namespace balka;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     CommandLineSetup setup;
-    setup.Folders =
-        ChooseProgramFolders(RunningProgramFolder(argv[0]), ProcessUserEnvironment());
+    setup.Folders = ChooseProgramFolders(RunningProgramFolder(argv[0]), ProcessUserEnvironment());
     switch (ChooseProgramMode(arguments)) {
     case ProgramMode::Desktop:
         return RunDesktopPart(setup.Folders, DesktopEntryName, argc, argv);
@@ -25,6 +24,6 @@ int main(int argc, char* argv[]) {
     case ProgramMode::CommandLine:
         break;
     }
-    SetDecimalSeparator(DetectDecimalSeparator());
+    SetDecimalSeparator(SystemDecimalSeparator());
     return RunCommandLine(arguments, std::cout, std::cerr, setup);
 }

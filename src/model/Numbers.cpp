@@ -127,22 +127,28 @@ char DetectDecimalSeparator() {
     if (numeric == static_cast<locale_t>(nullptr)) {
         return ',';
     }
-    const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
-    const char* name = std::getenv("LC_ALL");
-    if (name == nullptr || *name == '\0') {
-        name = std::getenv("LC_NUMERIC");
-    }
-    if (name == nullptr || *name == '\0') {
-        name = std::getenv("LANG");
-    }
-    const std::string localeName = name ? name : "";
-    char separator = (radix != nullptr && radix[0] != '\0') ? radix[0] : ',';
-    if (localeName.empty() || localeName == "C" || localeName == "POSIX" ||
-        localeName.rfind("C.", 0) == 0) {
-        separator = ',';
-    }
+    const char separator =
+        DecimalSeparatorFor(NumericLocaleName(), nl_langinfo_l(RADIXCHAR, numeric));
     freelocale(numeric);
-    return separator == '.' ? '.' : ',';
+    return separator;
+}
+
+std::string NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* name = std::getenv(variable);
+        if (name != nullptr && *name != '\0') {
+            return name;
+        }
+    }
+    return {};
+}
+
+char DecimalSeparatorFor(std::string_view localeName, const char* radix) {
+    if (localeName.empty() || localeName == "C" || localeName == "POSIX" ||
+        localeName.substr(0, 2) == "C.") {
+        return ',';
+    }
+    return (radix != nullptr && radix[0] == '.') ? '.' : ',';
 }
 
 std::optional<double> TryTextToDouble(std::string_view text) {

@@ -15,6 +15,11 @@ char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 // The separator of LC_NUMERIC as the environment names it; ',' for C, POSIX or an unknown locale.
 char DetectDecimalSeparator();
+// The locale the environment names for numbers: LC_ALL, else LC_NUMERIC, else LANG ("" if none).
+std::string NumericLocaleName();
+// The separator for the locale `localeName` whose radix character is `radix` (null or empty when
+// unknown): '.' only where a named, non-C locale uses it, ',' everywhere else.
+char DecimalSeparatorFor(std::string_view localeName, const char* radix);
 
 // Parsing accepts blanks around the number, a sign, the current separator and an exponent.
 std::optional<double> TryTextToDouble(std::string_view text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Numbers.h"
+#include "project/TempFolder.h"
 #include "support/RecordingEditorView.h"
 #include "support/RecordingMessageSink.h"
 #include "support/RecordingView.h"
@@ -100,9 +101,17 @@ class EditorBench : public ::testing::Test {
         return cells;
     }
 
+    // What the tests type into the reference editors is saved here, never beside the test.
+    static ProgramFolders ReferenceFilesIn(const TempFolder& folder) {
+        ProgramFolders folders;
+        folders.ReferenceFiles = folder.Path();
+        return folders;
+    }
+
+    TempFolder referenceFolder;
     RecordingView view;
     RecordingMessageSink messages;
-    Workspace workspace{view, messages};
+    Workspace workspace{view, messages, ReferenceFilesIn(referenceFolder)};
     RecordingEditorView geometryView;
     RecordingEditorView loadsView;
     RecordingEditorView snowView;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace balka {
 namespace {
@@ -68,17 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Rounding is decided on the exact binary value of a double, across its whole range.
 INSTANTIATE_TEST_SUITE_P(
     ExactBinaryValue, FormatCompactTest,
-    ::testing::Values(FormatCase{"JustBelowHalfRoundsDown", 1.0005, ',', "1"},
-                      FormatCase{"ExactHalfRoundsUp", 1234.25, ',', "1234,3"},
-                      FormatCase{"FiveTenThousandthsKeepTheirDigit", 0.0005, ',', "0,0005"},
-                      FormatCase{"JustBelowTenThousand", 9999.95, ',', "10000"},
-                      FormatCase{"FixedHalfUp", 99999.5, ',', "100000"},
-                      FormatCase{"LargestDouble", std::numeric_limits<double>::max(), ',',
-                                 "1,797693E308"},
-                      FormatCase{"SmallestNormal", std::numeric_limits<double>::min(), ',',
-                                 "2,23E-308"},
-                      FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
-                                 ',', "4,94E-324"}),
+    ::testing::Values(
+        FormatCase{"JustBelowHalfRoundsDown", 1.0005, ',', "1"},
+        FormatCase{"ExactHalfRoundsUp", 1234.25, ',', "1234,3"},
+        FormatCase{"FiveTenThousandthsKeepTheirDigit", 0.0005, ',', "0,0005"},
+        FormatCase{"JustBelowTenThousand", 9999.95, ',', "10000"},
+        FormatCase{"FixedHalfUp", 99999.5, ',', "100000"},
+        FormatCase{"LargestDouble", std::numeric_limits<double>::max(), ',', "1,797693E308"},
+        FormatCase{"SmallestNormal", std::numeric_limits<double>::min(), ',', "2,23E-308"},
+        FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), ',',
+                   "4,94E-324"}),
     CaseName);
 
 class ParsingTest : public ::testing::Test {
@@ -192,6 +194,67 @@ TEST(RaiseMaximumTest, KeepsANaNItHasMet) {
     RaiseMaximum(maximum, std::numeric_limits<float>::quiet_NaN());
     RaiseMaximum(maximum, 7.0f);
     EXPECT_TRUE(std::isnan(maximum));
+}
+
+struct SeparatorCase {
+    const char* name;
+    const char* localeName;
+    const char* radix;
+    char expected;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DecimalSeparatorForTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(DecimalSeparatorForTest, TakesThePointOnlyFromANamedLocale) {
+    const SeparatorCase& c = GetParam();
+    EXPECT_EQ(DecimalSeparatorFor(c.localeName, c.radix), c.expected);
+}
+
+// The C locale's radix is '.', but the program's files and texts are Russian: a comma there.
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DecimalSeparatorForTest,
+    ::testing::Values(SeparatorCase{"Unset", "", ".", ','}, SeparatorCase{"C", "C", ".", ','},
+                      SeparatorCase{"Posix", "POSIX", ".", ','},
+                      SeparatorCase{"CUtf8", "C.UTF-8", ".", ','},
+                      SeparatorCase{"Russian", "ru_RU.UTF-8", ",", ','},
+                      SeparatorCase{"English", "en_US.UTF-8", ".", '.'},
+                      SeparatorCase{"UnknownRadix", "en_US.UTF-8", nullptr, ','},
+                      SeparatorCase{"EmptyRadix", "en_US.UTF-8", "", ','},
+                      SeparatorCase{"OtherRadix", "xx_XX", "\xd9", ','}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.name; });
+
+// The variables in the order the C library reads them for numbers.
+TEST(NumericLocaleNameTest, PrefersLcAllThenLcNumericThenLang) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        unsetenv(name);
+    }
+    EXPECT_EQ(NumericLocaleName(), "");
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    EXPECT_EQ(NumericLocaleName(), "ru_RU.UTF-8");
+    setenv("LC_NUMERIC", "", 1);
+    EXPECT_EQ(NumericLocaleName(), "ru_RU.UTF-8");
+    setenv("LC_NUMERIC", "en_US.UTF-8", 1);
+    EXPECT_EQ(NumericLocaleName(), "en_US.UTF-8");
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(NumericLocaleName(), "C");
+    for (const Saved& variable : saved) {
+        if (variable.value) {
+            setenv(variable.name, variable.value->c_str(), 1);
+        } else {
+            unsetenv(variable.name);
+        }
+    }
 }
 
 } // namespace

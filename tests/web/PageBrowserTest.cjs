@@ -3,11 +3,12 @@
 // extreme seen to change, undone with Ctrl+Z, the design dialog's "Подбор", a click on a chart
 // cell, the report printed to PDF, the project saved, the rules switched to СП 64 with their
 // verdict lines checked against the desktop's command line, the " ?" explanations and
-// "О программе", and more; every example's largest M and Q
-// are found on its diagrams as the desktop program prints them. Any console error, any request
+// "О программе", and more; every example's largest M and Q are found on its diagrams, and its
+// "Расчет" gives the verdict lines, as the desktop program prints them. Any console error, any request
 // but the page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
 // the benchmarks and fails past their limits.
 //     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR
+// With PAGE_TEST_WINDOW=1 Chromium opens a real window (under xvfb-run, say) instead of none.
 'use strict';
 
 const fs = require('fs');
@@ -81,7 +82,7 @@ async function main() {
   const pageUrl = 'file://' + pageFile;
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
-    headless: true,
+    headless: process.env.PAGE_TEST_WINDOW !== '1',
     args: ['--no-sandbox', '--disable-dev-shm-usage', '--font-render-hinting=none'],
   });
   try {
@@ -476,7 +477,7 @@ async function main() {
     await page.click('#cmdMaterial');
     check((await cellText(page, 'material', 1, 1)) === materialBefore, 'и остались после перезагрузки');
 
-    console.log('Каждый пример: наибольшие M и Q те же, что у настольной программы');
+    console.log('Каждый пример: наибольшие M и Q и строки проверок те же, что у настольной программы');
     for (const name of fs.readdirSync(path.join(sourceDir, 'examples')).filter((n) => n.endsWith('.lvl')).sort()) {
       const file = path.join(sourceDir, 'examples', name);
       // Exit status 1 says a check failed; the numbers are printed all the same.
@@ -489,6 +490,17 @@ async function main() {
       const shown = (value) => labels.includes(value) || labels.includes('-' + value);
       check(largest !== null && shown(largest[1]) && shown(largest[2]),
             `${name}: M ${largest && largest[1]}, Q ${largest && largest[2]} на эпюрах`);
+      // "Расчет" with the project's own design fields gives the desktop's verdict lines.
+      const verdicts = text.split('\n').filter((line) => line.includes('проверка'));
+      await page.click('#cmdDesign');
+      await page.click('#bCalculate');
+      await waitFor(page, () => !document.getElementById('designResults').hidden, 'расчет ' + name);
+      const resultTexts = await page.$$eval('#resultLines > div > span:first-child', (spans) => spans.map((s) => s.textContent));
+      const missing = verdicts.filter((line) => !resultTexts.includes(line));
+      check(verdicts.length > 0 && missing.length === 0,
+            `${name}: строки проверок как у настольной программы (${verdicts.length})` +
+            (missing.length ? '; нет: ' + missing.join(' | ') : ''));
+      await page.click('#bClose');
     }
 
     const siteBytes = fs.readdirSync(siteDir).reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0);
