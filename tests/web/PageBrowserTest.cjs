@@ -495,7 +495,7 @@ async function main() {
       await page.click('#cmdDesign');
       await page.click('#bCalculate');
       await waitFor(page, () => !document.getElementById('designResults').hidden, 'расчет ' + name);
-      const resultTexts = await page.$$eval('#resultLines > div > span:first-child', (spans) => spans.map((s) => s.textContent));
+      const resultTexts = await pageVerdicts();
       const missing = verdicts.filter((line) => !resultTexts.includes(line));
       check(verdicts.length > 0 && missing.length === 0,
             `${name}: строки проверок как у настольной программы (${verdicts.length})` +
