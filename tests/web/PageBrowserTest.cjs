@@ -497,7 +497,7 @@ async function main() {
       await waitFor(page, () => !document.getElementById('designResults').hidden, 'расчет ' + name);
       const resultTexts = await pageVerdicts();
       const missing = verdicts.filter((line) => !resultTexts.includes(line));
-      check(verdicts.length > 0 && missing.length === 0,
+      check(verdicts.length > 0 && missing.length === 0 && resultTexts.length === verdicts.length,
             `${name}: строки проверок как у настольной программы (${verdicts.length})` +
             (missing.length ? '; нет: ' + missing.join(' | ') : ''));
       await page.click('#bClose');
