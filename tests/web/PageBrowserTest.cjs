@@ -122,10 +122,16 @@ async function main() {
     };
 
     console.log('Страница с диска');
-    await page.goto(pageUrl);
-    await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница готова');
-    const firstScheme = await page.evaluate(() => window.balkaTimings.firstScheme);
-    check(firstScheme !== undefined, 'первая схема нарисована');
+    // The load is timed three times and the median kept, so that one slow start of a busy
+    // machine does not decide the figure.
+    const loadTimes = [];
+    for (let load = 0; load < 3; load += 1) {
+      await (load === 0 ? page.goto(pageUrl) : page.reload());
+      await waitFor(page, () => document.body.dataset.ready === 'yes', 'страница готова');
+      loadTimes.push(await page.evaluate(() => window.balkaTimings.firstScheme));
+    }
+    check(loadTimes.every((time) => time !== undefined), 'первая схема нарисована');
+    const firstScheme = [...loadTimes].sort((a, b) => a - b)[1];
     await shot('start');
 
     console.log('Пример через выбор файла');
@@ -505,7 +511,8 @@ async function main() {
 
     const siteBytes = fs.readdirSync(siteDir).reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0);
     console.log('Замеры');
-    console.log(`  от загрузки до первой схемы: ${firstScheme.toFixed(0)} мс (не более 1000)`);
+    console.log(`  от загрузки до первой схемы (медиана трех): ${firstScheme.toFixed(0)} мс (не более 1000;` +
+                ` ${loadTimes.map((time) => time.toFixed(0)).join(', ')})`);
     console.log(`  открытие примера до схемы: ${openMs} мс`);
     console.log(`  правка до новых эпюр, Перекрытие (медиана трех): ${floorEditMs.toFixed(1)} мс (не более 50)`);
     console.log(`  правка до новых эпюр, 30 пролетов (медиана трех): ${longEditMs.toFixed(1)} мс (не более 200)`);
