@@ -3,15 +3,12 @@
 #include <cstdio>
 
 namespace balka {
-namespace {
 
 std::string HexColour(Rgb colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.R, colour.G, colour.B);
     return text;
 }
-
-} // namespace
 
 PixelMask OuterBackground(const Canvas& picture) {
     const int32_t width = picture.Width();

@@ -21,6 +21,9 @@ struct PixelMask {
     }
 };
 
+// "#rrggbb", as SVG writes a colour.
+std::string HexColour(Rgb colour);
+
 // The pixels of the top-left corner's colour that are 4-connected to that corner: the
 // background around a drawing.
 PixelMask OuterBackground(const Canvas& picture);

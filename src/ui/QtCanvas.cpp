@@ -4,6 +4,8 @@
 // pixel smaller than the box.
 #include "ui/QtCanvas.h"
 
+#include "graphics/SpanFill.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -147,45 +149,17 @@ void QtCanvas::Text(PixelPoint topLeft, const std::string& text, Rgb color, Rgb 
 void QtCanvas::FloodFill(PixelPoint seed, Rgb border, Rgb fill) {
     const QRgb stop = qRgb(border.R, border.G, border.B);
     const QRgb paint = qRgb(fill.R, fill.G, fill.B);
-    const auto colorAt = [this](int32_t x, int32_t y) {
-        return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | 0xff000000u;
-    };
-    if (!Inside(seed.X, seed.Y) || colorAt(seed.X, seed.Y) == stop) {
-        return;
-    }
-    // Span filling; a visited mark keeps pixels already of the fill colour from looping.
-    const int32_t width = image_.width();
-    std::vector<bool> visited(static_cast<size_t>(width) * static_cast<size_t>(image_.height()));
-    const auto open = [&](int32_t x, int32_t y) {
-        return Inside(x, y) && !visited[static_cast<size_t>(y) * width + x] &&
-               colorAt(x, y) != stop;
-    };
-    std::vector<PixelPoint> pending{seed};
-    while (!pending.empty()) {
-        const PixelPoint start = pending.back();
-        pending.pop_back();
-        if (!open(start.X, start.Y)) {
-            continue;
-        }
-        int32_t left = start.X;
-        while (open(left - 1, start.Y)) {
-            --left;
-        }
-        int32_t right = start.X;
-        while (open(right + 1, start.Y)) {
-            ++right;
-        }
-        for (int32_t x = left; x <= right; ++x) {
-            visited[static_cast<size_t>(start.Y) * width + x] = true;
-            Plot(x, start.Y, paint);
-            for (const int32_t y : {start.Y - 1, start.Y + 1}) {
-                // One seed per run of open pixels in the neighbouring row.
-                if (open(x, y) && (x == left || !open(x - 1, y))) {
-                    pending.push_back({x, y});
-                }
+    SpanFill(
+        image_.width(), image_.height(), seed,
+        [&](int32_t x, int32_t y) {
+            return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] | 0xff000000u) ==
+                   stop;
+        },
+        [&](int32_t left, int32_t right, int32_t y) {
+            for (int32_t x = left; x <= right; ++x) {
+                Plot(x, y, paint);
             }
-        }
-    }
+        });
 }
 
 Rgb QtCanvas::Pixel(PixelPoint at) const {

@@ -1,5 +1,7 @@
 #include "web/PixelRaster.h"
 
+#include "graphics/SpanFill.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,8 +97,8 @@ void PixelRaster::Ellipse(PixelRect box, Rgb border, Rgb fill) {
             if (!inside(x, y)) {
                 continue;
             }
-            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) ||
-                              !inside(x, y + 1);
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
             Plot({x, y}, edge ? border : fill);
         }
     }
@@ -138,40 +140,16 @@ void PixelRaster::Polygon(const std::vector<PixelPoint>& corners, Rgb border, Rg
 
 std::vector<PixelRect> PixelRaster::FloodFill(PixelPoint seed, Rgb border, Rgb fill) {
     std::vector<PixelRect> runs;
-    if (!Inside(seed) || At(seed) == border) {
-        return runs;
-    }
-    // Span filling; a visited mark keeps pixels already of the fill colour from looping.
-    std::vector<bool> visited(pixels_.size());
-    const auto open = [&](int32_t x, int32_t y) {
-        return Inside({x, y}) && !visited[Index({x, y})] && !(pixels_[Index({x, y})] == border);
-    };
-    std::vector<PixelPoint> pending{seed};
-    while (!pending.empty()) {
-        const PixelPoint start = pending.back();
-        pending.pop_back();
-        if (!open(start.X, start.Y)) {
-            continue;
-        }
-        int32_t left = start.X;
-        while (open(left - 1, start.Y)) {
-            --left;
-        }
-        int32_t right = start.X;
-        while (open(right + 1, start.Y)) {
-            ++right;
-        }
-        for (int32_t x = left; x <= right; ++x) {
-            visited[Index({x, start.Y})] = true;
-            pixels_[Index({x, start.Y})] = fill;
-            for (const int32_t y : {start.Y - 1, start.Y + 1}) {
-                if (open(x, y) && (x == left || !open(x - 1, y))) {
-                    pending.push_back({x, y});
-                }
-            }
-        }
-        runs.push_back({left, start.Y, right + 1, start.Y + 1});
-    }
+    SpanFill(
+        width_, height_, seed,
+        [&](int32_t x, int32_t y) {
+            return pixels_[Index({x, y})] == border;
+        },
+        [&](int32_t left, int32_t right, int32_t y) {
+            const PixelRect run{left, y, right + 1, y + 1};
+            FillRect(run, fill);
+            runs.push_back(run);
+        });
     return runs;
 }
 

@@ -1,18 +1,13 @@
 #include "web/SvgCanvas.h"
 
+#include "graphics/PixelSvg.h"
+#include "report/ReportText.h"
 #include "web/TextWidths.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace balka {
 namespace {
-
-std::string Colour(Rgb colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.R, colour.G, colour.B);
-    return text;
-}
 
 std::string Number(int32_t value) {
     return std::to_string(value);
@@ -35,30 +30,6 @@ bool Empty(PixelRect box) {
 
 } // namespace
 
-std::string EscapeMarkup(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 SvgCanvas::SvgCanvas(int32_t width, int32_t height) : raster_(width, height) {
     FillRect({0, 0, Width(), Height()}, Rgb{255, 255, 255});
 }
@@ -67,7 +38,7 @@ void SvgCanvas::EndPath() {
     if (path_.empty()) {
         return;
     }
-    body_ += "<path d=\"" + path_ + "\" stroke=\"" + Colour(pathColour_) + "\"";
+    body_ += "<path d=\"" + path_ + "\" stroke=\"" + HexColour(pathColour_) + "\"";
     if (pathWidth_ != 1) {
         body_ += " stroke-width=\"" + Number(pathWidth_) + "\"";
     }
@@ -108,7 +79,7 @@ void SvgCanvas::FillRect(PixelRect box, Rgb fill) {
     if (box.Left <= 0 && box.Top <= 0 && box.Right >= Width() && box.Bottom >= Height()) {
         body_.clear();
     }
-    body_ += "<rect " + Box(box) + " fill=\"" + Colour(fill) + "\" stroke=\"none\"/>";
+    body_ += "<rect " + Box(box) + " fill=\"" + HexColour(fill) + "\" stroke=\"none\"/>";
 }
 
 void SvgCanvas::Rectangle(PixelRect box, Rgb border, Rgb fill) {
@@ -119,7 +90,7 @@ void SvgCanvas::Rectangle(PixelRect box, Rgb border, Rgb fill) {
     EndPath();
     body_ += "<rect x=\"" + Centre(box.Left) + "\" y=\"" + Centre(box.Top) + "\" width=\"" +
              Number(box.Right - box.Left - 1) + "\" height=\"" + Number(box.Bottom - box.Top - 1) +
-             "\" fill=\"" + Colour(fill) + "\" stroke=\"" + Colour(border) + "\"/>";
+             "\" fill=\"" + HexColour(fill) + "\" stroke=\"" + HexColour(border) + "\"/>";
 }
 
 void SvgCanvas::Ellipse(PixelRect box, Rgb border, Rgb fill) {
@@ -132,9 +103,9 @@ void SvgCanvas::Ellipse(PixelRect box, Rgb border, Rgb fill) {
         return std::to_string(twice / 2) + (twice % 2 != 0 ? ".5" : "");
     };
     body_ += "<ellipse cx=\"" + half(box.Left + box.Right) + "\" cy=\"" +
-             half(box.Top + box.Bottom) + "\" rx=\"" + half(box.Right - box.Left - 1) +
-             "\" ry=\"" + half(box.Bottom - box.Top - 1) + "\" fill=\"" + Colour(fill) +
-             "\" stroke=\"" + Colour(border) + "\"/>";
+             half(box.Top + box.Bottom) + "\" rx=\"" + half(box.Right - box.Left - 1) + "\" ry=\"" +
+             half(box.Bottom - box.Top - 1) + "\" fill=\"" + HexColour(fill) + "\" stroke=\"" +
+             HexColour(border) + "\"/>";
 }
 
 void SvgCanvas::Polygon(const std::vector<PixelPoint>& corners, Rgb border, Rgb fill) {
@@ -147,7 +118,7 @@ void SvgCanvas::Polygon(const std::vector<PixelPoint>& corners, Rgb border, Rgb 
     for (size_t i = 0; i < corners.size(); ++i) {
         body_ += (i == 0 ? "" : " ") + Centre(corners[i].X) + "," + Centre(corners[i].Y);
     }
-    body_ += "\" fill=\"" + Colour(fill) + "\" stroke=\"" + Colour(border) + "\"/>";
+    body_ += "\" fill=\"" + HexColour(fill) + "\" stroke=\"" + HexColour(border) + "\"/>";
 }
 
 TextExtent SvgCanvas::MeasureText(const std::string& text) const {
@@ -156,19 +127,17 @@ TextExtent SvgCanvas::MeasureText(const std::string& text) const {
 
 void SvgCanvas::Text(PixelPoint topLeft, const std::string& text, Rgb color, Rgb background) {
     const TextExtent extent = MeasureText(text);
-    const PixelRect box{topLeft.X, topLeft.Y, topLeft.X + extent.Width,
-                        topLeft.Y + extent.Height};
+    const PixelRect box{topLeft.X, topLeft.Y, topLeft.X + extent.Width, topLeft.Y + extent.Height};
     FillRect(box, background);
-    raster_.FillRect({box.Left, box.Top + extent.Height / 2, box.Right,
-                      box.Top + extent.Height / 2 + 1},
-                     color);
+    raster_.FillRect(
+        {box.Left, box.Top + extent.Height / 2, box.Right, box.Top + extent.Height / 2 + 1}, color);
     if (extent.Width <= 0) {
         return;
     }
-    body_ += "<text x=\"" + Number(topLeft.X) + "\" y=\"" +
-             Number(topLeft.Y + PageTextAscent) + "\" textLength=\"" + Number(extent.Width) +
-             "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + Colour(color) + "\">" +
-             EscapeMarkup(text) + "</text>";
+    body_ += "<text x=\"" + Number(topLeft.X) + "\" y=\"" + Number(topLeft.Y + PageTextAscent) +
+             "\" textLength=\"" + Number(extent.Width) +
+             "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + HexColour(color) + "\">" +
+             report::EscapeHtml(text) + "</text>";
 }
 
 void SvgCanvas::FloodFill(PixelPoint seed, Rgb border, Rgb fill) {
@@ -177,7 +146,7 @@ void SvgCanvas::FloodFill(PixelPoint seed, Rgb border, Rgb fill) {
         return;
     }
     EndPath();
-    body_ += "<path fill=\"" + Colour(fill) + "\" stroke=\"none\" d=\"";
+    body_ += "<path fill=\"" + HexColour(fill) + "\" stroke=\"none\" d=\"";
     for (const PixelRect& run : runs) {
         body_ += "M" + Number(run.Left) + " " + Number(run.Top) + "h" +
                  Number(run.Right - run.Left) + "v1h-" + Number(run.Right - run.Left) + "z";
@@ -190,17 +159,16 @@ Rgb SvgCanvas::Pixel(PixelPoint at) const {
 }
 
 std::string SvgCanvas::Document() const {
-    std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                           Number(Width()) + "\" height=\"" + Number(Height()) +
-                           "\" viewBox=\"0 0 " + Number(Width()) + " " + Number(Height()) +
+    std::string document = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(Width()) +
+                           "\" height=\"" + Number(Height()) + "\" viewBox=\"0 0 " +
+                           Number(Width()) + " " + Number(Height()) +
                            "\" shape-rendering=\"crispEdges\" font-family=\"Arial, 'Liberation "
                            "Sans', Helvetica, sans-serif\" font-size=\"" +
                            Number(PageFontPixels) + "\" fill=\"none\">";
     document += body_;
     if (!path_.empty()) {
-        document += "<path d=\"" + path_ + "\" stroke=\"" + Colour(pathColour_) + "\"" +
-                    (pathWidth_ != 1 ? " stroke-width=\"" + Number(pathWidth_) + "\"" : "") +
-                    "/>";
+        document += "<path d=\"" + path_ + "\" stroke=\"" + HexColour(pathColour_) + "\"" +
+                    (pathWidth_ != 1 ? " stroke-width=\"" + Number(pathWidth_) + "\"" : "") + "/>";
     }
     return document + "</svg>";
 }

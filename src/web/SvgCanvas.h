@@ -46,7 +46,4 @@ class SvgCanvas final : public Canvas {
     PixelPoint pathEnd_;
 };
 
-// Text with &, <, > and " written as SVG and HTML need them.
-std::string EscapeMarkup(const std::string& text);
-
 } // namespace balka
