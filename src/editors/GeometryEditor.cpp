@@ -3,7 +3,6 @@
 // angle and the end supports.
 #include "editors/GeometryEditor.h"
 
-#include "editors/CellKeyFilter.h"
 #include "editors/WindowModels.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
@@ -19,26 +18,17 @@ constexpr int kLoadXColumn = 6;
 constexpr int kLoadSColumn = 7;
 constexpr int kHoleXColumn = 3;
 
-const char* const kRestored = " Возвращено предыдущее значение.";
-
 } // namespace
 
-GeometryEditor::GeometryEditor(WindowModels& models) : models_(models) {}
+GeometryEditor::GeometryEditor(WindowModels& models)
+    : TableEditor(models, TextTable({"№", "L, м"})) {}
 
-void GeometryEditor::Refuse(const std::string& message, const std::string& focusField) {
-    models_.Messages.ShowMessage(message);
-    if (view_ != nullptr) {
-        view_->FocusField(focusField);
-    }
+int GeometryEditor::DataRowCount() const {
+    return models_.Beam.SpanCount;
 }
 
-void GeometryEditor::RefuseCell(const std::string& message, int row) {
-    models_.Messages.ShowMessage(message + kRestored);
-    Grid.SetCell(1, row, PrevCellText);
-    if (view_ != nullptr) {
-        view_->Refresh();
-        view_->SelectCell(1, row);
-    }
+std::string GeometryEditor::ChooseRowToDeleteText() const {
+    return "Выберите в таблице пролет, который нужно удалить.";
 }
 
 void GeometryEditor::RefreshSpanLists() {
@@ -179,15 +169,7 @@ void GeometryEditor::DeleteSpanHoles(int row) {
     }
 }
 
-void GeometryEditor::bDeleteClick() {
-    const int count = models_.Beam.SpanCount;
-    if (SelectedRow < 1 || SelectedRow > count) {
-        if (count > 0) {
-            models_.Messages.ShowMessage("Выберите в таблице пролет, который нужно удалить.");
-        }
-        return;
-    }
-    const int row = SelectedRow;
+void GeometryEditor::DeleteChosenRow(int row) {
     DeleteSpan(row);
     DeleteSpanLoads(row);
     DeleteSpanHoles(row);
@@ -196,10 +178,6 @@ void GeometryEditor::bDeleteClick() {
     models_.Reactions.DeleteSpanYields(row);
     // The cascade renumbered span cells in the other tables: their windows show them anew.
     RefreshSpanLists();
-    if (view_ != nullptr) {
-        view_->Refresh();
-    }
-    models_.Recalculate();
 }
 
 void GeometryEditor::bClearClick() {
@@ -215,16 +193,6 @@ void GeometryEditor::bClearClick() {
 
 bool GeometryEditor::GridCanEditCell(int column, int row) const {
     return models_.Beam.SpanCount > 0 && column == 1 && row >= 1 && row <= models_.Beam.SpanCount;
-}
-
-void GeometryEditor::GridDblClickCell(int column, int row) {
-    if (GridCanEditCell(column, row)) {
-        PrevCellText = Grid.Cell(column, row);
-    }
-}
-
-bool GeometryEditor::GridKeyPress(char32_t key) const {
-    return CellEditKeyPasses(key);
 }
 
 void GeometryEditor::DropLoadsBeyond(int row, float length) {
@@ -274,20 +242,20 @@ void GeometryEditor::GridEditCellDone(int column, int row, const std::string& te
         return;
     }
     if (text.empty()) {
-        RefuseCell("Ячейка не может быть пустой.", row);
+        RefuseCell("Ячейка не может быть пустой.", column, row);
         return;
     }
     const auto length = TryTextToFloat(text);
     if (!length) {
-        RefuseCell("Введенное значение не является числом.", row);
+        RefuseCell("Введенное значение не является числом.", column, row);
         return;
     }
     if (CompareWithTolerance(0, *length) != 1) {
-        RefuseCell("Значение длины должно быть больше нуля.", row);
+        RefuseCell("Значение длины должно быть больше нуля.", column, row);
         return;
     }
     if (IsAboveHighest(Quantity::SpanLength, *length)) {
-        RefuseCell(TooLargeMessage(Quantity::SpanLength), row);
+        RefuseCell(TooLargeMessage(Quantity::SpanLength), column, row);
         return;
     }
     Grid.SetCell(column, row, FormatMetres(*length));

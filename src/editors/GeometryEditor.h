@@ -6,9 +6,8 @@
 // exactly one Recalculate; a refusal shows its message and changes nothing.
 #pragma once
 
-#include "model/EditorView.h"
+#include "editors/TableEditor.h"
 #include "model/NumericKeyFilter.h"
-#include "model/TextTable.h"
 
 #include <array>
 #include <optional>
@@ -18,7 +17,7 @@ namespace balka {
 
 class WindowModels;
 
-class GeometryEditor {
+class GeometryEditor : public TableEditor {
   public:
     static constexpr const char* Caption = "Геометрия";
     // The items of both support lists; their index is what the recalculation reads.
@@ -26,10 +25,8 @@ class GeometryEditor {
 
     explicit GeometryEditor(WindowModels& models);
 
-    // The view that shows this model; nullptr when none is attached.
-    void AttachView(EditorView* view) { view_ = view; }
+    int DataRowCount() const override;
 
-    TextTable Grid{{"№", "L, м"}};
     // The applied slope angle: what the recalculation reads and the project saves. A text typed
     // into leAngle reaches it only through ApplyAngle, so no run ever reads a half-typed angle.
     std::string AngleText = "0";
@@ -38,26 +35,15 @@ class GeometryEditor {
     int RightSupportIndex = 0;
     // The text of leSpanLength, the next span's length.
     std::string SpanLengthText;
-    // The table's selected data row, which "Удалить" deletes; 0 when none is. Only the user's
-    // choice or the span just added sets it.
-    int SelectedRow = 0;
-    // The cell's text when in-place editing began; a refused edit puts it back.
-    std::string PrevCellText;
 
     // "Добавить" or Enter in leSpanLength: checks the length, appends the span, recalculates.
     void bAddClick();
-    // "Удалить": deletes the selected span with its loads, holes and hinges, renumbers the later
-    // ones.
-    void bDeleteClick();
     // "Очистить": spans, loads, holes and hinges all go, and the supports' yields.
     void bClearClick();
 
-    bool GridCanEditCell(int column, int row) const;
-    void GridDblClickCell(int column, int row);
-    // A key typed into the cell being edited: true when the editor takes it.
-    bool GridKeyPress(char32_t key) const;
+    bool GridCanEditCell(int column, int row) const override;
     // The in-place edit of a length ended with `text` in cell (column, row).
-    void GridEditCellDone(int column, int row, const std::string& text);
+    void GridEditCellDone(int column, int row, const std::string& text) override;
 
     // Keys typed into leSpanLength and leAngle. The box carries the view's text and caret in
     // and the filtered ones out; true when the view inserts the key itself. Enter confirms.
@@ -81,10 +67,14 @@ class GeometryEditor {
     // Back to no spans; loads and holes are the caller's business.
     void ClearSpans();
     // The length box empty, as at start.
-    void ClearInputs();
+    void ClearInputs() override;
     void RenumberSpans();
 
   private:
+    std::string ChooseRowToDeleteText() const override;
+    // "Удалить": the chosen span goes with its loads, holes and hinges; the later ones are
+    // renumbered.
+    void DeleteChosenRow(int row) override;
     bool AddSpan();
     void DeleteSpan(int row);
     // The loads and holes after span `row` has been deleted.
@@ -96,11 +86,6 @@ class GeometryEditor {
     bool ReadAngle(const std::string& text);
     void ShowAppliedAngle();
     void RefreshSpanLists();
-    void Refuse(const std::string& message, const std::string& focusField);
-    void RefuseCell(const std::string& message, int row);
-
-    WindowModels& models_;
-    EditorView* view_ = nullptr;
     // The text typed into leAngle and not yet applied.
     std::optional<std::string> typedAngle_;
 };

@@ -3,12 +3,13 @@
 // same point as a hinge at the start of span n + 1.
 #include "editors/HingesEditor.h"
 
-#include "editors/CellKeyFilter.h"
 #include "editors/SpanList.h"
 #include "editors/WindowModels.h"
 #include "model/Numbers.h"
 #include "model/Ranges.h"
 #include "model/TableRows.h"
+#include "statics/Mechanism.h"
+#include "statics/Recalculate.h"
 
 #include <optional>
 
@@ -25,25 +26,16 @@ const char* const kBeyondSpan = "Привязка шарнира не может
 const char* const kTaken = "В этой точке балки шарнир уже задан.";
 const char* const kCellEmpty = "Ячейка не может быть пустой.";
 const char* const kCellNotNumber = "Введенное значение не является числом.";
-const char* const kRestored = " Возвращено предыдущее значение.";
 
 } // namespace
 
-HingesEditor::HingesEditor(WindowModels& models) : models_(models) {}
+HingesEditor::HingesEditor(WindowModels& models)
+    : TableEditor(models, TextTable({"№", "Пролет", "Привязка, м"})) {}
 
 void HingesEditor::bAddClick() {
     if (AddHinge()) {
         models_.Recalculate();
     }
-}
-
-void HingesEditor::bDeleteClick(int selectedRow) {
-    // Nothing is deleted, and nothing recalculated, unless a row of the table is selected.
-    if (selectedRow < 1 || selectedRow > Count) {
-        return;
-    }
-    DeleteHinge(selectedRow);
-    models_.Recalculate();
 }
 
 void HingesEditor::bClearClick() {
@@ -62,12 +54,6 @@ bool HingesEditor::leXKeyPress(NumericBox& box, char32_t key) {
     return passes;
 }
 
-void HingesEditor::GridDblClickCell(int column, int row) {
-    if (GridCanEditCell(column, row)) {
-        PrevCellText = Grid.Cell(column, row);
-    }
-}
-
 bool HingesEditor::GridCanEditCell(int column, int row) const {
     return Count > 0 && row >= 1 && row <= Count && (column == ColSpan || column == ColX);
 }
@@ -79,16 +65,14 @@ HingesEditor::CellEditor HingesEditor::GridCellEditor(int column, int row) const
     return column == ColSpan ? CellEditor::SpanList : CellEditor::Text;
 }
 
-std::vector<std::string> HingesEditor::SpanNumberChoices() const {
-    std::vector<std::string> choices;
-    for (int span = 1; span <= models_.Beam.SpanCount; ++span) {
-        choices.push_back(std::to_string(span));
-    }
-    return choices;
+std::vector<std::string> HingesEditor::GridListItems(int column, int row) const {
+    return GridCellEditor(column, row) == CellEditor::SpanList ? SpanNumberChoices()
+                                                               : std::vector<std::string>{};
 }
 
-bool HingesEditor::GridKeyPress(char32_t key) {
-    return CellEditKeyPasses(key);
+void HingesEditor::ClearInputs() {
+    XText.clear();
+    RequestRefresh();
 }
 
 void HingesEditor::GridEditCellDone(int column, int row, const std::string& text) {
@@ -141,11 +125,18 @@ bool HingesEditor::AddHinge() {
                                      " шарниров.");
         return false;
     }
-    ++Count;
     // The first hinge takes the blank row an empty table keeps.
-    Grid.SetDataRowCount(Count);
-    Grid.SetCell(ColSpan, Count, std::to_string(span));
-    Grid.SetCell(ColX, Count, FormatMetres(*x));
+    TextTable table = Grid;
+    table.SetDataRowCount(Count + 1);
+    table.SetCell(ColSpan, Count + 1, std::to_string(span));
+    table.SetCell(ColX, Count + 1, FormatMetres(*x));
+    const std::string refusal = MechanismRefusal(table, Count + 1, Count + 1, "новый");
+    if (!refusal.empty()) {
+        Refuse(refusal, "leX");
+        return false;
+    }
+    Grid = std::move(table);
+    ++Count;
     SortAlongBeam();
     RenumberHinges();
     return true;
@@ -160,34 +151,39 @@ void HingesEditor::ApplyHingeCellEdit(int column, int row) {
         // The drop-down list offers existing spans only; anything else is put back silently.
         const std::optional<int32_t> span = TryTextToInt(text);
         if (!span || *span < 1 || *span > models_.Beam.SpanCount) {
-            RefuseCellEdit(column, row, "");
+            RefuseCell("", column, row);
             return;
         }
     } else {
         if (text.empty()) {
-            RefuseCellEdit(column, row, kCellEmpty);
+            RefuseCell(kCellEmpty, column, row);
             return;
         }
         const std::optional<float> x = TryTextToFloat(text);
         if (!x) {
-            RefuseCellEdit(column, row, kCellNotNumber);
+            RefuseCell(kCellNotNumber, column, row);
             return;
         }
         if (CompareWithTolerance(0, *x) == -1) {
-            RefuseCellEdit(column, row, kNegative);
+            RefuseCell(kNegative, column, row);
             return;
         }
     }
     // A new span may be shorter than the position: either cell is checked with the other.
     switch (CheckPlacement(RowSpan(row), TextToFloat(Grid.Cell(ColX, row)), row)) {
     case Placement::BeyondSpan:
-        RefuseCellEdit(column, row, kBeyondSpan);
+        RefuseCell(kBeyondSpan, column, row);
         return;
     case Placement::Taken:
-        RefuseCellEdit(column, row, kTaken);
+        RefuseCell(kTaken, column, row);
         return;
     case Placement::Fits:
         break;
+    }
+    const std::string refusal = MechanismRefusal(Grid, Count, row, "измененный");
+    if (!refusal.empty()) {
+        RefuseCell(refusal, column, row);
+        return;
     }
     SortAlongBeam();
     RenumberHinges();
@@ -289,8 +285,41 @@ int HingesEditor::RowSpan(int row) const {
     return TextToInt(Grid.Cell(ColSpan, row));
 }
 
+std::string HingesEditor::MechanismRefusal(const TextTable& table, int count, int changed,
+                                           const char* note) const {
+    TBeam beam = models_.Beam;
+    // Spans forgotten by a stopped recalculation: the next one judges the hinges.
+    if (beam.Spans.size() != static_cast<std::size_t>(beam.SpanCount)) {
+        return {};
+    }
+    // The changed row is marked, so that it can be named where the sorting puts it.
+    TextTable sorted = table;
+    sorted.SetCell(ColNumber, changed, "*");
+    SortAlongBeam(sorted, count);
+    ReadHinges(beam, sorted, count);
+    const std::optional<MechanismCause> cause = FindMechanism(beam);
+    if (!cause) {
+        return {};
+    }
+    std::vector<std::string> names;
+    bool named = false;
+    for (const int32_t hinge : cause->Hinges) {
+        names.push_back(std::to_string(hinge));
+        if (sorted.Cell(ColNumber, hinge) == "*") {
+            names.back() += std::string(" (") + note + ")";
+            named = true;
+        }
+    }
+    // Rows that were a mechanism before (an opened file) do not stop the change of another.
+    return named ? MechanismMessage(names, cause->Spans) : std::string();
+}
+
 void HingesEditor::SortAlongBeam() {
-    StableSortRows(Grid, Count, [](const TableRow& a, const TableRow& b) {
+    SortAlongBeam(Grid, Count);
+}
+
+void HingesEditor::SortAlongBeam(TextTable& table, int count) {
+    StableSortRows(table, count, [](const TableRow& a, const TableRow& b) {
         const int spanA = TextToInt(a[ColSpan]);
         const int spanB = TextToInt(b[ColSpan]);
         if (spanA != spanB) {
@@ -298,30 +327,6 @@ void HingesEditor::SortAlongBeam() {
         }
         return TextToFloat(a[ColX]) < TextToFloat(b[ColX]);
     });
-}
-
-void HingesEditor::RefuseCellEdit(int column, int row, const std::string& message) {
-    if (!message.empty()) {
-        models_.Messages.ShowMessage(message + kRestored);
-    }
-    Grid.SetCell(column, row, PrevCellText);
-    RequestRefresh();
-    if (view_ != nullptr) {
-        view_->SelectCell(column, row);
-    }
-}
-
-void HingesEditor::Refuse(const std::string& message, const char* field) {
-    models_.Messages.ShowMessage(message);
-    if (view_ != nullptr) {
-        view_->FocusField(field);
-    }
-}
-
-void HingesEditor::RequestRefresh() {
-    if (view_ != nullptr) {
-        view_->Refresh();
-    }
 }
 
 } // namespace balka

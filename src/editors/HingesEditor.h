@@ -6,9 +6,8 @@
 // Every accepted change ends in one recalculation; refusals go to the workspace's message sink.
 #pragma once
 
-#include "model/EditorView.h"
+#include "editors/TableEditor.h"
 #include "model/NumericKeyFilter.h"
-#include "model/TextTable.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@ namespace balka {
 
 class WindowModels;
 
-class HingesEditor {
+class HingesEditor : public TableEditor {
   public:
     static constexpr const char* Caption = "Шарниры";
 
@@ -27,7 +26,6 @@ class HingesEditor {
     // How a data cell is edited in place.
     enum class CellEditor { None, SpanList, Text };
 
-    TextTable Grid{{"№", "Пролет", "Привязка, м"}};
     // Data rows of the table; 0 leaves the one blank row an empty table keeps.
     int Count = 0;
     // cbSpan: "Пролет 1", "Пролет 2", ...; SpanIndex is the chosen item, -1 when none.
@@ -35,27 +33,22 @@ class HingesEditor {
     int SpanIndex = -1;
     // leX as the user typed it.
     std::string XText;
-    // The cell's text when in-place editing began; a refused edit puts it back.
-    std::string PrevCellText;
 
-    // nullptr detaches; the model then asks nobody for focus or refresh.
-    void AttachView(EditorView* view) { view_ = view; }
+    int DataRowCount() const override { return Count; }
+    // The position box empty, as at start.
+    void ClearInputs() override;
 
     // User actions. An accepted one ends in one recalculation.
     void bAddClick();
-    void bDeleteClick(int selectedRow);
     void bClearClick();
     // Keys typed into leX: positions in metres, no minus; Enter adds the hinge.
     bool leXKeyPress(NumericBox& box, char32_t key);
-    void GridDblClickCell(int column, int row);
-    bool GridCanEditCell(int column, int row) const;
+    bool GridCanEditCell(int column, int row) const override;
     CellEditor GridCellEditor(int column, int row) const;
-    // The choices of the "Пролет" cell's drop-down list: "1" .. SpanCount.
-    std::vector<std::string> SpanNumberChoices() const;
-    // While a cell is edited only digits, Backspace, Enter, "," and "." pass, unchanged.
-    static bool GridKeyPress(char32_t key);
+    // The "Пролет" cell offers the span numbers.
+    std::vector<std::string> GridListItems(int column, int row) const override;
     // Writes the edited text into the cell, checks it, then recalculates, kept or refused.
-    void GridEditCellDone(int column, int row, const std::string& text);
+    void GridEditCellDone(int column, int row, const std::string& text) override;
 
     // Operations of other windows; none of them recalculates. AddHinge is false when refused.
     bool AddHinge();
@@ -74,6 +67,7 @@ class HingesEditor {
     void DropHingesOutsideSpans();
 
   private:
+    void DeleteChosenRow(int row) override { DeleteHinge(row); }
     enum class Placement { Fits, BeyondSpan, Taken };
 
     // A hinge at x metres in span `span` (from 1), against every row but `ownRow`.
@@ -81,12 +75,11 @@ class HingesEditor {
     float SpanLength(int span) const;
     int RowSpan(int row) const;
     void SortAlongBeam();
-    void RefuseCellEdit(int column, int row, const std::string& message);
-    void Refuse(const std::string& message, const char* field);
-    void RequestRefresh();
-
-    WindowModels& models_;
-    EditorView* view_ = nullptr;
+    static void SortAlongBeam(TextTable& table, int count);
+    // The refusal when the hinges of `table` (rows 1..count) would make the beam a mechanism,
+    // row `changed` named with `note`; empty when they would not.
+    std::string MechanismRefusal(const TextTable& table, int count, int changed,
+                                 const char* note) const;
 };
 
 } // namespace balka

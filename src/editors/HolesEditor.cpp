@@ -4,7 +4,6 @@
 // recalculation; only the 200 mm clearance shrinks with the slope, never the hole itself.
 #include "editors/HolesEditor.h"
 
-#include "editors/CellKeyFilter.h"
 #include "editors/SpanList.h"
 #include "editors/WindowModels.h"
 #include "model/Numbers.h"
@@ -23,10 +22,8 @@ const char* const kNoSpans = "Для добавления отверстий у 
 const char* const kNoSpanChosen = "Выберите пролет, в котором находится отверстие.";
 const char* const kBeyondSpan = "Привязка отверстия не может быть больше длины пролета.";
 const char* const kTooClose = "Расстояние между краями отверстий должно быть не менее 200 мм.";
-const char* const kCellEmpty = "Ячейка не может быть пустой. Возвращено предыдущее значение.";
-const char* const kCellNotNumber =
-    "Введенное значение не является числом. Возвращено предыдущее значение.";
-const char* const kCellPutBack = " Возвращено предыдущее значение.";
+const char* const kCellEmpty = "Ячейка не может быть пустой.";
+const char* const kCellNotNumber = "Введенное значение не является числом.";
 
 const char* const kCaptionD = " Диаметр отверстия, d, мм";
 const char* const kCaptionX = " Привязка к опоре, х, м";
@@ -42,7 +39,16 @@ float HalfWidth(int diameterMm) {
 
 } // namespace
 
-HolesEditor::HolesEditor(WindowModels& models) : models_(models) {}
+HolesEditor::HolesEditor(WindowModels& models)
+    : TableEditor(models, TextTable({"№", "Пр.", "d, мм", "х, м", "у, м"})) {}
+
+int HolesEditor::DataRowCount() const {
+    return models_.Beam.HoleCount;
+}
+
+std::string HolesEditor::ChooseRowToDeleteText() const {
+    return "Выберите в таблице отверстие, которое нужно удалить.";
+}
 
 void HolesEditor::bAddClick() {
     if (!AddHole()) {
@@ -51,28 +57,10 @@ void HolesEditor::bAddClick() {
     models_.Recalculate();
 }
 
-void HolesEditor::bDeleteClick(int selectedRow) {
-    // Nothing is deleted, and nothing recalculated, unless the user has chosen a row.
-    if (selectedRow < 1 || selectedRow > models_.Beam.HoleCount) {
-        if (models_.Beam.HoleCount > 0) {
-            models_.Messages.ShowMessage("Выберите в таблице отверстие, которое нужно удалить.");
-        }
-        return;
-    }
-    DeleteHole(selectedRow);
-    models_.Recalculate();
-}
-
 void HolesEditor::bClearClick() {
     models_.NameNextChange("очистка отверстий");
     ClearHoles();
     models_.Recalculate();
-}
-
-void HolesEditor::GridDblClickCell(int column, int row) {
-    if (GridCanEditCell(column, row)) {
-        PrevCellText = Grid.Cell(column, row);
-    }
 }
 
 bool HolesEditor::GridCanEditCell(int column, int row) const {
@@ -87,12 +75,9 @@ HolesEditor::CellEditor HolesEditor::GridCellEditor(int column, int row) const {
     return column == ColSpan ? CellEditor::SpanList : CellEditor::Text;
 }
 
-std::vector<std::string> HolesEditor::SpanNumberChoices() const {
-    std::vector<std::string> choices;
-    for (int span = 1; span <= models_.Beam.SpanCount; ++span) {
-        choices.push_back(std::to_string(span));
-    }
-    return choices;
+std::vector<std::string> HolesEditor::GridListItems(int column, int row) const {
+    return GridCellEditor(column, row) == CellEditor::SpanList ? SpanNumberChoices()
+                                                               : std::vector<std::string>{};
 }
 
 void HolesEditor::GridEditCellDone(int column, int row, const std::string& text) {
@@ -115,10 +100,6 @@ bool HolesEditor::leXKeyPress(NumericBox& box, char32_t key) const {
 
 bool HolesEditor::leYKeyPress(NumericBox& box, char32_t key) const {
     return FilterNumericKey(box, key, MinusSign::Refused, NumberKind::Real);
-}
-
-bool HolesEditor::GridKeyPress(char32_t key) {
-    return CellEditKeyPasses(key);
 }
 
 bool HolesEditor::AddHole() {
@@ -223,35 +204,33 @@ void HolesEditor::ApplyHoleCellEdit(int column, int row) {
         // The drop-down list offers existing spans only; anything else is put back.
         const std::optional<int32_t> span = TryTextToInt(text);
         if (!span || *span < 1 || *span > models_.Beam.SpanCount) {
-            RefuseCellEdit(column, row, kCellNotNumber);
+            RefuseCell(kCellNotNumber, column, row);
             return;
         }
     } else {
         if (text.empty()) {
-            RefuseCellEdit(column, row, kCellEmpty);
+            RefuseCell(kCellEmpty, column, row);
             return;
         }
         if (column == ColDiameter) {
             // Whole millimetres only, as the box admits and the recalculation reads.
             const std::optional<int32_t> d = TryTextToInt(text);
             if (!d) {
-                RefuseCellEdit(column, row, kCellNotNumber);
+                RefuseCell(kCellNotNumber, column, row);
                 return;
             }
             if (CompareWithTolerance(0, static_cast<float>(*d)) != 1) {
-                RefuseCellEdit(column, row,
-                               std::string("Значение диаметра отверстия должно быть больше нуля.") +
-                                   kCellPutBack);
+                RefuseCell("Значение диаметра отверстия должно быть больше нуля.", column, row);
                 return;
             }
             if (IsAboveHighest(Quantity::HoleDiameter, static_cast<float>(*d))) {
-                RefuseCellEdit(column, row, TooLargeMessage(Quantity::HoleDiameter) + kCellPutBack);
+                RefuseCell(TooLargeMessage(Quantity::HoleDiameter), column, row);
                 return;
             }
         } else {
             const std::optional<float> value = TryTextToFloat(text);
             if (!value) {
-                RefuseCellEdit(column, row, kCellNotNumber);
+                RefuseCell(kCellNotNumber, column, row);
                 return;
             }
             if (CompareWithTolerance(0, *value) == -1) {
@@ -260,11 +239,11 @@ void HolesEditor::ApplyHoleCellEdit(int column, int row) {
                         ? "Значение привязки отверстия к опоре не может быть меньше нуля."
                         : "Значение привязки отверстия по высоте не может быть меньше "
                           "нуля.";
-                RefuseCellEdit(column, row, std::string(message) + kCellPutBack);
+                RefuseCell(std::string(message), column, row);
                 return;
             }
             if (column == ColY && IsAboveHighest(Quantity::HoleHeight, *value)) {
-                RefuseCellEdit(column, row, TooLargeMessage(Quantity::HoleHeight) + kCellPutBack);
+                RefuseCell(TooLargeMessage(Quantity::HoleHeight), column, row);
                 return;
             }
         }
@@ -275,10 +254,10 @@ void HolesEditor::ApplyHoleCellEdit(int column, int row) {
                              TextToFloat(text), row};
         switch (CheckPlacement(hole)) {
         case Placement::BeyondSpan:
-            RefuseCellEdit(column, row, kBeyondSpan);
+            RefuseCell(kBeyondSpan, column, row);
             return;
         case Placement::TooClose:
-            RefuseCellEdit(column, row, kTooClose);
+            RefuseCell(kTooClose, column, row);
             return;
         case Placement::Fits:
             break;
@@ -394,27 +373,6 @@ void HolesEditor::SortBySpan() {
     StableSortRows(Grid, models_.Beam.HoleCount, [](const TableRow& a, const TableRow& b) {
         return TextToInt(a[ColSpan]) < TextToInt(b[ColSpan]);
     });
-}
-
-void HolesEditor::RefuseCellEdit(int column, int row, const std::string& message) {
-    models_.Messages.ShowMessage(message);
-    Grid.SetCell(column, row, PrevCellText);
-    if (view_ != nullptr) {
-        view_->SelectCell(column, row);
-    }
-}
-
-void HolesEditor::Refuse(const std::string& message, const char* field) {
-    models_.Messages.ShowMessage(message);
-    if (view_ != nullptr) {
-        view_->FocusField(field);
-    }
-}
-
-void HolesEditor::RequestRefresh() {
-    if (view_ != nullptr) {
-        view_->Refresh();
-    }
 }
 
 } // namespace balka

@@ -6,9 +6,8 @@
 // ends in one recalculation; refusals go to the workspace's message sink.
 #pragma once
 
-#include "model/EditorView.h"
+#include "editors/TableEditor.h"
 #include "model/NumericKeyFilter.h"
-#include "model/TextTable.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +16,7 @@ namespace balka {
 
 class WindowModels;
 
-class HolesEditor {
+class HolesEditor : public TableEditor {
   public:
     explicit HolesEditor(WindowModels& models);
 
@@ -26,7 +25,6 @@ class HolesEditor {
     // How a data cell is edited in place.
     enum class CellEditor { None, SpanList, Text };
 
-    TextTable Grid{{"№", "Пр.", "d, мм", "х, м", "у, м"}};
     // cbSpan: "Пролет 1", "Пролет 2", ...; SpanIndex is the chosen item, -1 when none.
     std::vector<std::string> SpanItems;
     int SpanIndex = -1;
@@ -34,32 +32,25 @@ class HolesEditor {
     std::string DText;
     std::string XText;
     std::string YText;
-    // The cell's text when in-place editing began; a refused edit puts it back.
-    std::string PrevCellText;
 
-    // nullptr detaches; the model then asks nobody for focus or refresh.
-    void AttachView(EditorView* view) { view_ = view; }
+    int DataRowCount() const override;
 
     // User actions. Each ends in one recalculation, as the window always did.
     void bAddClick();
-    void bDeleteClick(int selectedRow);
     void bClearClick();
-    void GridDblClickCell(int column, int row);
-    bool GridCanEditCell(int column, int row) const;
+    bool GridCanEditCell(int column, int row) const override;
     CellEditor GridCellEditor(int column, int row) const;
-    // The choices of the "Пр." cell's drop-down list: "1" .. SpanCount.
-    std::vector<std::string> SpanNumberChoices() const;
+    // The "Пр." cell offers the span numbers.
+    std::vector<std::string> GridListItems(int column, int row) const override;
     // Writes the edited text into the cell, checks it (ApplyHoleCellEdit), then recalculates,
     // whether the edit was kept or refused.
-    void GridEditCellDone(int column, int row, const std::string& text);
+    void GridEditCellDone(int column, int row, const std::string& text) override;
 
     // Key filters: true when the key passes to the box unchanged; a separator is inserted by the
     // filter itself. The diameter box takes digits only.
     bool leDKeyPress(NumericBox& box, char32_t key) const;
     bool leXKeyPress(NumericBox& box, char32_t key) const;
     bool leYKeyPress(NumericBox& box, char32_t key) const;
-    // While a cell is edited only digits, Backspace, Enter, "," and "." pass, unchanged.
-    static bool GridKeyPress(char32_t key);
 
     // Operations of other windows; none of them recalculates. AddHole is false when refused.
     bool AddHole();
@@ -70,12 +61,14 @@ class HolesEditor {
     void RenumberHoles();
     void RefreshSpanList();
     // The three boxes empty, as at start.
-    void ClearInputs();
+    void ClearInputs() override;
     // After the spans were rebuilt: deletes the holes whose span no longer exists or whose
     // position lies beyond their span's length.
     void DropHolesOutsideSpans();
 
   private:
+    std::string ChooseRowToDeleteText() const override;
+    void DeleteChosenRow(int row) override { DeleteHole(row); }
     // The new or edited hole, with the row it occupies (0 for a hole not yet in the table).
     struct HolePlace {
         int Span = 0;
@@ -89,12 +82,6 @@ class HolesEditor {
     float SpanLength(int span) const;
     int RowSpan(int row) const;
     void SortBySpan();
-    void RefuseCellEdit(int column, int row, const std::string& message);
-    void Refuse(const std::string& message, const char* field);
-    void RequestRefresh();
-
-    WindowModels& models_;
-    EditorView* view_ = nullptr;
 };
 
 } // namespace balka

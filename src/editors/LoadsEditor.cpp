@@ -48,21 +48,21 @@ bool UsesLength(LoadKind kind) {
 
 } // namespace
 
-LoadsEditor::LoadsEditor(WindowModels& models) : models_(models) {}
+LoadsEditor::LoadsEditor(WindowModels& models)
+    : TableEditor(models,
+                  TextTable({"№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"})) {}
 
-void LoadsEditor::Refresh() {
-    if (view_ != nullptr) {
-        view_->Refresh();
-    }
+int LoadsEditor::DataRowCount() const {
+    return models_.Beam.LoadCount;
 }
 
-bool LoadsEditor::Refuse(const std::string& message, const std::string& focusField) {
-    // The boxes may hold texts another window wrote (the snow dialog): show them with the refusal.
-    Refresh();
-    models_.Messages.ShowMessage(message);
-    if (view_ != nullptr && !focusField.empty()) {
-        view_->FocusField(focusField);
-    }
+std::string LoadsEditor::ChooseRowToDeleteText() const {
+    return "Выберите в таблице нагрузку, которую нужно удалить.";
+}
+
+bool LoadsEditor::RefuseBox(const std::string& message, const std::string& field) {
+    RequestRefresh();
+    Refuse(message, field);
     return false;
 }
 
@@ -83,12 +83,12 @@ void LoadsEditor::ClearInputs() {
         text->clear();
     }
     MergeNote.clear();
-    Refresh();
+    RequestRefresh();
 }
 
 void LoadsEditor::ChooseKind(LoadKind kind) {
     Kind = kind;
-    Refresh();
+    RequestRefresh();
 }
 
 void LoadsEditor::ChoosePermanence(Permanence permanence) {
@@ -98,7 +98,7 @@ void LoadsEditor::ChoosePermanence(Permanence permanence) {
     if (permanence == Permanence::Permanent) {
         KdText = std::string("1");
     }
-    Refresh();
+    RequestRefresh();
 }
 
 bool LoadsEditor::KeyPress(LoadBox box, NumericBox& text, char32_t key) {
@@ -136,33 +136,33 @@ bool LoadsEditor::KeyPress(LoadBox box, NumericBox& text, char32_t key) {
 
 bool LoadsEditor::ReadTrapezoidValues(PanelValues& values) {
     if (FText.empty()) {
-        return Refuse("Укажите значение нагрузки.", "leF");
+        return RefuseBox("Укажите значение нагрузки.", "leF");
     }
     const auto f = TryTextToFloat(FText);
     if (!f) {
-        return Refuse("Значение в поле ''Нагрузка'' не является числом.", "leF");
+        return RefuseBox("Значение в поле ''Нагрузка'' не является числом.", "leF");
     }
     if (CompareWithTolerance(0, *f) == -1) {
-        return Refuse("Значение нагрузки не может быть отрицательным.", "leF");
+        return RefuseBox("Значение нагрузки не может быть отрицательным.", "leF");
     }
     if (IsAboveHighest(Quantity::TrapezoidValue, *f)) {
-        return Refuse(TooLargeMessage(Quantity::TrapezoidValue), "leF");
+        return RefuseBox(TooLargeMessage(Quantity::TrapezoidValue), "leF");
     }
     if (F2Text.empty()) {
-        return Refuse("Укажите значение нагрузки в конце.", "leF2");
+        return RefuseBox("Укажите значение нагрузки в конце.", "leF2");
     }
     const auto f2 = TryTextToFloat(F2Text);
     if (!f2) {
-        return Refuse("Значение в поле ''Нагрузка в конце'' не является числом.", "leF2");
+        return RefuseBox("Значение в поле ''Нагрузка в конце'' не является числом.", "leF2");
     }
     if (CompareWithTolerance(0, *f2) == -1) {
-        return Refuse("Значение нагрузки в конце не может быть отрицательным.", "leF2");
+        return RefuseBox("Значение нагрузки в конце не может быть отрицательным.", "leF2");
     }
     if (IsAboveHighest(Quantity::TrapezoidValue, *f2)) {
-        return Refuse(TooLargeMessage(Quantity::TrapezoidValue), "leF2");
+        return RefuseBox(TooLargeMessage(Quantity::TrapezoidValue), "leF2");
     }
     if (CompareWithTolerance(0, *f) == 0 && CompareWithTolerance(0, *f2) == 0) {
-        return Refuse("Нагрузка в начале и в конце не может быть равна нулю одновременно.", "leF");
+        return RefuseBox("Нагрузка в начале и в конце не может быть равна нулю одновременно.", "leF");
     }
     values.F = *f;
     values.F2 = *f2;
@@ -171,17 +171,17 @@ bool LoadsEditor::ReadTrapezoidValues(PanelValues& values) {
 
 bool LoadsEditor::ReadCoupleValue(PanelValues& values) {
     if (FText.empty()) {
-        return Refuse("Укажите значение момента.", "leF");
+        return RefuseBox("Укажите значение момента.", "leF");
     }
     const auto f = TryTextToFloat(FText);
     if (!f) {
-        return Refuse("Значение в поле ''Момент'' не является числом.", "leF");
+        return RefuseBox("Значение в поле ''Момент'' не является числом.", "leF");
     }
     if (CompareWithTolerance(0, *f) == 0) {
-        return Refuse("Значение момента не может быть равно нулю.", "leF");
+        return RefuseBox("Значение момента не может быть равно нулю.", "leF");
     }
     if (!IsWithin(Quantity::CoupleValue, *f)) {
-        return Refuse(OutOfRangeMessage(Quantity::CoupleValue), "leF");
+        return RefuseBox(OutOfRangeMessage(Quantity::CoupleValue), "leF");
     }
     values.F = *f;
     return true;
@@ -198,46 +198,46 @@ bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
         }
     } else {
         if (FText.empty()) {
-            return Refuse("Укажите значение нагрузки.", "leF");
+            return RefuseBox("Укажите значение нагрузки.", "leF");
         }
         const auto f = TryTextToFloat(FText);
         if (!f) {
-            return Refuse("Значение в поле ''Нагрузка'' не является числом.", "leF");
+            return RefuseBox("Значение в поле ''Нагрузка'' не является числом.", "leF");
         }
         if (CompareWithTolerance(0, *f) != 1) {
-            return Refuse("Значение нагрузки должно быть больше нуля.", "leF");
+            return RefuseBox("Значение нагрузки должно быть больше нуля.", "leF");
         }
         if (IsAboveHighest(Quantity::LoadValue, *f)) {
-            return Refuse(TooLargeMessage(Quantity::LoadValue), "leF");
+            return RefuseBox(TooLargeMessage(Quantity::LoadValue), "leF");
         }
         values.F = *f;
     }
     if (YfText.empty()) {
-        return Refuse("Укажите значение коэффициента надежности по нагрузке.", "leYf");
+        return RefuseBox("Укажите значение коэффициента надежности по нагрузке.", "leYf");
     }
     const auto yf = TryTextToFloat(YfText);
     if (!yf) {
-        return Refuse("Значение в поле ''Коэффициент надежности'' не является числом.", "leYf");
+        return RefuseBox("Значение в поле ''Коэффициент надежности'' не является числом.", "leYf");
     }
     if (CompareWithTolerance(0, *yf) == -1) {
-        return Refuse("Значение коэффициента надежности по нагрузке не может быть отрицательным.",
+        return RefuseBox("Значение коэффициента надежности по нагрузке не может быть отрицательным.",
                       "leYf");
     }
     if (IsAboveHighest(Quantity::LoadFactor, *yf)) {
-        return Refuse(TooLargeMessage(Quantity::LoadFactor), "leYf");
+        return RefuseBox(TooLargeMessage(Quantity::LoadFactor), "leYf");
     }
     if (KdText.empty()) {
-        return Refuse("Укажите значение коэффициента длительности.", "leKd");
+        return RefuseBox("Укажите значение коэффициента длительности.", "leKd");
     }
     const auto kd = TryTextToFloat(KdText);
     if (!kd) {
-        return Refuse("Значение в поле ''Коэффициент длительности'' не является числом.", "leKd");
+        return RefuseBox("Значение в поле ''Коэффициент длительности'' не является числом.", "leKd");
     }
     if (CompareWithTolerance(0, *kd) == -1) {
-        return Refuse("Значение коэффициента длительности не может быть отрицательным.", "leKd");
+        return RefuseBox("Значение коэффициента длительности не может быть отрицательным.", "leKd");
     }
     if (CompareWithTolerance(1, *kd) == 1) {
-        return Refuse("Значение коэффициента длительности не может быть больше единицы.", "leKd");
+        return RefuseBox("Значение коэффициента длительности не может быть больше единицы.", "leKd");
     }
     values.Yf = *yf;
     // A permanent load's duration factor is 1 whatever the disabled box may hold.
@@ -248,22 +248,22 @@ bool LoadsEditor::ReadCommonBoxes(PanelValues& values) {
 bool LoadsEditor::ReadPosition(PanelValues& values) {
     const float length = SpanLength(values.Span);
     if (XText.empty()) {
-        return Refuse("Укажите величину привязки.", "leX");
+        return RefuseBox("Укажите величину привязки.", "leX");
     }
     const auto x = TryTextToFloat(XText);
     if (!x) {
-        return Refuse("Значение в поле ''Привязка'' не является числом.", "leX");
+        return RefuseBox("Значение в поле ''Привязка'' не является числом.", "leX");
     }
     if (UsesLength(Kind) && CompareWithTolerance(0, *x) == -1) {
-        return Refuse("Величина привязки не может быть отрицательной.", "leX");
+        return RefuseBox("Величина привязки не может быть отрицательной.", "leX");
     }
     if (AtPoint(Kind) && CompareWithTolerance(0, *x) != 1) {
-        return Refuse("Величина привязки должна быть больше нуля.", "leX");
+        return RefuseBox("Величина привязки должна быть больше нуля.", "leX");
     }
     values.X = *x;
     if (AtPoint(Kind)) {
         if (!PointLoadInsideSpan(length, *x)) {
-            return Refuse(Kind == LoadCouple
+            return RefuseBox(Kind == LoadCouple
                               ? "Привязка сосредоточенного момента должна быть меньше длины "
                                 "пролета."
                               : "Привязка сосредоточенной нагрузки должна быть меньше длины "
@@ -273,18 +273,18 @@ bool LoadsEditor::ReadPosition(PanelValues& values) {
         return true;
     }
     if (SText.empty()) {
-        return Refuse("Укажите длину нагрузки.", "leS");
+        return RefuseBox("Укажите длину нагрузки.", "leS");
     }
     const auto s = TryTextToFloat(SText);
     if (!s) {
-        return Refuse("Значение в поле ''Длина нагрузки'' не является числом.", "leS");
+        return RefuseBox("Значение в поле ''Длина нагрузки'' не является числом.", "leS");
     }
     if (CompareWithTolerance(0, *s) != 1) {
-        return Refuse("Длина нагрузки должна быть больше нуля.", "leS");
+        return RefuseBox("Длина нагрузки должна быть больше нуля.", "leS");
     }
     values.S = *s;
     if (!PartLoadFitsSpan(length, *x, *s)) {
-        return Refuse("Нагрузка выходит за пределы пролета. Проверьте правильность задания "
+        return RefuseBox("Нагрузка выходит за пределы пролета. Проверьте правильность задания "
                       "привязки и длины нагрузки.",
                       "leX");
     }
@@ -340,7 +340,7 @@ void LoadsEditor::AppendRow(const PanelValues& values) {
 bool LoadsEditor::AddLoad() {
     const int spanCount = models_.Beam.SpanCount;
     if (spanCount == 0) {
-        return Refuse("Для добавления нагрузок у балки должен быть хотя бы один пролет.", "");
+        return RefuseBox("Для добавления нагрузок у балки должен быть хотя бы один пролет.", "");
     }
     PanelValues values;
     if (!ReadCommonBoxes(values)) {
@@ -351,7 +351,7 @@ bool LoadsEditor::AddLoad() {
         // The list always has a choice while there are spans; a row naming no span would be
         // dropped silently by the recalculation, so it is never written.
         if (values.Span < 1 || values.Span > spanCount) {
-            return Refuse("Выберите пролет, к которому приложена нагрузка.", "cbSpan");
+            return RefuseBox("Выберите пролет, к которому приложена нагрузка.", "cbSpan");
         }
     }
     if (UsesPosition(Kind) && !ReadPosition(values)) {
@@ -360,7 +360,7 @@ bool LoadsEditor::AddLoad() {
     const std::vector<int> matches = MatchingRows(values);
     for (const int row : matches) {
         if (IsAboveHighest(Quantity::LoadValue, TextToFloat(Grid.Cell(FColumn, row)) + values.F)) {
-            return Refuse("Сумма нагрузок строки " + std::to_string(row) +
+            return RefuseBox("Сумма нагрузок строки " + std::to_string(row) +
                               " и добавляемой "
                               "нагрузки превышает допустимую. " +
                               TooLargeMessage(Quantity::LoadValue),
@@ -368,7 +368,7 @@ bool LoadsEditor::AddLoad() {
         }
     }
     if (matches.empty() && models_.Beam.LoadCount >= kMaxLoadCount) {
-        return Refuse("Нельзя задать больше " + std::to_string(kMaxLoadCount) + " нагрузок.", "");
+        return RefuseBox("Нельзя задать больше " + std::to_string(kMaxLoadCount) + " нагрузок.", "");
     }
     // A matching row keeps its own factors and position; only its value grows, and the line
     // under the table says so, since no new row appears.
@@ -387,7 +387,7 @@ bool LoadsEditor::AddLoad() {
         SelectedRow = matches.front();
     }
     RenumberLoads();
-    Refresh();
+    RequestRefresh();
     return true;
 }
 
@@ -399,21 +399,9 @@ void LoadsEditor::bAddClick() {
 
 bool LoadsEditor::bAddSnowClick() {
     if (models_.Beam.SpanCount == 0) {
-        return Refuse("Для добавления нагрузок у балки должен быть хотя бы один пролет.", "");
+        return RefuseBox("Для добавления нагрузок у балки должен быть хотя бы один пролет.", "");
     }
     return true;
-}
-
-void LoadsEditor::bDeleteClick() {
-    // Nothing is deleted, and nothing recalculated, unless the user has chosen a row.
-    if (SelectedRow < 1 || SelectedRow > models_.Beam.LoadCount) {
-        if (models_.Beam.LoadCount > 0) {
-            Refuse("Выберите в таблице нагрузку, которую нужно удалить.", "");
-        }
-        return;
-    }
-    DeleteLoad(SelectedRow);
-    models_.Recalculate();
 }
 
 void LoadsEditor::bClearClick() {
@@ -442,7 +430,7 @@ void LoadsEditor::DeleteLoad(int row) {
         --SelectedRow;
     }
     RenumberLoads();
-    Refresh();
+    RequestRefresh();
 }
 
 void LoadsEditor::ClearLoads() {
@@ -453,7 +441,7 @@ void LoadsEditor::ClearLoads() {
     }
     Grid.Clear();
     models_.Beam.LoadCount = 0;
-    Refresh();
+    RequestRefresh();
 }
 
 void LoadsEditor::RenumberLoads() {
@@ -461,13 +449,13 @@ void LoadsEditor::RenumberLoads() {
         Grid.SetCell(0, row, std::to_string(row));
     }
     // Project loading and the template fill the table and then renumber it: show their work.
-    Refresh();
+    RequestRefresh();
 }
 
 void LoadsEditor::RefreshSpanList() {
     SpanItems = SpanListItems(models_.Beam.SpanCount);
     SpanIndex = KeptSpanIndex(SpanIndex, static_cast<int>(SpanItems.size()));
-    Refresh();
+    RequestRefresh();
 }
 
 } // namespace balka

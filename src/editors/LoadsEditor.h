@@ -10,10 +10,9 @@
 // Every accepted change ends in exactly one Recalculate; so does every in-place edit.
 #pragma once
 
+#include "editors/TableEditor.h"
 #include "model/Beam.h"
-#include "model/EditorView.h"
 #include "model/NumericKeyFilter.h"
-#include "model/TextTable.h"
 
 #include <string>
 #include <vector>
@@ -38,7 +37,7 @@ struct LoadPanel {
     bool F2Enabled = false;
 };
 
-class LoadsEditor {
+class LoadsEditor : public TableEditor {
   public:
     static constexpr const char* Caption = "Нагрузки";
     static constexpr int SpanColumn = 1;
@@ -56,10 +55,7 @@ class LoadsEditor {
 
     explicit LoadsEditor(WindowModels& models);
 
-    // The view that shows this model; nullptr when none is attached.
-    void AttachView(EditorView* view) { view_ = view; }
-
-    TextTable Grid{{"№", "Пр.", "Тип", "F", "γf", "Kd", "x, м", "s, м", "Вид", "F2"}};
+    int DataRowCount() const override;
 
     // The input panel.
     LoadKind Kind = LoadWholeBeam;
@@ -74,18 +70,13 @@ class LoadsEditor {
     std::string SText;
     std::string F2Text;
 
-    // The table's visibly selected data row, which "Удалить" deletes; 0 when none is. Only the
-    // user's choice or the row just added sets it.
-    int SelectedRow = 0;
     // The line under the table after "Добавить" merged the load into an equal row:
     // "Нагрузка добавлена к строке 1: 120 → 170 кг/мп"; empty otherwise.
     std::string MergeNote;
-    // The cell's text when in-place editing began; a refused edit puts it back.
-    std::string PrevCellText;
 
     LoadPanel Panel() const;
     // The input panel as at start: "на балку", "временная", every box empty.
-    void ClearInputs();
+    void ClearInputs() override;
     // The kind choices "на балку" ... "сосредоточенная" and "временная" / "постоянная".
     void ChooseKind(LoadKind kind);
     void ChoosePermanence(Permanence permanence);
@@ -94,7 +85,6 @@ class LoadsEditor {
     void bAddClick();
     // True when the view is to show the snow-load dialog.
     bool bAddSnowClick();
-    void bDeleteClick();
     void bClearClick();
 
     // Checks the panel and adds or merges the load; false, with the message shown, on a
@@ -107,18 +97,20 @@ class LoadsEditor {
     void RefreshSpanList();
 
     // In-place editing of the table.
-    bool GridCanEditCell(int column, int row) const;
+    bool GridCanEditCell(int column, int row) const override;
     CellEditor GridGetEditorType(int column, int row) const;
-    // The items of the span-number list editor: "1" .. SpanCount.
-    std::vector<std::string> GridGetEditorItems() const;
     // The items of the list editor of a column: the span numbers, or "врем." and "пост.".
     std::vector<std::string> GridGetEditorItems(int column) const;
-    void GridDblClickCell(int column, int row);
-    bool GridKeyPress(char32_t key) const;
+    std::vector<std::string> GridListItems(int column, int row) const override;
+    // The F of a moment takes a minus too.
+    bool GridKeyPress(char32_t key) const override;
     // The in-place edit ended with `text` in cell (column, row): checks, merge, recalculation.
-    void GridEditCellDone(int column, int row, const std::string& text);
+    void GridEditCellDone(int column, int row, const std::string& text) override;
 
   private:
+    void CellEditBegins(int column, int row) override;
+    std::string ChooseRowToDeleteText() const override;
+    void DeleteChosenRow(int row) override { DeleteLoad(row); }
     struct PanelValues {
         int Span = 0;
         float F = 0;
@@ -142,13 +134,10 @@ class LoadsEditor {
     bool CheckEditedCell(int column, int row);
     bool CheckEditedRange(int column, int row);
     void MergeEditedRow(int column, int row);
-    void RefuseCell(const std::string& message, int column, int row);
-    bool Refuse(const std::string& message, const std::string& focusField);
+    // Refuses the panel's box `field`, showing first the texts another window wrote into the
+    // boxes (the snow dialog); false.
+    bool RefuseBox(const std::string& message, const std::string& field);
     float SpanLength(int span) const;
-    void Refresh();
-
-    WindowModels& models_;
-    EditorView* view_ = nullptr;
     // The cell being edited is the F of a moment: a minus passes too.
     bool editingCouple_ = false;
 };

@@ -13,8 +13,6 @@ namespace balka {
 
 namespace {
 
-const char* const kRestored = " Возвращено предыдущее значение.";
-
 // F or F2 of a trapezoid (`what` names it in the genitive): not negative, within its range, and
 // not zero together with the row's other end value.
 std::string TrapezoidValueRefusal(float value, const std::string& otherEnd, const char* what) {
@@ -74,22 +72,16 @@ std::vector<std::string> LoadsEditor::GridGetEditorItems(int column) const {
     if (column == PermanenceColumn) {
         return {kTemporaryText, kPermanentText};
     }
-    return GridGetEditorItems();
+    return SpanNumberChoices();
 }
 
-std::vector<std::string> LoadsEditor::GridGetEditorItems() const {
-    std::vector<std::string> items;
-    for (int span = 1; span <= models_.Beam.SpanCount; ++span) {
-        items.push_back(std::to_string(span));
-    }
-    return items;
+std::vector<std::string> LoadsEditor::GridListItems(int column, int row) const {
+    return GridGetEditorType(column, row) == CellEditor::Text ? std::vector<std::string>{}
+                                                              : GridGetEditorItems(column);
 }
 
-void LoadsEditor::GridDblClickCell(int column, int row) {
-    if (GridCanEditCell(column, row)) {
-        PrevCellText = Grid.Cell(column, row);
-        editingCouple_ = column == FColumn && Grid.Cell(KindColumn, row) == "6";
-    }
+void LoadsEditor::CellEditBegins(int column, int row) {
+    editingCouple_ = column == FColumn && Grid.Cell(KindColumn, row) == "6";
 }
 
 bool LoadsEditor::GridKeyPress(char32_t key) const {
@@ -104,17 +96,6 @@ void LoadsEditor::GridEditCellDone(int column, int row, const std::string& text)
     Grid.SetCell(column, row, text);
     ApplyLoadCellEdit(column, row);
     models_.Recalculate();
-}
-
-void LoadsEditor::RefuseCell(const std::string& message, int column, int row) {
-    if (!message.empty()) {
-        models_.Messages.ShowMessage(message + kRestored);
-    }
-    Grid.SetCell(column, row, PrevCellText);
-    Refresh();
-    if (view_ != nullptr) {
-        view_->SelectCell(column, row);
-    }
 }
 
 bool LoadsEditor::CheckEditedCell(int column, int row) {
@@ -250,7 +231,7 @@ void LoadsEditor::MergeEditedRow(int column, int row) {
     // either stays a row of its own.
     if (kind == "5" || kind == "6") {
         RenumberLoads();
-        Refresh();
+        RequestRefresh();
         return;
     }
     for (int other = 1; other <= models_.Beam.LoadCount; ++other) {
@@ -283,7 +264,7 @@ void LoadsEditor::MergeEditedRow(int column, int row) {
         return;
     }
     RenumberLoads();
-    Refresh();
+    RequestRefresh();
 }
 
 void LoadsEditor::ApplyLoadCellEdit(int column, int row) {

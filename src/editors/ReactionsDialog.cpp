@@ -31,7 +31,6 @@ const char* const kAllLoadedNote =
     "Наибольшая и наименьшая расчетные равны расчетной: все нагрузки на всех пролетах.";
 const char* const kVerticalNote = "Балка наклонная: реакции - вертикальные силы.";
 const char* const kCannotCarryLoad = "При таких крайних опорах балка не может нести нагрузку.";
-const char* const kRestored = " Возвращено предыдущее значение.";
 const char* const kFixedEndYields =
     "Заделка не может быть упругой опорой и не может иметь осадку.";
 const char* const kNotNumber = "Введенное значение не является числом.";
@@ -39,10 +38,10 @@ const char* const kNotNumber = "Введенное значение не явл�
 } // namespace
 
 ReactionsDialog::ReactionsDialog(WindowModels& models)
-    : Grid({"№", "x, мм", "Расчетная, кг", "Наибольшая, кг", "Наименьшая, кг", "Нормативная, кг",
-            "Длительная, кг", "Момент, кг·м", "Длина опирания, мм", "Жесткость, кг/мм",
-            "Осадка, мм"}),
-      models_(models) {}
+    : TableEditor(models, TextTable({"№", "x, мм", "Расчетная, кг", "Наибольшая, кг",
+                                     "Наименьшая, кг", "Нормативная, кг", "Длительная, кг",
+                                     "Момент, кг·м", "Длина опирания, мм", "Жесткость, кг/мм",
+                                     "Осадка, мм"})) {}
 
 void ReactionsDialog::Clear() {
     Result = TSupportReactions{};
@@ -52,7 +51,7 @@ void ReactionsDialog::Clear() {
     fixedEnds_.clear();
     Note.clear();
     Warning.clear();
-    Refresh();
+    RequestRefresh();
 }
 
 void ReactionsDialog::Update(const TBeam& beam) {
@@ -102,7 +101,7 @@ void ReactionsDialog::Update(const TBeam& beam) {
     if (beam.SpanCount > 0 && CannotCarryLoad(beam)) {
         Warning = kCannotCarryLoad;
     }
-    Refresh();
+    RequestRefresh();
 }
 
 void ReactionsDialog::FillBearingColumn() {
@@ -150,7 +149,7 @@ void ReactionsDialog::SetBearingLengths(std::vector<int32_t> lengths) {
     }
     TrimBearingLengths(BearingLengths);
     FillBearingColumn();
-    Refresh();
+    RequestRefresh();
 }
 
 void ReactionsDialog::ClearBearingLengths() {
@@ -169,7 +168,7 @@ void ReactionsDialog::SetYields(std::vector<SupportYieldText> yields) {
     Yields = std::move(yields);
     TrimSupportYields(Yields);
     FillYieldColumns();
-    Refresh();
+    RequestRefresh();
 }
 
 void ReactionsDialog::ClearYields() {
@@ -204,11 +203,8 @@ bool ReactionsDialog::GridCanEditCell(int column, int row) const {
            row <= SupportCount && row <= static_cast<int>(nodes_.size());
 }
 
-void ReactionsDialog::GridDblClickCell(int column, int row) {
-    if (GridCanEditCell(column, row)) {
-        PrevCellText = Grid.Cell(column, row);
-        editedColumn_ = column;
-    }
+void ReactionsDialog::CellEditBegins(int column, int /*row*/) {
+    editedColumn_ = column;
 }
 
 bool ReactionsDialog::GridKeyPress(char32_t key) const {
@@ -296,23 +292,8 @@ void ReactionsDialog::EditBearingLength(int row, const std::string& text) {
     BearingLengths[node] = length;
     TrimBearingLengths(BearingLengths);
     FillBearingColumn();
-    Refresh();
+    RequestRefresh();
     models_.ProjectChanged();
-}
-
-void ReactionsDialog::RefuseCell(const std::string& message, int column, int row) {
-    models_.Messages.ShowMessage(message + kRestored);
-    Grid.SetCell(column, row, PrevCellText);
-    if (view_ != nullptr) {
-        view_->Refresh();
-        view_->SelectCell(column, row);
-    }
-}
-
-void ReactionsDialog::Refresh() {
-    if (view_ != nullptr) {
-        view_->Refresh();
-    }
 }
 
 } // namespace balka

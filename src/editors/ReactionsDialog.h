@@ -11,8 +11,8 @@
 // it does again. A fixed end never yields: its two cells stay empty and refuse a value.
 #pragma once
 
+#include "editors/TableEditor.h"
 #include "model/Beam.h"
-#include "model/EditorView.h"
 #include "model/SupportYieldTexts.h"
 #include "model/TextTable.h"
 #include "statics/SupportReactions.h"
@@ -26,19 +26,17 @@ namespace balka {
 
 class WindowModels;
 
-class ReactionsDialog {
+class ReactionsDialog : public TableEditor {
   public:
     static constexpr const char* Caption = "Реакции опор";
 
     explicit ReactionsDialog(WindowModels& models);
 
-    // The view that shows this model; nullptr when none is attached.
-    void AttachView(EditorView* view) { view_ = view; }
+    int DataRowCount() const override { return SupportCount; }
 
     // The reactions the table shows.
     TSupportReactions Result;
-    // Header and one row per support; one blank row when there are none.
-    TextTable Grid;
+    // Grid: header and one row per support; one blank row when there are none.
     int SupportCount = 0;
     // What the numbers are, for the line under the table.
     std::string Note;
@@ -49,8 +47,6 @@ class ReactionsDialog {
     std::vector<int32_t> BearingLengths;
     // The stiffness and settlement texts per node, without trailing empty nodes.
     std::vector<SupportYieldText> Yields;
-    // The cell's text when in-place editing began; a refused edit puts it back.
-    std::string PrevCellText;
 
     // The columns the user edits, the last three.
     static constexpr int BearingColumnIndex = 8;
@@ -87,21 +83,16 @@ class ReactionsDialog {
     // project modified; nothing is recalculated. The stiffness (digits and a separator) and the
     // settlement (a minus too: a support may be lifted) change the forces: an accepted change
     // of either is recalculated.
-    bool GridCanEditCell(int column, int row) const;
-    void GridDblClickCell(int column, int row);
-    bool GridKeyPress(char32_t key) const;
-    void GridEditCellDone(int column, int row, const std::string& text);
+    bool GridCanEditCell(int column, int row) const override;
+    bool GridKeyPress(char32_t key) const override;
+    void GridEditCellDone(int column, int row, const std::string& text) override;
 
   private:
+    void CellEditBegins(int column, int row) override;
     void FillBearingColumn();
     void FillYieldColumns();
     void EditBearingLength(int row, const std::string& text);
     void EditYield(int column, int row, const std::string& text);
-    void RefuseCell(const std::string& message, int column, int row);
-    void Refresh();
-
-    WindowModels& models_;
-    EditorView* view_ = nullptr;
     // Node of each row's support, row 1 first, and whether it is a fixed end.
     std::vector<int32_t> nodes_;
     std::vector<bool> fixedEnds_;

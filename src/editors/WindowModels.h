@@ -22,6 +22,7 @@
 #include "refdata/MaterialEditor.h"
 #include "statics/Recalculate.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -60,6 +61,12 @@ class WindowModels {
     // What the project's file held that the project does not use: set by opening, written back
     // by saving, emptied by a new project.
     ProfileParts UnusedFileParts;
+
+    // The table editors, in the order of the "Проект" menu.
+    std::array<TableEditor*, 5> TableEditors();
+    // Every table editor's input boxes empty, as at start: a new or another project is typed
+    // afresh.
+    void ClearEditorInputs();
 
     // Rebuilds the beam from the editors and brings the views up to date. A cell that does
     // not convert or holds a value out of range throws ConversionError for the application's

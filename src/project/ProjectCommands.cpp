@@ -176,6 +176,7 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
     }
 
     ApplyProject(workspace, data);
+    workspace.ClearEditorInputs();
     // A list without a chosen item keeps the beam's support; a file that names none must not
     // inherit the previous project's: it gets the list's first item, a hinge.
     if (data.LeftSupportIndex == kNoSupportChosen) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -121,8 +122,82 @@ std::optional<int32_t> FirstMechanismHinge(const TBeam& beam) {
     return std::nullopt;
 }
 
-std::string MechanismMessage(int32_t hingeNumber) {
-    return "Шарнир " + std::to_string(hingeNumber) + " делает балку изменяемой";
+std::optional<MechanismCause> FindMechanism(const TBeam& beam) {
+    const std::optional<int32_t> first = FirstMechanismHinge(beam);
+    if (!first) {
+        return std::nullopt;
+    }
+    // The first `first` hinges make a mechanism; each earlier one that is not needed for it goes.
+    std::vector<std::size_t> kept;
+    for (std::size_t h = 0; h < static_cast<std::size_t>(*first); ++h) {
+        kept.push_back(h);
+    }
+    TBeam trial = beam;
+    for (std::size_t i = 0; i + 1 < kept.size();) {
+        trial.Hinges.clear();
+        for (std::size_t j = 0; j < kept.size(); ++j) {
+            if (j != i) {
+                trial.Hinges.push_back(beam.Hinges[kept[j]]);
+            }
+        }
+        if (IsMechanism(trial, JointLayout(trial))) {
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    MechanismCause cause;
+    for (const std::size_t h : kept) {
+        cause.Hinges.push_back(static_cast<int32_t>(h + 1));
+        const int32_t span = beam.Hinges[h].Span + 1;
+        if (std::find(cause.Spans.begin(), cause.Spans.end(), span) == cause.Spans.end()) {
+            cause.Spans.push_back(span);
+        }
+    }
+    std::sort(cause.Spans.begin(), cause.Spans.end());
+    return cause;
+}
+
+namespace {
+
+// "1", "1 и 2", "1, 2 и 3".
+std::string ListOf(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? " и " : ", ";
+        }
+        text += items[i];
+    }
+    return text;
+}
+
+} // namespace
+
+std::string MechanismMessage(const std::vector<std::string>& names,
+                             const std::vector<int32_t>& spans) {
+    std::vector<std::string> spanNames;
+    for (const int32_t span : spans) {
+        spanNames.push_back(std::to_string(span));
+    }
+    const bool oneHinge = names.size() == 1;
+    const bool oneSpan = spanNames.size() == 1;
+    return (oneHinge ? "Шарнир " + ListOf(names) + " делает "
+                     : "Шарниры " + ListOf(names) + " вместе делают ") +
+           (oneSpan ? "пролет " + ListOf(spanNames) + " изменяемым"
+                    : "пролеты " + ListOf(spanNames) + " изменяемыми") +
+           ": балка не может нести нагрузку. " +
+           (oneHinge ? "Удалите или передвиньте этот шарнир"
+                     : "Удалите или передвиньте один из них") +
+           " либо замените крайнюю опору заделкой.";
+}
+
+std::string MechanismMessage(const MechanismCause& cause) {
+    std::vector<std::string> names;
+    for (const int32_t hinge : cause.Hinges) {
+        names.push_back(std::to_string(hinge));
+    }
+    return MechanismMessage(names, cause.Spans);
 }
 
 } // namespace balka

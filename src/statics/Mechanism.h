@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace balka {
 
@@ -21,7 +22,24 @@ bool IsMechanism(const TBeam& beam, const TJointLayout& layout);
 // load: CannotCarryLoad).
 std::optional<int32_t> FirstMechanismHinge(const TBeam& beam);
 
-// "Шарнир 2 делает балку изменяемой".
-std::string MechanismMessage(int32_t hingeNumber);
+// What makes the beam a mechanism: the hinges (numbers from 1, in the order of TBeam::Hinges)
+// that together do so, the first one that does with just those before it without which it
+// would not, and the spans (from 1) that hold them.
+struct MechanismCause {
+    std::vector<int32_t> Hinges;
+    std::vector<int32_t> Spans;
+};
+
+// None when the beam stays stable with all its hinges (as FirstMechanismHinge).
+std::optional<MechanismCause> FindMechanism(const TBeam& beam);
+
+// The refusal, with each hinge of the cause named as the person sees it (its number, or a
+// number with a note such as "2 (новый)"): "Шарниры 1 и 2 вместе делают пролет 1 изменяемым:
+// балка не может нести нагрузку. Удалите или передвиньте один из них либо замените крайнюю
+// опору заделкой." `names` holds one name a hinge of the cause.
+std::string MechanismMessage(const std::vector<std::string>& names,
+                             const std::vector<int32_t>& spans);
+// The message with the hinges named by their numbers.
+std::string MechanismMessage(const MechanismCause& cause);
 
 } // namespace balka

@@ -108,6 +108,7 @@ const char* const kNoSectionMessage =
     "жесткости сечения. Задайте сечение балки (материал, ширину, высоту и количество досок) в "
     "окне \"Расчет\".";
 const char* const kCannotCarryStatus = "Статус - опоры не удерживают балку";
+const char* const kMechanismStatus = "Статус - шарниры делают балку изменяемой";
 const char* const kNotFiniteStatus = "Статус - расчет невозможен";
 const char* const kNotFiniteMessage =
     "Расчет невозможен: усилия в балке не удалось вычислить, получены значения, не являющиеся "
@@ -464,11 +465,13 @@ RecalcOutcome Recalculate(TBeam& beam, const RecalcInputs& inputs, MainView& vie
             view.SetStatusText(PanelStatus, kCannotCarryStatus);
             return RecalcOutcome::StoppedUnstable;
         }
-        // Hinges that let the beam move are refused like a value out of range: the first of
-        // them in the table is named.
-        if (const std::optional<int32_t> hinge = FirstMechanismHinge(beam)) {
-            ShowInputStop(beam, inputs.SlopeText, view);
-            throw ConversionError(MechanismMessage(*hinge));
+        // Hinges that let the beam move are refused like a value out of range, naming the
+        // hinges and spans; the beam stays drawn with its hinges so the person sees where.
+        if (const std::optional<MechanismCause> cause = FindMechanism(beam)) {
+            ShowAngleAndLength(beam, view);
+            ShowMass(beam, inputs.Section, view);
+            view.SetStatusText(PanelStatus, kMechanismStatus);
+            throw ConversionError(MechanismMessage(*cause));
         }
         if (NeedsBendingStiffness(beam)) {
             const float stiffness = inputs.SectionStiffness ? inputs.SectionStiffness(beam) : 0;

@@ -3,9 +3,7 @@
 #include "ui/GeometryWindow.h"
 
 #include "editors/GeometryEditor.h"
-#include "ui/CellEditDelegate.h"
 #include "ui/EscapeCloses.h"
-#include "ui/GuardedAction.h"
 #include "ui/NamedButton.h"
 #include "ui/NumericKeyForwarder.h"
 #include "workspace/Workspace.h"
@@ -13,7 +11,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,18 +41,16 @@ void ShowChoice(QComboBox* list, int index) {
 } // namespace
 
 GeometryWindow::GeometryWindow(Workspace& workspace, QWidget* parent)
-    : QWidget(parent, Qt::Window), workspace_(workspace), model_(workspace.Geometry) {
-    setWindowTitle(ToQt(GeometryEditor::Caption));
+    : TableWindow(workspace, workspace.Geometry, GeometryEditor::Caption, parent),
+      model_(workspace.Geometry) {
     BuildLayout();
-    model_.AttachView(this);
-    Refresh();
+    AttachModel();
 }
 
 GeometryWindow::~GeometryWindow() {
     // The base destructor hides the window and takes the focus from the angle box; by then this
     // object is only a QWidget, so the box must not reach back into it.
     disconnect(angle_, nullptr, this, nullptr);
-    model_.AttachView(nullptr);
 }
 
 void GeometryWindow::BuildLayout() {
@@ -95,19 +90,7 @@ void GeometryWindow::BuildLayout() {
     QPushButton* ok = AddNamedButton(this, okRow, "bOK", "ОК");
     panel->addLayout(okRow);
 
-    grid_ = new QTableWidget(this);
-    grid_->setObjectName(QStringLiteral("Grid"));
-    // Every column stays in sight: the columns share the table's width instead of scrolling.
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    CellEditHooks hooks;
-    hooks.CanEdit = [this](int column, int row) { return model_.GridCanEditCell(column, row); };
-    hooks.Begin = [this](int column, int row) { model_.GridDblClickCell(column, row); };
-    hooks.KeyPasses = [this](char32_t key) { return model_.GridKeyPress(key); };
-    hooks.Done = [this](int column, int row, const std::string& text) {
-        Run([&] { model_.GridEditCellDone(column, row, text); });
-        Refresh();
-    };
-    new CellEditDelegate(std::move(hooks), grid_);
+    MakeGrid();
 
     NumericKeyForwarder::Attach(spanLength_, [this](NumericBox& box, char32_t key) {
         return RunKey([&] { return model_.leSpanLengthKeyPress(box, key); });
@@ -125,12 +108,8 @@ void GeometryWindow::BuildLayout() {
             [this](int index) { Run([&] { model_.cbLeftSupportChange(index); }); });
     connect(rightSupport_, &QComboBox::currentIndexChanged, this,
             [this](int index) { Run([&] { model_.cbRightSupportChange(index); }); });
-    // "Удалить" deletes only a row the user sees selected; with none it deletes nothing.
-    connect(grid_, &QTableWidget::itemSelectionChanged, this,
-            [this] { model_.SelectedRow = VisiblySelectedRow(*grid_); });
     connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
-    connect(remove, &QPushButton::clicked, this,
-            [this] { Run([this] { model_.bDeleteClick(); }); });
+    ConnectDelete(remove);
     connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
     connect(ok, &QPushButton::clicked, this, [this] {
         bool mayHide = false;
@@ -147,10 +126,6 @@ void GeometryWindow::BuildLayout() {
     resize(420, 300);
 }
 
-void GeometryWindow::Run(const std::function<void()>& action) {
-    RunGuarded(workspace_.Messages, action);
-}
-
 bool GeometryWindow::ApplyAngle() {
     bool applied = false;
     Run([&] { applied = model_.ApplyAngle(); });
@@ -165,33 +140,11 @@ void GeometryWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-bool GeometryWindow::RunKey(const std::function<bool()>& action) {
-    bool passes = false;
-    RunGuarded(workspace_.Messages, [&] { passes = action(); });
-    return passes;
-}
-
-void GeometryWindow::FocusField(const std::string& controlName) {
-    if (auto* box = findChild<QLineEdit*>(ToQt(controlName))) {
-        box->setFocus();
-        box->selectAll();
-    } else if (auto* widget = findChild<QWidget*>(ToQt(controlName))) {
-        widget->setFocus();
-    }
-}
-
-void GeometryWindow::SelectCell(int column, int row) {
-    grid_->setCurrentCell(row - 1, column);
-}
-
-void GeometryWindow::Refresh() {
+void GeometryWindow::RefreshPanel() {
     ShowText(spanLength_, model_.SpanLengthText);
     ShowText(angle_, model_.AngleBoxText());
     ShowChoice(leftSupport_, model_.LeftSupportIndex);
     ShowChoice(rightSupport_, model_.RightSupportIndex);
-    const int selected = model_.SelectedRow;
-    ShowTextTable(*grid_, model_.Grid);
-    ShowCurrentRow(*grid_, selected, workspace_.Beam.SpanCount);
 }
 
 } // namespace balka

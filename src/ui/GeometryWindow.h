@@ -4,31 +4,23 @@
 // anew. Created once, hidden, shown without blocking the main window; "ОК" only hides it.
 #pragma once
 
-#include "model/EditorView.h"
-
-#include <QWidget>
-#include <functional>
+#include "ui/TableWindow.h"
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 
 namespace balka {
 
 class GeometryEditor;
-class Workspace;
 
-class GeometryWindow : public QWidget, public EditorView {
+class GeometryWindow : public TableWindow {
     Q_OBJECT
   public:
     explicit GeometryWindow(Workspace& workspace, QWidget* parent = nullptr);
     ~GeometryWindow() override;
 
-    void FocusField(const std::string& controlName) override;
-    void SelectCell(int column, int row) override;
-    void Refresh() override;
-
   protected:
+    void RefreshPanel() override;
     // Closing the window applies a typed angle; a refused one keeps the window open.
     void closeEvent(QCloseEvent* event) override;
 
@@ -36,16 +28,12 @@ class GeometryWindow : public QWidget, public EditorView {
     void BuildLayout();
     // The typed angle applied; false when it was refused.
     bool ApplyAngle();
-    void Run(const std::function<void()>& action);
-    bool RunKey(const std::function<bool()>& action);
 
-    Workspace& workspace_;
     GeometryEditor& model_;
     QLineEdit* spanLength_ = nullptr;
     QLineEdit* angle_ = nullptr;
     QComboBox* leftSupport_ = nullptr;
     QComboBox* rightSupport_ = nullptr;
-    QTableWidget* grid_ = nullptr;
 };
 
 } // namespace balka

@@ -4,44 +4,29 @@
 // hidden, shown without blocking the main window, and "ОК" or closing only hides it.
 #pragma once
 
-#include "model/EditorView.h"
-
-#include <QWidget>
-#include <functional>
+#include "ui/TableWindow.h"
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 
 namespace balka {
 
 class HingesEditor;
-class Workspace;
 
-class HingesWindow : public QWidget, public EditorView {
+class HingesWindow : public TableWindow {
     Q_OBJECT
   public:
     explicit HingesWindow(Workspace& workspace, QWidget* parent = nullptr);
-    ~HingesWindow() override;
-
-    void FocusField(const std::string& controlName) override;
-    void SelectCell(int column, int row) override;
-    void Refresh() override;
 
   protected:
-    // The geometry editor renumbers and deletes hinges without asking this window; coming back
-    // to it shows the table as it is.
-    bool event(QEvent* event) override;
+    void RefreshPanel() override;
 
   private:
     void BuildLayout();
-    void Run(const std::function<void()>& action);
 
-    Workspace& workspace_;
     HingesEditor& model_;
     QComboBox* span_ = nullptr;
     QLineEdit* x_ = nullptr;
-    QTableWidget* grid_ = nullptr;
 };
 
 } // namespace balka

@@ -4,9 +4,7 @@
 
 #include "editors/LoadsEditor.h"
 #include "graphics/ResourceBitmaps.h"
-#include "ui/CellEditDelegate.h"
 #include "ui/EscapeCloses.h"
-#include "ui/GuardedAction.h"
 #include "ui/LoadKindPictograms.h"
 #include "ui/NamedButton.h"
 #include "ui/NumericKeyForwarder.h"
@@ -59,15 +57,10 @@ std::string& BoxText(LoadsEditor& model, LoadBox box) {
 } // namespace
 
 LoadsWindow::LoadsWindow(Workspace& workspace, QWidget* parent)
-    : QWidget(parent, Qt::Window), workspace_(workspace), model_(workspace.Loads) {
-    setWindowTitle(ToQt(LoadsEditor::Caption));
+    : TableWindow(workspace, workspace.Loads, LoadsEditor::Caption, parent),
+      model_(workspace.Loads) {
     BuildLayout();
-    model_.AttachView(this);
-    Refresh();
-}
-
-LoadsWindow::~LoadsWindow() {
-    model_.AttachView(nullptr);
+    AttachModel();
 }
 
 void LoadsWindow::BuildLayout() {
@@ -132,9 +125,7 @@ void LoadsWindow::BuildLayout() {
         panel->addWidget(boxes_[i]);
         const LoadBox box = kBoxes[i];
         NumericKeyForwarder::Attach(boxes_[i], [this, box](NumericBox& text, char32_t key) {
-            bool passes = false;
-            Run([&] { passes = model_.KeyPress(box, text, key); });
-            return passes;
+            return RunKey([&] { return model_.KeyPress(box, text, key); });
         });
         connect(boxes_[i], &QLineEdit::textEdited, this,
                 [this, box](const QString& text) { BoxText(model_, box) = text.toStdString(); });
@@ -145,28 +136,13 @@ void LoadsWindow::BuildLayout() {
     panel->addLayout(panelButtons);
     panel->addStretch();
 
-    grid_ = new QTableWidget(this);
-    grid_->setObjectName(QStringLiteral("Grid"));
-    // Every column stays in sight: the columns share the table's width instead of scrolling.
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    CellEditHooks hooks;
-    hooks.CanEdit = [this](int column, int row) { return model_.GridCanEditCell(column, row); };
-    hooks.Begin = [this](int column, int row) { model_.GridDblClickCell(column, row); };
-    hooks.ListItems = [this](int column, int row) {
-        return model_.GridGetEditorType(column, row) == LoadsEditor::CellEditor::Text
-                   ? std::vector<std::string>{}
-                   : model_.GridGetEditorItems(column);
-    };
-    hooks.KeyPasses = [this](char32_t key) { return model_.GridKeyPress(key); };
-    hooks.Done = [this](int column, int row, const std::string& text) {
-        Run([&] { model_.GridEditCellDone(column, row, text); });
-        Refresh();
-    };
-    hooks.Paint = [this](QPainter* painter, const QRect& rect, int column, int row) {
+    MakeGrid([this](QPainter* painter, const QRect& rect, int column, int row) {
         return column == LoadsEditor::KindColumn && row <= workspace_.Beam.LoadCount &&
                DrawLoadPictogram(*painter, rect, model_.Grid.Cell(column, row));
-    };
-    new CellEditDelegate(std::move(hooks), grid_);
+    });
+    // The end value of a trapezoid is shown beside its start value, F.
+    QHeaderView* header = grid_->horizontalHeader();
+    header->moveSection(header->visualIndex(LoadsEditor::F2Column), LoadsEditor::FColumn + 1);
 
     auto* tableButtons = new QHBoxLayout;
     QPushButton* remove = AddNamedButton(this, tableButtons, "bDelete", "Удалить");
@@ -175,17 +151,13 @@ void LoadsWindow::BuildLayout() {
     QPushButton* ok = AddNamedButton(this, tableButtons, "bOK", "ОК");
 
     connect(span_, &QComboBox::activated, this, [this](int index) { model_.SpanIndex = index; });
-    // "Удалить" deletes only a row the user sees selected; with none it deletes nothing.
-    connect(grid_, &QTableWidget::itemSelectionChanged, this,
-            [this] { model_.SelectedRow = VisiblySelectedRow(*grid_); });
     connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
     connect(addSnow, &QPushButton::clicked, this, [this] {
         if (model_.bAddSnowClick()) {
             emit SnowDialogRequested();
         }
     });
-    connect(remove, &QPushButton::clicked, this,
-            [this] { Run([this] { model_.bDeleteClick(); }); });
+    ConnectDelete(remove);
     connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
@@ -202,21 +174,7 @@ void LoadsWindow::BuildLayout() {
     resize(760, 420);
 }
 
-void LoadsWindow::Run(const std::function<void()>& action) {
-    RunGuarded(workspace_.Messages, action);
-}
-
-void LoadsWindow::FocusField(const std::string& controlName) {
-    if (auto* widget = findChild<QWidget*>(ToQt(controlName))) {
-        widget->setFocus();
-    }
-}
-
-void LoadsWindow::SelectCell(int column, int row) {
-    grid_->setCurrentCell(row - 1, column);
-}
-
-void LoadsWindow::Refresh() {
+void LoadsWindow::RefreshPanel() {
     const LoadPanel panel = model_.Panel();
     if (const auto size = ResourceBitmapSize(panel.PictureName)) {
         QtCanvas canvas(size->Width, size->Height);
@@ -245,15 +203,6 @@ void LoadsWindow::Refresh() {
         boxes_[i]->setEnabled(enabled[i]);
     }
     mergeNote_->setText(ToQt(model_.MergeNote));
-    const int selected = model_.SelectedRow;
-    ShowTextTable(*grid_, model_.Grid);
-    // The end value of a trapezoid is shown beside its start value, F.
-    QHeaderView* header = grid_->horizontalHeader();
-    const int f2Place = LoadsEditor::FColumn + 1;
-    if (header->visualIndex(LoadsEditor::F2Column) != f2Place) {
-        header->moveSection(header->visualIndex(LoadsEditor::F2Column), f2Place);
-    }
-    ShowCurrentRow(*grid_, selected, workspace_.Beam.LoadCount);
 }
 
 } // namespace balka

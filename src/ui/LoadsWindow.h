@@ -5,41 +5,33 @@
 // the main window; "ОК" only hides it.
 #pragma once
 
-#include "model/EditorView.h"
+#include "ui/TableWindow.h"
 
-#include <QWidget>
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTableWidget;
 
 namespace balka {
 
 class LoadsEditor;
-class Workspace;
 
-class LoadsWindow : public QWidget, public EditorView {
+class LoadsWindow : public TableWindow {
     Q_OBJECT
   public:
     explicit LoadsWindow(Workspace& workspace, QWidget* parent = nullptr);
-    ~LoadsWindow() override;
-
-    void FocusField(const std::string& controlName) override;
-    void SelectCell(int column, int row) override;
-    void Refresh() override;
 
   signals:
     void SnowDialogRequested();
 
+  protected:
+    void RefreshPanel() override;
+
   private:
     void BuildLayout();
-    void Run(const std::function<void()>& action);
 
-    Workspace& workspace_;
     LoadsEditor& model_;
     QLabel* picture_ = nullptr;
     QComboBox* span_ = nullptr;
@@ -50,7 +42,6 @@ class LoadsWindow : public QWidget, public EditorView {
     QLabel* fCaption_ = nullptr;
     // leF, leYf, leKd, leX, leS.
     std::array<QLineEdit*, 6> boxes_{};
-    QTableWidget* grid_ = nullptr;
     // Under the table: what "Добавить" did when it merged the load into a row.
     QLabel* mergeNote_ = nullptr;
 };

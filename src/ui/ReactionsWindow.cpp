@@ -2,8 +2,6 @@
 #include "ui/ReactionsWindow.h"
 
 #include "editors/ReactionsDialog.h"
-#include "ui/CellEditDelegate.h"
-#include "ui/GuardedAction.h"
 #include "workspace/Workspace.h"
 
 #include <QAction>
@@ -19,32 +17,17 @@
 namespace balka {
 
 ReactionsWindow::ReactionsWindow(Workspace& workspace, QWidget* parent)
-    : QWidget(parent, Qt::Window), workspace_(workspace), model_(workspace.Reactions) {
-    setWindowTitle(QString::fromUtf8(ReactionsDialog::Caption));
+    : TableWindow(workspace, workspace.Reactions, ReactionsDialog::Caption, parent),
+      model_(workspace.Reactions) {
     BuildLayout();
-    model_.AttachView(this);
-    Refresh();
+    AttachModel();
     resize(1160, 260);
-}
-
-ReactionsWindow::~ReactionsWindow() {
-    model_.AttachView(nullptr);
 }
 
 void ReactionsWindow::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
-    grid_ = new QTableWidget(this);
-    grid_->setObjectName(QStringLiteral("Grid"));
-    // Only the bearing lengths are edited, in place after a double-click.
-    CellEditHooks hooks;
-    hooks.CanEdit = [this](int column, int row) { return model_.GridCanEditCell(column, row); };
-    hooks.Begin = [this](int column, int row) { model_.GridDblClickCell(column, row); };
-    hooks.KeyPasses = [this](char32_t key) { return model_.GridKeyPress(key); };
-    hooks.Done = [this](int column, int row, const std::string& text) {
-        RunGuarded(workspace_.Messages, [&] { model_.GridEditCellDone(column, row, text); });
-        Refresh();
-    };
-    new CellEditDelegate(std::move(hooks), grid_);
+    // Only the bearing lengths and the yields are edited, in place after a double-click.
+    MakeGrid();
     // Every caption in full; the moment column takes what is left.
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setStretchLastSection(true);
@@ -78,14 +61,7 @@ void ReactionsWindow::CopyToClipboard() {
     QApplication::clipboard()->setText(QString::fromStdString(model_.CopyText()));
 }
 
-void ReactionsWindow::FocusField(const std::string&) {}
-
-void ReactionsWindow::SelectCell(int column, int row) {
-    grid_->setCurrentCell(row - 1, column);
-}
-
-void ReactionsWindow::Refresh() {
-    ShowTextTable(*grid_, model_.Grid);
+void ReactionsWindow::RefreshPanel() {
     note_->setText(QString::fromStdString(model_.Note));
     warning_->setText(QString::fromStdString(model_.Warning));
     warning_->setVisible(!model_.Warning.empty());

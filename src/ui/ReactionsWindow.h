@@ -5,38 +5,29 @@
 // once, hidden; closing only hides it.
 #pragma once
 
-#include "model/EditorView.h"
-
-#include <QWidget>
+#include "ui/TableWindow.h"
 
 class QLabel;
-class QTableWidget;
 
 namespace balka {
 
 class ReactionsDialog;
-class Workspace;
 
-class ReactionsWindow : public QWidget, public EditorView {
+class ReactionsWindow : public TableWindow {
     Q_OBJECT
   public:
     explicit ReactionsWindow(Workspace& workspace, QWidget* parent = nullptr);
-    ~ReactionsWindow() override;
-
-    // The window has no input fields; a refused bearing length's cell becomes current again.
-    void FocusField(const std::string& controlName) override;
-    void SelectCell(int column, int row) override;
-    void Refresh() override;
 
     // The model's text on the clipboard.
     void CopyToClipboard();
 
+  protected:
+    void RefreshPanel() override;
+
   private:
     void BuildLayout();
 
-    Workspace& workspace_;
     ReactionsDialog& model_;
-    QTableWidget* grid_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* warning_ = nullptr;
 };

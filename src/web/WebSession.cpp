@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <utility>
@@ -283,38 +284,29 @@ void WebSession::Redo() {
     Guarded([this] { workspace_.Redo(); });
 }
 
+TableEditor* WebSession::Table(const std::string& table) {
+    // The page's names of the table editors, in the order WindowModels lists them.
+    static constexpr std::array<const char*, 5> kNames = {"geometry", "loads", "holes", "hinges",
+                                                          "reactions"};
+    const std::array<TableEditor*, 5> editors = workspace_.TableEditors();
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (table == kNames[i]) {
+            return editors[i];
+        }
+    }
+    return nullptr;
+}
+
 std::string WebSession::BeginEdit(const std::string& table, int column, int row) {
     json answer = {{"edit", false}, {"list", json::array()}};
     Guarded([&] {
-        if (table == "geometry" && workspace_.Geometry.GridCanEditCell(column, row)) {
-            workspace_.Geometry.GridDblClickCell(column, row);
+        if (table == "material") {
+            answer["edit"] = MaterialEditor::IsCellEditable(column, row);
+        } else if (TableEditor* editor = Table(table);
+                   editor != nullptr && editor->GridCanEditCell(column, row)) {
+            editor->GridDblClickCell(column, row);
             answer["edit"] = true;
-        } else if (table == "loads" && workspace_.Loads.GridCanEditCell(column, row)) {
-            workspace_.Loads.GridDblClickCell(column, row);
-            answer["edit"] = true;
-            if (workspace_.Loads.GridGetEditorType(column, row) !=
-                LoadsEditor::CellEditor::Text) {
-                answer["list"] = workspace_.Loads.GridGetEditorItems(column);
-            }
-        } else if (table == "material" && MaterialEditor::IsCellEditable(column, row)) {
-            answer["edit"] = true;
-        } else if (table == "reactions" && workspace_.Reactions.GridCanEditCell(column, row)) {
-            workspace_.Reactions.GridDblClickCell(column, row);
-            answer["edit"] = true;
-        } else if (table == "hinges" && workspace_.Hinges.GridCanEditCell(column, row)) {
-            workspace_.Hinges.GridDblClickCell(column, row);
-            answer["edit"] = true;
-            if (workspace_.Hinges.GridCellEditor(column, row) ==
-                HingesEditor::CellEditor::SpanList) {
-                answer["list"] = workspace_.Hinges.SpanNumberChoices();
-            }
-        } else if (table == "holes" && workspace_.Holes.GridCanEditCell(column, row)) {
-            workspace_.Holes.GridDblClickCell(column, row);
-            answer["edit"] = true;
-            if (workspace_.Holes.GridCellEditor(column, row) ==
-                HolesEditor::CellEditor::SpanList) {
-                answer["list"] = workspace_.Holes.SpanNumberChoices();
-            }
+            answer["list"] = editor->GridListItems(column, row);
         }
     });
     return answer.dump();
@@ -322,51 +314,26 @@ std::string WebSession::BeginEdit(const std::string& table, int column, int row)
 
 void WebSession::EndEdit(const std::string& table, int column, int row, const std::string& text) {
     Guarded([&] {
-        if (table == "geometry") {
-            workspace_.Geometry.GridEditCellDone(column, row, text);
-        } else if (table == "loads") {
-            workspace_.Loads.GridEditCellDone(column, row, text);
-        } else if (table == "holes") {
-            workspace_.Holes.GridEditCellDone(column, row, text);
-        } else if (table == "hinges") {
-            workspace_.Hinges.GridEditCellDone(column, row, text);
-        } else if (table == "reactions") {
-            workspace_.Reactions.GridEditCellDone(column, row, text);
-        } else if (table == "material") {
+        if (table == "material") {
             workspace_.Material.GridEditCellDone(column, row, text);
+        } else if (TableEditor* editor = Table(table)) {
+            editor->GridEditCellDone(column, row, text);
         }
     });
 }
 
-bool WebSession::CellKeyPasses(const std::string& table, int codePoint) const {
+bool WebSession::CellKeyPasses(const std::string& table, int codePoint) {
     const auto key = static_cast<char32_t>(codePoint);
-    if (table == "geometry") {
-        return workspace_.Geometry.GridKeyPress(key);
-    }
-    if (table == "loads") {
-        return workspace_.Loads.GridKeyPress(key);
-    }
-    if (table == "reactions") {
-        return workspace_.Reactions.GridKeyPress(key);
-    }
     if (table == "material") {
         return MaterialEditor::AcceptsCellKey(key);
     }
-    if (table == "hinges") {
-        return HingesEditor::GridKeyPress(key);
-    }
-    return HolesEditor::GridKeyPress(key);
+    const TableEditor* editor = Table(table);
+    return editor != nullptr && editor->GridKeyPress(key);
 }
 
 void WebSession::SelectRow(const std::string& table, int row) {
-    if (table == "geometry") {
-        workspace_.Geometry.SelectedRow = row;
-    } else if (table == "loads") {
-        workspace_.Loads.SelectedRow = row;
-    } else if (table == "holes") {
-        holesSelected_ = row;
-    } else if (table == "hinges") {
-        hingesSelected_ = row;
+    if (TableEditor* editor = Table(table)) {
+        editor->SelectRow(row);
     }
 }
 
@@ -454,8 +421,7 @@ void WebSession::HolesAct(const std::string& action, const std::string& value) {
     } else if (action == "add") {
         holes.bAddClick();
     } else if (action == "delete") {
-        holes.bDeleteClick(holesSelected_);
-        holesSelected_ = 0;
+        holes.bDeleteClick();
     } else if (action == "clear") {
         holes.bClearClick();
     }
@@ -471,8 +437,7 @@ void WebSession::HingesAct(const std::string& action, const std::string& value) 
     } else if (action == "add") {
         hinges.bAddClick();
     } else if (action == "delete") {
-        hinges.bDeleteClick(hingesSelected_);
-        hingesSelected_ = 0;
+        hinges.bDeleteClick();
     } else if (action == "clear") {
         hinges.bClearClick();
     }

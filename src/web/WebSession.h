@@ -94,7 +94,7 @@ class WebSession final : public MainView, public MessageSink {
     std::string BeginEdit(const std::string& table, int column, int row);
     void EndEdit(const std::string& table, int column, int row, const std::string& text);
     // Whether a key typed into a cell being edited passes.
-    bool CellKeyPasses(const std::string& table, int codePoint) const;
+    bool CellKeyPasses(const std::string& table, int codePoint);
     void SelectRow(const std::string& table, int row);
     // A button or a choice of an editor's panel, with the texts of its boxes: see the .cpp
     // for the names.
@@ -150,6 +150,9 @@ class WebSession final : public MainView, public MessageSink {
     std::function<bool(const std::string&)> AskConfirm;
 
   private:
+    // The table editor the page names "geometry", "loads", "holes", "hinges" or "reactions";
+    // nullptr for any other name.
+    TableEditor* Table(const std::string& table);
     // Every change of the project is drawn by its recalculation through the MainView calls, as
     // on the desktop; Redraw draws the whole picture anew after a resize or a calculation.
     void Guarded(const std::function<void()>& action);
@@ -180,8 +183,6 @@ class WebSession final : public MainView, public MessageSink {
     bool closeSnow_ = false;
     bool closeTemplate_ = false;
     // The holes table's selected data row, which "Удалить" deletes; 0 when none is.
-    int holesSelected_ = 0;
-    int hingesSelected_ = 0;
     PageEditorView geometryView_;
     PageEditorView loadsView_;
     PageEditorView holesView_;

@@ -62,9 +62,7 @@ RecalcOutcome Workspace::NewProject() {
     ProjectData fresh;
     fresh.Design = Design.DefaultSettings();
     ApplyProject(*this, fresh);
-    Geometry.ClearInputs();
-    Loads.ClearInputs();
-    Holes.ClearInputs();
+    ClearEditorInputs();
     Beam.TotalSlopeLength = 0;
     View.SetCaption(ProgramCaption(Beam, false));
     const RecalcOutcome outcome = Recalculate();

@@ -170,11 +170,15 @@ TEST_F(HingesEditorTest, DeleteAndClear) {
     Add(2, "3");
     view.Calls.clear();
 
-    hinges.bDeleteClick(0);
+    hinges.SelectRow(0);
+
+    hinges.bDeleteClick();
     EXPECT_EQ(hinges.Count, 3);
     EXPECT_EQ(Recalculations(), 0);
 
-    hinges.bDeleteClick(2);
+    hinges.SelectRow(2);
+
+    hinges.bDeleteClick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1:1", "2:3"}));
     EXPECT_EQ(Recalculations(), 1);
 
@@ -210,8 +214,8 @@ TEST_F(HingeCellEditTest, OnlyTheSpanAndThePositionOfARealRowAreEdited) {
     EXPECT_EQ(hinges.GridCellEditor(1, 1), HingesEditor::CellEditor::SpanList);
     EXPECT_EQ(hinges.GridCellEditor(2, 1), HingesEditor::CellEditor::Text);
     EXPECT_EQ(hinges.SpanNumberChoices(), (std::vector<std::string>{"1", "2"}));
-    EXPECT_TRUE(HingesEditor::GridKeyPress(U','));
-    EXPECT_FALSE(HingesEditor::GridKeyPress(U'-'));
+    EXPECT_TRUE(hinges.GridKeyPress(U','));
+    EXPECT_FALSE(hinges.GridKeyPress(U'-'));
 }
 
 TEST_F(HingeCellEditTest, AnAcceptedSpanReordersTheRowsAndRecalculates) {
@@ -299,7 +303,8 @@ TEST_F(HingesEditorTest, UndoBringsADeletedHingeBack) {
     SetSpans({"4"});
     Add(1, "1");
     Add(1, "2");
-    hinges.bDeleteClick(1);
+    hinges.SelectRow(1);
+    hinges.bDeleteClick();
     EXPECT_EQ(workspace.History.UndoAction(), "удаление шарнира");
 
     workspace.Undo();

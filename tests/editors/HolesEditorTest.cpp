@@ -270,7 +270,8 @@ TEST_F(HolesEditorTest, RowsAreKeptInSpanOrderAndNumbered) {
 TEST_F(HolesEditorTest, DeletingAndClearing) {
     SetSpans({"3", "3"});
     Add(1, "50", "1");
-    holes.bDeleteClick(1);
+    holes.SelectRow(1);
+    holes.bDeleteClick();
     EXPECT_EQ(workspace.Beam.HoleCount, 0);
     EXPECT_EQ(holes.Grid.RowCount(), 2);
     for (int column = 0; column < 5; ++column) {
@@ -439,10 +440,10 @@ TEST_F(HolesEditorTest, KeysOfTheBoxesAndTheCells) {
     EXPECT_FALSE(holes.leXKeyPress(x, U'.'));
     EXPECT_EQ(x.Text, "0,");
     EXPECT_FALSE(holes.leYKeyPress(x, U'-'));
-    EXPECT_TRUE(HolesEditor::GridKeyPress(U'.'));
-    EXPECT_TRUE(HolesEditor::GridKeyPress(KeyBackspace));
-    EXPECT_FALSE(HolesEditor::GridKeyPress(U'a'));
-    EXPECT_FALSE(HolesEditor::GridKeyPress(U'-'));
+    EXPECT_TRUE(holes.GridKeyPress(U'.'));
+    EXPECT_TRUE(holes.GridKeyPress(KeyBackspace));
+    EXPECT_FALSE(holes.GridKeyPress(U'a'));
+    EXPECT_FALSE(holes.GridKeyPress(U'-'));
 }
 
 } // namespace

@@ -51,7 +51,7 @@ TEST_F(LoadsInPlaceEditTest, EditableCellsFollowTheKindOfTheRow) {
     EXPECT_FALSE(loads.GridCanEditCell(3, 5));
     EXPECT_EQ(loads.GridGetEditorType(1, 2), LoadsEditor::CellEditor::SpanList);
     EXPECT_EQ(loads.GridGetEditorType(3, 1), LoadsEditor::CellEditor::Text);
-    EXPECT_EQ(loads.GridGetEditorItems(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(loads.SpanNumberChoices(), (std::vector<std::string>{"1", "2"}));
     EXPECT_TRUE(loads.GridKeyPress(U','));
     EXPECT_FALSE(loads.GridKeyPress(U'-'));
 }

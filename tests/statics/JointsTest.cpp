@@ -292,9 +292,66 @@ INSTANTIATE_TEST_SUITE_P(
                       {{0, 4000}, {0, 2000}}, 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(MechanismMessageTest, NamesTheHinge) {
-    EXPECT_EQ(MechanismMessage(2), "Шарнир 2 делает балку изменяемой");
+struct MechanismCauseCase {
+    const char* Name;
+    std::vector<int32_t> Spans; // mm
+    int32_t Left;
+    int32_t Right;
+    std::vector<std::pair<int, int32_t>> Hinges; // span, mm
+    std::vector<int32_t> CauseHinges;
+    std::string Message;
+};
+
+void PrintTo(const MechanismCauseCase& c, std::ostream* os) {
+    *os << c.Name;
 }
+
+class MechanismCauseTest : public ::testing::TestWithParam<MechanismCauseCase> {};
+
+// The message names only the hinges that make the mechanism together, the spans that hold them,
+// and what to do.
+TEST_P(MechanismCauseTest, NamesTheHingesTheSpansAndWhatToDo) {
+    const MechanismCauseCase& c = GetParam();
+    TBeam beam = MakeBeam(c.Spans, c.Left, c.Right);
+    for (const auto& [span, x] : c.Hinges) {
+        AddHinge(beam, span, x);
+    }
+    const std::optional<MechanismCause> cause = FindMechanism(beam);
+    ASSERT_TRUE(cause);
+    EXPECT_EQ(cause->Hinges, c.CauseHinges);
+    EXPECT_EQ(MechanismMessage(*cause), c.Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, MechanismCauseTest,
+    ::testing::Values(
+        MechanismCauseCase{"OneHingeInASimpleSpan", {6000}, SupportHinge, SupportHinge,
+                           {{0, 3000}}, {1},
+                           "Шарнир 1 делает пролет 1 изменяемым: балка не может нести нагрузку. "
+                           "Удалите или передвиньте этот шарнир либо замените крайнюю опору "
+                           "заделкой."},
+        // The first hinge over the middle support is harmless alone and not named.
+        MechanismCauseCase{"OnlyTheHingesThatMakeIt", {5000, 5000}, SupportHinge, SupportHinge,
+                           {{0, 5000}, {1, 2500}}, {2},
+                           "Шарнир 2 делает пролет 2 изменяемым: балка не может нести нагрузку. "
+                           "Удалите или передвиньте этот шарнир либо замените крайнюю опору "
+                           "заделкой."},
+        MechanismCauseCase{"TwoInOneSpan", {6000}, SupportFixed, SupportHinge,
+                           {{0, 2000}, {0, 4000}}, {1, 2},
+                           "Шарниры 1 и 2 вместе делают пролет 1 изменяемым: балка не может нести "
+                           "нагрузку. Удалите или передвиньте один из них либо замените крайнюю "
+                           "опору заделкой."},
+        MechanismCauseCase{"OneInEachOfTwoSpans", {5000, 5000}, SupportHinge, SupportHinge,
+                           {{0, 2500}, {1, 2500}}, {1, 2},
+                           "Шарниры 1 и 2 вместе делают пролеты 1 и 2 изменяемыми: балка не может "
+                           "нести нагрузку. Удалите или передвиньте один из них либо замените "
+                           "крайнюю опору заделкой."},
+        MechanismCauseCase{"ThreeInAFixedSpan", {6000}, SupportFixed, SupportFixed,
+                           {{0, 2000}, {0, 4000}, {0, 3000}}, {1, 2, 3},
+                           "Шарниры 1, 2 и 3 вместе делают пролет 1 изменяемым: балка не может "
+                           "нести нагрузку. Удалите или передвиньте один из них либо замените "
+                           "крайнюю опору заделкой."}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A mechanism gets no statics: nothing unwritten is read and nothing is a NaN.
 TEST(MechanismMessageTest, MechanismGetsNoStatics) {

@@ -158,7 +158,8 @@ TEST_F(UndoHistoryTest, DeleteWithNoRowSelectedDeletesNothing) {
     const int before = Recalculations();
     workspace.Geometry.bDeleteClick();
     workspace.Loads.bDeleteClick();
-    workspace.Holes.bDeleteClick(0);
+    workspace.Holes.SelectRow(0);
+    workspace.Holes.bDeleteClick();
     EXPECT_EQ(workspace.Beam.SpanCount, 2);
     EXPECT_EQ(workspace.Beam.LoadCount, 1);
     EXPECT_EQ(Recalculations(), before);
