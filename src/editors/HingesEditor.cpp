@@ -292,6 +292,12 @@ std::string HingesEditor::MechanismRefusal(const TextTable& table, int count, in
     if (beam.Spans.size() != static_cast<std::size_t>(beam.SpanCount)) {
         return {};
     }
+    // The supports as the geometry window now chooses them (the list's index + 1 is the code).
+    const auto chosen = [](int index, int32_t previous) {
+        return index >= 0 && index <= 2 ? index + 1 : previous;
+    };
+    beam.LeftSupport = chosen(models_.Geometry.LeftSupportIndex, beam.LeftSupport);
+    beam.RightSupport = chosen(models_.Geometry.RightSupportIndex, beam.RightSupport);
     // The changed row is marked, so that it can be named where the sorting puts it.
     TextTable sorted = table;
     sorted.SetCell(ColNumber, changed, "*");

@@ -8,6 +8,7 @@
 #include "ui/DesignWindowParts.h"
 #include "ui/GuardedAction.h"
 #include "ui/QtMessageSink.h"
+#include "ui/ScrollWheelGuard.h"
 #include "ui/SelectionChartView.h"
 
 #include <QButtonGroup>
@@ -91,6 +92,7 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     AddPanel(DesignDialog::Panel::Arrangement, "Загружение", arrangement_);
     column->addStretch(1);
     scroll_->setWidget(panels_);
+    KeepWheelForScrolling(*scroll_);
 
     calculate_ = new QPushButton(QStringLiteral("Расчет"), this);
     select_ = new QPushButton(QStringLiteral("Подбор"), this);

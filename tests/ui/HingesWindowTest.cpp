@@ -147,28 +147,26 @@ class HingesWindowTest : public QObject, public WindowBench<HingesWindow> {
         QCOMPARE(Grid()->item(0, 2)->text(), QStringLiteral("1"));
     }
 
-    // A second hinge inside the first span leaves a piece of it on two hinges: the beam can
-    // move, and the recalculation names the hinge; the rows stay for the user to mend.
+    // Both ends fixed, so that three hinges leave the beam able to carry load; the selected row
+    // goes, the later ones are renumbered, and "Очистить" empties the table.
     void aSelectedRowIsDeletedAndClearEmptiesTheTable() {
-        for (const char* x : {"1", "2", "3"}) {
-            ChooseSpan(0);
+        FixBothEnds();
+        for (const auto& [span, x] : {std::pair{0, "1"}, std::pair{1, "1"}, std::pair{1, "2"}}) {
+            ChooseSpan(span);
             X()->selectAll();
             QTest::keyClicks(X(), x);
             QTest::keyClick(X(), Qt::Key_Return);
         }
         QCOMPARE(workspace->Hinges.Count, 3);
-        const std::string mechanism = "Шарнир 2 делает балку изменяемой";
-        QCOMPARE(messages->Messages, (std::vector<std::string>{mechanism, mechanism}));
-        QVERIFY(!workspace->Beam.SchemeReady);
+        QVERIFY(messages->Messages.empty());
         Click(1, 2);
         QTest::mouseClick(window->findChild<QPushButton*>("bDelete"), Qt::LeftButton);
         QCOMPARE(workspace->Hinges.Count, 2);
-        QCOMPARE(Grid()->item(1, 2)->text(), QStringLiteral("3"));
+        QCOMPARE(Grid()->item(1, 1)->text(), QStringLiteral("2"));
+        QCOMPARE(Grid()->item(1, 2)->text(), QStringLiteral("2"));
         QCOMPARE(Grid()->item(1, 0)->text(), QStringLiteral("2"));
-        QCOMPARE(messages->Messages.size(), size_t{3});
-        QCOMPARE(messages->Messages.back(), mechanism);
+        QVERIFY(messages->Messages.empty());
 
-        messages->Messages.clear();
         QTest::mouseClick(window->findChild<QPushButton*>("bClear"), Qt::LeftButton);
         QCOMPARE(workspace->Hinges.Count, 0);
         QCOMPARE(Grid()->rowCount(), 1);

@@ -22,6 +22,7 @@
 #include "ui/QtMessageSink.h"
 #include "ui/ReactionsWindow.h"
 #include "ui/SnowWindow.h"
+#include "ui/ShowWindow.h"
 #include "ui/TemplateWindow.h"
 #include "workspace/ProgramFolders.h"
 #include "workspace/Workspace.h"
@@ -35,12 +36,6 @@
 
 namespace balka {
 namespace {
-
-void ShowWindow(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
 
 int RunDesktop(ProgramFolders folders) {
     ProvideReferenceFiles(folders);
