@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace balka {
 
@@ -273,6 +274,10 @@ const QImage& MainWindow::Picture() const {
 void MainWindow::ShowSchemeView() {
     report_->hide();
     drawing_->show();
+    // The window the report maximized goes back to the size the person gave it.
+    if (std::exchange(maximizedForReport_, false) && isMaximized()) {
+        showNormal();
+    }
     EnableReportCommands(false);
 }
 
@@ -364,7 +369,10 @@ void MainWindow::ShowReport() {
         drawing_->hide();
         report_->show();
         report_->raise();
-        showMaximized();
+        if (!isMaximized()) {
+            maximizedForReport_ = true;
+            showMaximized();
+        }
         PlaceReportView();
         // Laying out the wide picture in the view's earlier, narrower width leaves it scrolled
         // past the title; the report opens at its top.

@@ -96,6 +96,8 @@ class MainWindow : public QMainWindow, public MainView {
     QTextBrowser* report_ = nullptr;
     QMenu* recent_ = nullptr;
     std::map<Command, QAction*> actions_;
+    // "Отчет" maximized the window, which the scheme view undoes.
+    bool maximizedForReport_ = false;
 };
 
 } // namespace balka

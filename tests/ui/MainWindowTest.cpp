@@ -186,6 +186,15 @@ class MainWindowTest : public QObject {
 
     // The report opens at its title, not under the toolbar nor scrolled past it, and reaches down
     // to the status bar, whatever heights the toolkit gives the bars.
+    // "Отчет" maximizes the window for the report; back on the scheme it is as the person left
+    // it.
+    void theSchemeViewUndoesTheReportsMaximizing() {
+        ReportBench bench;
+        QVERIFY(bench.window.isMaximized());
+        bench.window.ShowSchemeView();
+        QVERIFY(!bench.window.isMaximized());
+    }
+
     void reportViewFillsTheBandBetweenToolbarAndStatusBar() {
         MainWindow window;
         window.show();
