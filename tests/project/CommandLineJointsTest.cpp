@@ -115,7 +115,8 @@ TEST_F(CommandLineJointsTest, AHingeThatMakesAMechanismIsRefusedByName) {
     text += "[Шарнир 2]\r\nПролет=2\r\nПривязка=2\r\n";
     const CalcRun run = Calc({"--calc", Write(text), "--json"});
     EXPECT_EQ(run.Status, kCommandLineFailed);
-    EXPECT_NE(run.Err.find("Шарнир 2 делает балку изменяемой"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("Шарниры 1 и 2 вместе делают пролет 2 изменяемым"), std::string::npos)
+        << run.Err;
     EXPECT_NE(run.Out.find("\"beam\":null"), std::string::npos) << run.Out;
 }
 
