@@ -148,10 +148,7 @@ void HingesEditor::ApplyHingeCellEdit(int column, int row) {
     }
     const std::string text = Grid.Cell(column, row);
     if (column == ColSpan) {
-        // The drop-down list offers existing spans only; anything else is put back silently.
-        const std::optional<int32_t> span = TryTextToInt(text);
-        if (!span || *span < 1 || *span > models_.Beam.SpanCount) {
-            RefuseCell("", column, row);
+        if (RefuseSpanCell(column, row, "")) {
             return;
         }
     } else {

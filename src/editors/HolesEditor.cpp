@@ -201,10 +201,7 @@ void HolesEditor::ApplyHoleCellEdit(int column, int row) {
     }
     const std::string text = Grid.Cell(column, row);
     if (column == ColSpan) {
-        // The drop-down list offers existing spans only; anything else is put back.
-        const std::optional<int32_t> span = TryTextToInt(text);
-        if (!span || *span < 1 || *span > models_.Beam.SpanCount) {
-            RefuseCell(kCellNotNumber, column, row);
+        if (RefuseSpanCell(column, row, kCellNotNumber)) {
             return;
         }
     } else {

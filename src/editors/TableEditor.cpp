@@ -3,6 +3,9 @@
 
 #include "editors/CellKeyFilter.h"
 #include "editors/WindowModels.h"
+#include "model/Numbers.h"
+
+#include <optional>
 
 namespace balka {
 
@@ -73,6 +76,15 @@ void TableEditor::RefuseCell(const std::string& message, int column, int row) {
     if (view_ != nullptr) {
         view_->SelectCell(column, row);
     }
+}
+
+bool TableEditor::RefuseSpanCell(int column, int row, const std::string& message) {
+    const std::optional<int32_t> span = TryTextToInt(Grid.Cell(column, row));
+    if (span && *span >= 1 && *span <= models_.Beam.SpanCount) {
+        return false;
+    }
+    RefuseCell(message, column, row);
+    return true;
 }
 
 void TableEditor::Refuse(const std::string& message, const std::string& field) {

@@ -71,6 +71,9 @@ class TableEditor {
     // Puts the cell's previous text back and makes it current again; a non-empty message is
     // shown first, ending with "Возвращено предыдущее значение.".
     void RefuseCell(const std::string& message, int column, int row);
+    // A span cell edited from its drop-down list names an existing span; anything else (the
+    // spans changed meanwhile) is refused with `message` (silently when empty). True if refused.
+    bool RefuseSpanCell(int column, int row, const std::string& message);
     // Shows the message and moves the focus to the box `field` (none when empty).
     void Refuse(const std::string& message, const std::string& field);
     void RequestRefresh();

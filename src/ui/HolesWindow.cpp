@@ -3,18 +3,13 @@
 #include "ui/HolesWindow.h"
 
 #include "editors/HolesEditor.h"
-#include "ui/EscapeCloses.h"
-#include "ui/NamedButton.h"
 #include "ui/NumericKeyForwarder.h"
 #include "ui/ResourcePicture.h"
 #include "workspace/Workspace.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace balka {
@@ -58,10 +53,7 @@ void HolesWindow::BuildLayout() {
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     panel->addWidget(picture_);
 
-    span_ = new QComboBox(this);
-    span_->setObjectName(QStringLiteral("cbSpan"));
-    panel->addWidget(span_);
-    connect(span_, &QComboBox::activated, this, [this](int index) { model_.SpanIndex = index; });
+    span_ = AddSpanList(panel, model_.SpanIndex);
 
     d_ = AddLabelledBox(panel, this, "leD", " Диаметр отверстия, d, мм");
     x_ = AddLabelledBox(panel, this, "leX", " Привязка к опоре, х, м");
@@ -79,38 +71,12 @@ void HolesWindow::BuildLayout() {
     connect(y_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.YText = text.toStdString(); });
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* add = AddNamedButton(this, buttons, "bAdd", "Добавить");
-    QPushButton* remove = AddNamedButton(this, buttons, "bDelete", "Удалить");
-    QPushButton* clear = AddNamedButton(this, buttons, "bClear", "Очистить");
-    panel->addLayout(buttons);
-    panel->addStretch();
-    auto* okRow = new QHBoxLayout;
-    okRow->addStretch();
-    QPushButton* ok = AddNamedButton(this, okRow, "bOK", "ОК");
-    connect(add, &QPushButton::clicked, this, [this] { Run([this] { model_.bAddClick(); }); });
-    ConnectDelete(remove);
-    connect(clear, &QPushButton::clicked, this, [this] { Run([this] { model_.bClearClick(); }); });
-    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
-
-    MakeGrid();
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(grid_);
-    right->addLayout(okRow);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(panel);
-    top->addLayout(right, 1);
-    CloseOnEscape(*this);
-    resize(640, 380);
+    LayOutBesideTable(
+        panel, [this] { model_.bAddClick(); }, [this] { model_.bClearClick(); }, QSize(640, 380));
 }
 
 void HolesWindow::RefreshPanel() {
-    span_->clear();
-    for (const std::string& item : model_.SpanItems) {
-        span_->addItem(ToQt(item));
-    }
-    span_->setCurrentIndex(model_.SpanIndex);
+    ShowSpanList(*span_, model_.SpanItems, model_.SpanIndex);
     SetTextKeepingCaret(d_, model_.DText);
     SetTextKeepingCaret(x_, model_.XText);
     SetTextKeepingCaret(y_, model_.YText);

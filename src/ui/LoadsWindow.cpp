@@ -181,11 +181,7 @@ void LoadsWindow::RefreshPanel() {
         DrawResourceBitmap(panel.PictureName, canvas);
         picture_->setPixmap(QPixmap::fromImage(canvas.Image()));
     }
-    span_->clear();
-    for (const std::string& item : model_.SpanItems) {
-        span_->addItem(ToQt(item));
-    }
-    span_->setCurrentIndex(model_.SpanIndex);
+    ShowSpanList(*span_, model_.SpanItems, model_.SpanIndex);
     span_->setEnabled(panel.SpanListEnabled);
     for (size_t i = 0; i < kinds_.size(); ++i) {
         kinds_[i]->setChecked(kKinds[i] == model_.Kind);

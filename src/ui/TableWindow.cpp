@@ -3,14 +3,19 @@
 
 #include "editors/TableEditor.h"
 #include "ui/CellEditDelegate.h"
+#include "ui/EscapeCloses.h"
 #include "ui/GuardedAction.h"
+#include "ui/NamedButton.h"
 #include "workspace/Workspace.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace balka {
 
@@ -57,6 +62,52 @@ void TableWindow::ConnectDelete(QPushButton* button) {
         table_.SelectRow(VisiblySelectedRow(*grid_));
         Run([this] { table_.bDeleteClick(); });
     });
+}
+
+QComboBox* TableWindow::AddSpanList(QVBoxLayout* panel, int& spanIndex) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QStringLiteral("cbSpan"));
+    panel->addWidget(list);
+    connect(list, &QComboBox::activated, this, [&spanIndex](int index) { spanIndex = index; });
+    return list;
+}
+
+void TableWindow::ShowSpanList(QComboBox& list, const std::vector<std::string>& items,
+                               int index) {
+    list.clear();
+    for (const std::string& item : items) {
+        list.addItem(QString::fromStdString(item));
+    }
+    list.setCurrentIndex(index);
+}
+
+void TableWindow::LayOutBesideTable(QVBoxLayout* panel, const std::function<void()>& add,
+                                    const std::function<void()>& clear, QSize size) {
+    auto* buttons = new QHBoxLayout;
+    QPushButton* addButton = AddNamedButton(this, buttons, "bAdd", "Добавить");
+    QPushButton* remove = AddNamedButton(this, buttons, "bDelete", "Удалить");
+    QPushButton* clearButton = AddNamedButton(this, buttons, "bClear", "Очистить");
+    panel->addLayout(buttons);
+    panel->addStretch();
+    connect(addButton, &QPushButton::clicked, this, [this, add] { Run(add); });
+    ConnectDelete(remove);
+    connect(clearButton, &QPushButton::clicked, this, [this, clear] { Run(clear); });
+
+    auto* okRow = new QHBoxLayout;
+    okRow->addStretch();
+    QPushButton* ok = AddNamedButton(this, okRow, "bOK", "ОК");
+    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    if (grid_ == nullptr) {
+        MakeGrid();
+    }
+    auto* right = new QVBoxLayout;
+    right->addWidget(grid_);
+    right->addLayout(okRow);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(panel);
+    top->addLayout(right, 1);
+    CloseOnEscape(*this);
+    resize(size);
 }
 
 bool TableWindow::event(QEvent* event) {

@@ -10,10 +10,14 @@
 
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
+class QComboBox;
 class QPainter;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace balka {
 
@@ -39,6 +43,13 @@ class TableWindow : public QWidget, public EditorView {
     QTableWidget* MakeGrid(CellPaint paint = {});
     // "Удалить" deletes the row the person sees chosen, and nothing else.
     void ConnectDelete(QPushButton* button);
+    // The span list "cbSpan" of the panel, its choice written to `spanIndex`.
+    QComboBox* AddSpanList(QVBoxLayout* panel, int& spanIndex);
+    static void ShowSpanList(QComboBox& list, const std::vector<std::string>& items, int index);
+    // The panel's "Добавить", "Удалить", "Очистить" under its boxes, the table beside the panel
+    // with "ОК" (which hides the window) under it, at `size`.
+    void LayOutBesideTable(QVBoxLayout* panel, const std::function<void()>& add,
+                           const std::function<void()>& clear, QSize size);
     // The window's own widgets from the model.
     virtual void RefreshPanel() {}
     bool event(QEvent* event) override;
