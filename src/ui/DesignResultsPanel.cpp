@@ -38,10 +38,10 @@ void DesignResultsPanel::Show() {
         basisLines << QString::fromStdString(line);
     }
     basis_->setText(basisLines.join(QLatin1Char('\n')));
-    // The lines are short enough not to wrap at the panel's width.
-    const int basisHeight =
-        basis_->fontMetrics().lineSpacing() * static_cast<int>(basisLines.size()) + 4;
-    basis_->setGeometry(kMargin, kMargin, width() - 2 * kMargin, basisHeight);
+    // Every line in sight, wrapped ones too: the results begin below the last.
+    const int basisWidth = width() - 2 * kMargin;
+    const int basisHeight = basis_->heightForWidth(basisWidth) + 4;
+    basis_->setGeometry(kMargin, kMargin, basisWidth, basisHeight);
     const int top = kMargin + basisHeight;
     results_->setGeometry(kMargin, top, width() - 2 * kMargin - kShareColumnWidth,
                           height() - top - 44);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -36,7 +37,9 @@ namespace {
 constexpr int kDialogHeight = 560;
 constexpr int kMargin = 8;
 constexpr int kPanelsTop = 48;
-constexpr int kButtonsTop = kDialogHeight - 40;
+// The buttons' row from the dialog's bottom edge.
+constexpr int kButtonsFromBottom = 40;
+constexpr int kButtonsTop = kDialogHeight - kButtonsFromBottom;
 constexpr int kSidePanelLeft = DesignDialog::InputWidth + kMargin;
 
 QString Text(const std::string& text) {
@@ -381,14 +384,15 @@ void DesignWindow::ShowFields() {
 }
 
 void DesignWindow::ShowResults() {
-    setFixedSize(dialog_.DialogWidth, kDialogHeight);
+    // The width follows what is shown; the height is the person's, never below the smallest
+    // at which everything is in sight, and it stays when the dialog is opened again.
+    setMinimumSize(dialog_.DialogWidth, kDialogHeight);
+    setMaximumWidth(dialog_.DialogWidth);
+    resize(dialog_.DialogWidth, std::max(chosenHeight_, kDialogHeight));
     KeepOnScreen();
     const bool results = dialog_.ShownPanel == DesignDialog::ResultPanel::Results;
     resultsPanel_->setVisible(results);
-    resultsPanel_->setGeometry(kSidePanelLeft, kMargin,
-                               DesignDialog::ResultsWidth - kSidePanelLeft - kMargin,
-                               kDialogHeight - 2 * kMargin);
-    resultsPanel_->Show();
+    PlaceByHeight();
 }
 
 // A dialog widened near the screen's right edge moves left so that all of it stays in sight.
@@ -406,6 +410,32 @@ void DesignWindow::KeepOnScreen() {
     }
 }
 
+void DesignWindow::PlaceByHeight() {
+    const int buttonsTop = height() - kButtonsFromBottom;
+    scroll_->setGeometry(kMargin, kPanelsTop, DesignDialog::InputWidth - 2 * kMargin,
+                         buttonsTop - kPanelsTop - kMargin);
+    for (QPushButton* button : {calculate_, select_, close_}) {
+        button->move(button->x(), buttonsTop);
+    }
+    resultsPanel_->setGeometry(kSidePanelLeft, kMargin,
+                               DesignDialog::ResultsWidth - kSidePanelLeft - kMargin,
+                               height() - 2 * kMargin);
+    resultsPanel_->Show();
+}
+
+void DesignWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (height() >= kDialogHeight) {
+        chosenHeight_ = height();
+    }
+    // Resizes while the constructor builds the dialog come before its panels.
+    if (selectionPanel_ == nullptr) {
+        return;
+    }
+    PlaceByHeight();
+    ShowChart();
+}
+
 void DesignWindow::ShowChart() {
     const bool selection = dialog_.ShownPanel == DesignDialog::ResultPanel::Selection;
     selectionPanel_->setVisible(selection);
@@ -413,7 +443,7 @@ void DesignWindow::ShowChart() {
         return;
     }
     const int width = dialog_.SelectionPanelWidth;
-    const int height = kDialogHeight - 2 * kMargin;
+    const int height = this->height() - 2 * kMargin;
     selectionPanel_->setGeometry(kSidePanelLeft, kMargin, width, height);
     chart_->Show(dialog_.Chart, width, height);
 }

@@ -70,6 +70,8 @@ class DesignWindow : public QDialog, public DesignDialogView {
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    // The panels and buttons follow the height.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Guarded(const std::function<void()>& action);
@@ -82,6 +84,8 @@ class DesignWindow : public QDialog, public DesignDialogView {
     void ShowResults();
     void KeepOnScreen();
     void ShowChart();
+    // The scrolling panel, the buttons and the results panel placed for the dialog's height.
+    void PlaceByHeight();
     void ChartClicked(SelectionChartCell cell);
 
     DesignDialog& dialog_;
@@ -90,6 +94,8 @@ class DesignWindow : public QDialog, public DesignDialogView {
     bool showing_ = false;
 
     QScrollArea* scroll_ = nullptr;
+    // The height the person gave the dialog.
+    int chosenHeight_ = 0;
     QWidget* panels_ = nullptr;
     std::array<QToolButton*, DesignDialog::PanelCount> headers_{};
     std::array<QWidget*, DesignDialog::PanelCount> contents_{};
