@@ -485,9 +485,13 @@ void DesignDialog::cbNormsChange(int32_t index) {
     if (norms == Settings.Norms) {
         return;
     }
+    // Results on show are calculated anew under the other rules, not just taken away.
+    const bool resultsShown = ShownPanel == ResultPanel::Results;
     Settings.Norms = norms;
     models_.NameNextChange("изменение норм расчета");
-    models_.Recalculate();
+    if (models_.Recalculate() == RecalcOutcome::Finished && resultsShown) {
+        OnCalculate();
+    }
 }
 
 void DesignDialog::cbLoadModeChange(int32_t index) {

@@ -76,6 +76,21 @@ class DesignNormsWindowTest : public QObject {
         QVERIFY(basis->text().contains(QStringLiteral("Режим нагружения Б")));
     }
 
+    // "Нормы" switched while results are shown: they are calculated anew under the other rules.
+    void SwitchingTheRulesRecalculatesTheShownResults() {
+        bench_.EnterBeam();
+        QTest::mouseClick(bench_.Window->CalculateButton(), Qt::LeftButton);
+        QVERIFY(bench_.Window->ResultsPanel()->isVisible());
+        auto* norms = static_cast<QComboBox*>(bench_.Window->Control("cbNorms"));
+        norms->setFocus();
+        QTest::keyClick(norms, Qt::Key_Down);
+        QCOMPARE(bench_.Space->Design.Settings.Norms, TDesignNorms::Former);
+        QVERIFY(bench_.Window->ResultsPanel()->isVisible());
+        auto* basis = bench_.Window->ResultsPanel()->findChild<QLabel*>("lbBasis");
+        QVERIFY(!basis->text().startsWith(QStringLiteral("Нормы: СП 64.13330.2017")));
+        QVERIFY(!bench_.Space->Design.ResultLines.empty());
+    }
+
   private:
     DesignWindowBench bench_;
 };
