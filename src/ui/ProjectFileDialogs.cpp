@@ -173,8 +173,15 @@ void ConnectProjectFileCommands(MainWindow& window, Workspace& workspace) {
                      [&window, &workspace] {
                          RunGuarded(workspace.Messages, [&] { AskAndSaveAs(window, workspace); });
                      });
-    QObject::connect(window.RecentMenu(), &QMenu::aboutToShow, &window,
-                     [&window, &workspace] { ShowRecentProjects(window, workspace); });
+    // A disabled submenu never opens: the list is brought up to date whenever the menu that
+    // holds it opens, so the first project saved in a fresh user folder is offered at once.
+    QMenu* recent = window.RecentMenu();
+    for (QMenu* menu : {recent, qobject_cast<QMenu*>(recent->parent())}) {
+        if (menu != nullptr) {
+            QObject::connect(menu, &QMenu::aboutToShow, &window,
+                             [&window, &workspace] { ShowRecentProjects(window, workspace); });
+        }
+    }
     ShowRecentProjects(window, workspace);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ProjectFileDialogs.h"
 #include "ui/QtMessageSink.h"
+#include "project/TempFolder.h"
 #include "workspace/Workspace.h"
 
 #include <QAction>
@@ -97,6 +98,33 @@ class EditCommandsTest : public QObject {
             shown << action->text();
         }
         QCOMPARE(shown, (QStringList{"/home/user/Перекрытие.lvl", "/home/user/Стропило.lvl"}));
+        QSettings().remove(QStringLiteral("recentProjects"));
+    }
+
+    // A fresh user folder: no last projects, the submenu disabled. After the first save the
+    // menu that holds it, opened, offers the project.
+    void theFirstSaveInAFreshUserFolderIsOfferedAtOnce() {
+        QSettings().remove(QStringLiteral("recentProjects"));
+        TempFolder folder;
+        MainWindow window;
+        RecordingMessageSink messages;
+        Workspace workspace(window, messages);
+        window.AttachWorkspace(workspace);
+        ConnectProjectFileCommands(window, workspace);
+        QMenu* recent = window.RecentMenu();
+        QVERIFY(!recent->isEnabled());
+        workspace.Geometry.SpanLengthText = "4";
+        workspace.Geometry.bAddClick();
+        const std::string path = (folder.Path() / "Балка.lvl").string();
+        workspace.Beam.FilePath = path;
+        window.CommandAction(Command::Save)->trigger();
+        QVERIFY(messages.Messages.empty());
+        auto* holder = qobject_cast<QMenu*>(recent->parent());
+        QVERIFY(holder != nullptr);
+        emit holder->aboutToShow();
+        QVERIFY(recent->isEnabled());
+        QCOMPARE(recent->actions().size(), qsizetype{1});
+        QCOMPARE(recent->actions().front()->text(), QString::fromStdString(path));
         QSettings().remove(QStringLiteral("recentProjects"));
     }
 
