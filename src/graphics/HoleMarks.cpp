@@ -19,11 +19,15 @@ void DrawHoles(const TBeam& beam, const DrawingStyle& style, int32_t sectionHeig
         for (const TWeak& hole : span.Weaks) {
             const int32_t x = BeamPixelX(style, static_cast<float>(spanStart + hole.OffsetX));
             const std::string label = "⌀" + std::to_string(hole.Diameter);
-            int32_t right = x + 4;
+            // The beam's own scale along its length: a larger hole is drawn larger.
+            const int32_t alongBeam =
+                std::max(PixelFloor(static_cast<float>(hole.Diameter) * 0.5f / style.Scale + 0.5f),
+                         HoleMinRadius);
+            int32_t right = x + alongBeam + 1;
             if (section > 0) {
-                const int32_t radius =
-                    std::max(PixelFloor(static_cast<float>(hole.Diameter) * 0.5f / perPixel + 0.5f),
-                             HoleMinRadius);
+                const int32_t radius = std::max(
+                    PixelFloor(static_cast<float>(hole.Diameter) * 0.5f / perPixel + 0.5f),
+                    alongBeam);
                 // A hole outside the section is drawn just beyond the face it passes.
                 const int32_t centre = std::clamp(
                     bottom - PixelFloor(static_cast<float>(hole.OffsetY) / perPixel + 0.5f),
@@ -37,10 +41,11 @@ void DrawHoles(const TBeam& beam, const DrawingStyle& style, int32_t sectionHeig
                 right = x + reach + 2;
             } else {
                 const int32_t middle = (top + bottom) / 2;
-                target.Ellipse({x - 3, middle - 3, x + 4, middle + 4}, style.SchemeColor,
+                const int32_t r = alongBeam;
+                target.Ellipse({x - r, middle - r, x + r + 1, middle + r + 1}, style.SchemeColor,
                                style.BackColor);
-                target.Line({x - 5, middle}, {x + 6, middle}, style.SchemeColor, 1);
-                target.Line({x, middle - 5}, {x, middle + 6}, style.SchemeColor, 1);
+                target.Line({x - r - 2, middle}, {x + r + 3, middle}, style.SchemeColor, 1);
+                target.Line({x, middle - r - 2}, {x, middle + r + 3}, style.SchemeColor, 1);
             }
             const TextExtent extent = target.MeasureText(label);
             target.Text({right, top + (HoleStripHeight - extent.Height) / 2}, label,

@@ -1,9 +1,10 @@
 // The holes on the scheme, below the beam line at their place along the span. With a section
 // height known, each hole is a circle in a strip that stands for the section (its lower edge the
-// face from which the hole's height is measured, its upper edge the other face), the circle and
-// its height drawn to the strip's scale, but never smaller than HoleMinRadius, so a small hole in
-// a deep section stays in sight; without a section, a marker. Either way the diameter is written
-// beside it ("⌀50").
+// face from which the hole's height is measured, its upper edge the other face), its height drawn
+// to the strip's scale; without a section, a circle with a cross in the middle of the strip.
+// Either way the circle is drawn to the larger of the strip's and the beam's scale, never smaller
+// than HoleMinRadius, so ⌀50 and ⌀80 differ and a small hole in a deep section stays in sight,
+// and the diameter is written beside it ("⌀50").
 #pragma once
 
 #include "graphics/Canvas.h"

@@ -1,6 +1,7 @@
 // Holes on the scheme: each at its place along its span, below the beam line; with a section
-// height, a circle to the section strip's scale at its height in the section, otherwise a marker
-// of fixed size; the diameter written beside it.
+// height, a circle at its height in the section, otherwise a circle in the middle of the strip;
+// the circle to the larger of the strip's and the beam's scale, at least 3 pixels from its
+// centre; the diameter written beside it.
 #include "graphics/HoleMarks.h"
 
 #include "graphics/RecordingCanvas.h"
@@ -75,8 +76,9 @@ TWeak Hole(int32_t diameter, int32_t offsetX, int32_t offsetY) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HoleMarks,
     ::testing::Values(
-        // 300 mm in 24 px: 12,5 mm a pixel; radius 50 / 12,5 = 4; centre 110 - 150 / 12,5.
-        HoleCase{"MidHeightOfA300Section", 1, Hole(100, 3000, 150), 300, {317, 94, 326, 103},
+        // 300 mm in 24 px: 12,5 mm a pixel, radius 50 / 12,5 = 4; the beam's 10 mm a pixel give
+        // 50 / 10 = 5, the larger; centre 110 - 150 / 12,5.
+        HoleCase{"MidHeightOfA300Section", 1, Hole(100, 3000, 150), 300, {316, 93, 327, 104},
                  "⌀100"},
         // 200 mm: 8,33 mm a pixel; radius 25 / 8,33 = 3; centre 110 - 50 / 8,33.
         HoleCase{"LowInA200Section", 1, Hole(50, 1000, 50), 200, {118, 101, 125, 108}, "⌀50"},
@@ -85,10 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         HoleCase{"SmallHoleInADeepSectionStaysInSight", 1, Hole(50, 1200, 200), 400,
                  {138, 95, 145, 102}, "⌀50"},
         // The second span starts 6000 mm in: column 21 + 900.
-        HoleCase{"SecondSpan", 2, Hole(100, 3000, 150), 300, {917, 94, 926, 103}, "⌀100"},
-        // No section: a marker 7 pixels across in the middle of the strip, whatever the size.
-        HoleCase{"NoSectionGivesAMarker", 1, Hole(160, 2000, 80), 0, {218, 95, 225, 102},
-                 "⌀160"}),
+        HoleCase{"SecondSpan", 2, Hole(100, 3000, 150), 300, {916, 93, 927, 104}, "⌀100"},
+        // No section: in the middle of the strip (row 98) at the beam's scale, 80 / 10 = 8.
+        HoleCase{"NoSectionDrawnToTheBeamsScale", 1, Hole(160, 2000, 80), 0, {213, 90, 230, 107},
+                 "⌀160"},
+        // ⌀80 and ⌀50 differ: radius 4, and 2,5 rounded to 3.
+        HoleCase{"NoSection80", 1, Hole(80, 2000, 0), 0, {217, 94, 226, 103}, "⌀80"},
+        HoleCase{"NoSection50AtTheSmallestSize", 1, Hole(50, 2000, 0), 0, {218, 95, 225, 102},
+                 "⌀50"}),
     [](const ::testing::TestParamInfo<HoleCase>& info) { return info.param.Name; });
 
 TEST(HoleMarksTest, NoHolesDrawNothing) {
