@@ -71,6 +71,7 @@ class HolesEditorTest : public ::testing::Test {
 
 const char* const kTooClose = "Расстояние между краями отверстий должно быть не менее 200 мм.";
 const char* const kBeyond = "Привязка отверстия не может быть больше длины пролета.";
+const char* const kPutBack = " Возвращено предыдущее значение.";
 
 struct RefusalCase {
     const char* name;
@@ -367,7 +368,7 @@ struct CellRefusalCase {
     int column;
     int row;
     const char* text;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const CellRefusalCase& c, std::ostream* out) {
@@ -409,9 +410,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeY", 4, 1, "-0,1",
             "Значение привязки отверстия по высоте не может быть меньше нуля. Возвращено "
             "предыдущее значение."},
-        CellRefusalCase{"XBeyondSpan", 3, 1, "4,01", kBeyond},
-        CellRefusalCase{"XTooCloseToTheOtherHole", 3, 1, "3,8", kTooClose},
-        CellRefusalCase{"XTooCloseAcrossTheSupport", 3, 3, "0,1", kTooClose},
+        // Every refused cell says that its text was put back, as in the other tables.
+        CellRefusalCase{"XBeyondSpan", 3, 1, "4,01", std::string(kBeyond) + kPutBack},
+        CellRefusalCase{"XTooCloseToTheOtherHole", 3, 1, "3,8", std::string(kTooClose) + kPutBack},
+        CellRefusalCase{"XTooCloseAcrossTheSupport", 3, 3, "0,1",
+                        std::string(kTooClose) + kPutBack},
         CellRefusalCase{"SpanThatDoesNotExist", 1, 1, "3",
                         "Введенное значение не является числом. Возвращено предыдущее значение."}),
     [](const ::testing::TestParamInfo<CellRefusalCase>& info) { return info.param.name; });

@@ -271,6 +271,8 @@ TEST_F(LoadsEditorTest, SpanListKeepsItsChoiceWhileItStillExists) {
     EXPECT_EQ(loads.SpanItems, std::vector<std::string>{"Пролет 1"});
     EXPECT_EQ(loads.SpanIndex, 0);
 
+    // "Удалить" leaves no row chosen: the last span is chosen anew.
+    workspace.Geometry.SelectedRow = 1;
     workspace.Geometry.bDeleteClick();
     EXPECT_TRUE(loads.SpanItems.empty());
     EXPECT_EQ(loads.SpanIndex, -1);
