@@ -330,12 +330,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "Шарнир 1 делает пролет 1 изменяемым: балка не может нести нагрузку. "
                            "Удалите или передвиньте этот шарнир либо замените крайнюю опору "
                            "заделкой."},
-        // The first hinge over the middle support is harmless alone and not named.
-        MechanismCauseCase{"OnlyTheHingesThatMakeIt", {5000, 5000}, SupportHinge, SupportHinge,
-                           {{0, 5000}, {1, 2500}}, {2},
-                           "Шарнир 2 делает пролет 2 изменяемым: балка не может нести нагрузку. "
-                           "Удалите или передвиньте этот шарнир либо замените крайнюю опору "
-                           "заделкой."},
+        // Over the middle support and inside the second span: the two together, both spans.
+        MechanismCauseCase{"OverTheSupportAndInTheNextSpan", {5000, 5000}, SupportHinge,
+                           SupportHinge, {{0, 5000}, {1, 2500}}, {1, 2},
+                           "Шарниры 1 и 2 вместе делают пролеты 1 и 2 изменяемыми: балка не может "
+                           "нести нагрузку. Удалите или передвиньте один из них либо замените "
+                           "крайнюю опору заделкой."},
+        // Only the hinges that make it are named: the first, in the span beside the fixed end,
+        // leaves the beam stable with the other two and is not.
+        MechanismCauseCase{"OnlyTheHingesThatMakeIt", {5000, 5000}, SupportFixed, SupportHinge,
+                           {{0, 2500}, {1, 2500}, {1, 4000}}, {2, 3},
+                           "Шарниры 2 и 3 вместе делают пролет 2 изменяемым: балка не может нести "
+                           "нагрузку. Удалите или передвиньте один из них либо замените крайнюю "
+                           "опору заделкой."},
         MechanismCauseCase{"TwoInOneSpan", {6000}, SupportFixed, SupportHinge,
                            {{0, 2000}, {0, 4000}}, {1, 2},
                            "Шарниры 1 и 2 вместе делают пролет 1 изменяемым: балка не может нести "
