@@ -47,7 +47,7 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
             {"ZoneMaxQ", JsonFloat(CheckedShear(weak))},
             {"NetInertia", JsonFloat(weak.NetInertia)},
             {"NetModulus", JsonFloat(weak.NetModulus)},
-            {"NetStaticMoment", JsonFloat(weak.NetStaticMoment)},
+            {"ShearDepth", JsonFloat(weak.ShearDepth)},
             {"MomentCapacity", JsonFloat(weak.MomentCapacity)},
             {"ShearCapacity", JsonFloat(weak.ShearCapacity)},
             {"MomentUtilisation", JsonFloat(weak.MomentUtilisation)},

@@ -6,6 +6,7 @@
 #include "report/ReportCheckSections.h"
 #include "report/ReportCurrentRules.h"
 #include "report/ReportExactDeflection.h"
+#include "report/ReportHolesSection.h"
 #include "report/ReportInputSections.h"
 #include "report/ReportJointsSection.h"
 #include "report/ReportReactionsSection.h"
