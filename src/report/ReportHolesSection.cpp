@@ -9,6 +9,13 @@
 #include <cstdint>
 
 namespace balka {
+
+using report::Cell;
+using report::F;
+using report::I;
+using report::TableStart;
+using report::Title;
+
 namespace {
 
 std::string HoleRow(const TWeak& hole, int32_t number, int32_t span, const TReportWording& words) {
