@@ -75,21 +75,25 @@ std::string ShearCapacityLines(const TReportInput& input) {
     if (lines.empty()) {
         return "";
     }
+    const std::string factor = F(1.5f);
     return "Поперечную силу в сечении по отверстию воспринимают только пояса над и под ним: "
            "через отверстие сдвиг не передается, и касательные напряжения в каждом поясе "
-           "распределены по его собственной высоте (наибольшие 1,5 &middot; Q<font size=\"1\">"
-           " i</font> / (b &middot; t<font size=\"1\"> i</font>)). Пояса, защемленные по краям "
-           "отверстия, делят силу пропорционально изгибной жесткости (t<font size=\"1\">"
-           " 1</font>&sup3; : t<font size=\"1\"> 2</font>&sup3;), и первым до R<font size=\"1\">"
-           " s</font> доходит более толстый пояс t<font size=\"1\"> max</font>:<br><br>"
+           "распределены по его собственной высоте (наибольшие " +
+           factor +
+           R"( &middot; Q<font size="1"> i</font> / (b &middot; t<font size="1"> i</font>)). )"
+           "Пояса, защемленные по краям отверстия, делят силу пропорционально изгибной "
+           R"(жесткости (t<font size="1"> 1</font>&sup3; : t<font size="1"> 2</font>&sup3;), и )"
+           R"(первым до R<font size="1"> s</font> доходит более толстый пояс )"
+           R"(t<font size="1"> max</font>:<br><br>)"
            R"(<div align="center">Q<font size="1"> пред</font> = R<font size="1"> s</font> )"
-           R"(&middot; b &middot; h<font size="1"> ср</font> / 1,5 , h<font size="1"> ср</font> )"
-           R"(= (t<font size="1"> 1</font>&sup3; + t<font size="1"> 2</font>&sup3;) / )"
-           R"(t<font size="1"> max</font>&sup2; , где</div><br>)"
-           "t<font size=\"1\"> 1</font>, t<font size=\"1\"> 2</font> - высота поясов под и над "
-           "отверстием, см. Для отверстия посередине высоты h<font size=\"1\"> ср</font> = h - d, "
-           "и всегда h<font size=\"1\"> ср</font> &le; t<font size=\"1\"> 1</font> + "
-           "t<font size=\"1\"> 2</font> &lt; h: отверстие не повышает несущую способность "
+           R"(&middot; b &middot; h<font size="1"> ср</font> / )" +
+           factor +
+           R"( , h<font size="1"> ср</font> = (t<font size="1"> 1</font>&sup3; + )"
+           R"(t<font size="1"> 2</font>&sup3;) / t<font size="1"> max</font>&sup2; , где</div><br>)"
+           R"(t<font size="1"> 1</font>, t<font size="1"> 2</font> - высота поясов под и над )"
+           R"(отверстием, см. Для отверстия посередине высоты h<font size="1"> ср</font> = h - d, )"
+           R"(и всегда h<font size="1"> ср</font> &le; t<font size="1"> 1</font> + )"
+           R"(t<font size="1"> 2</font> &lt; h: отверстие не повышает несущую способность )"
            "по поперечной силе.<br>" +
            lines + "<br>";
 }
