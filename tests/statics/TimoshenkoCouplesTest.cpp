@@ -57,12 +57,15 @@ TEST_F(TimoshenkoCouplesTest, CoupleAloneGivesTheBendingDeflection) {
     AddCouple(beam, 0, {500}, 3000);
     const TBeamCalc calc = Deflect(beam);
     ExpectClose(calc.SpanCalcs[0].BendingDeflection, 1e6 * C * L * L / (72 * std::sqrt(3.0)) / EI);
-    EXPECT_NEAR(std::fabs(calc.SpanCalcs[0].MaxDeflectionX - L / 2), L / (2 * std::sqrt(3.0)),
+    // L / (2 sqrt 3) from one end or the other.
+    EXPECT_NEAR(std::fabs(calc.SpanCalcs[0].MaxDeflectionX - L / 2), L / 2 - L / (2 * std::sqrt(3.0)),
                 1e-3);
     EXPECT_NEAR(calc.SpanCalcs[0].ShearShare, 0, 1e-4);
-    // The antisymmetric span does not move at the couple, on either side of it.
+    // The antisymmetric span does not move at the couple; 0,1 mm on, the slope there, C L / 12,
+    // has taken it by 0,1 mm times that, with no step.
     EXPECT_NEAR(DeflectionAt(beam.Spans[0], calc.SpanCalcs[0].StartSlope, 3.0f), 0, 1e-2);
-    EXPECT_NEAR(DeflectionAt(beam.Spans[0], calc.SpanCalcs[0].StartSlope, 3.0001f), 0, 1e-2);
+    EXPECT_NEAR(std::fabs(DeflectionAt(beam.Spans[0], calc.SpanCalcs[0].StartSlope, 3.0001f)),
+                C * L / 12 * 1e-4, 1e-3);
 }
 
 // A couple of 1000 kg*m at 0,25 m of a simple span of 1 m: E I V(x) = -C x^3 / (6 L) +
