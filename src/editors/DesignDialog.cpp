@@ -145,6 +145,8 @@ bool DesignDialog::FieldKeyPasses(const std::string& controlName, NumericBox& bo
         {"edKf", NumberKind::Real},
         {"edMmax", NumberKind::Real},
         {"edRastCount", NumberKind::Integer},
+        {"edFirePsi", NumberKind::Real},
+        {"edFireGammaF", NumberKind::Real},
     };
     for (const auto& [name, kind] : kinds) {
         if (controlName == name) {
@@ -220,6 +222,15 @@ void DesignDialog::SetSettings(const DesignSettings& settings) {
     }
     if (!IndexIn(Settings.UseClassIndex, UseClassItems().size())) {
         Settings.UseClassIndex = kDefaultUseClass;
+    }
+    if (!IndexIn(Settings.FireFacesIndex, FireFacesItems().size())) {
+        Settings.FireFacesIndex = 0;
+    }
+    if (!IndexIn(Settings.FireProtectionIndex, FireProtectionItems().size())) {
+        Settings.FireProtectionIndex = 0;
+    }
+    if (!IndexIn(Settings.LvlTypeIndex, LvlTypeItems().size())) {
+        Settings.LvlTypeIndex = 0;
     }
     RefreshIndicator();
 }

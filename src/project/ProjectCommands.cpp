@@ -41,6 +41,17 @@ std::string GapsText(const std::string& fileName, const std::vector<std::string>
            ".";
 }
 
+// "В файле ...: раздел [Расчет], ключ "Огнезащита": отсутствует; ..." for the fire values read
+// as their defaults.
+std::string FireProblemsText(const std::string& fileName,
+                             const std::vector<FireSettingsProblem>& problems) {
+    std::vector<std::string> items;
+    for (const FireSettingsProblem& problem : problems) {
+        items.push_back(FireSettingsProblemText(problem));
+    }
+    return "В файле " + fileName + " для проверки огнестойкости: " + ListedItems(items) + ".";
+}
+
 // One warning for everything a complete project has and the file lacked, and for what the file
 // holds and the project does not use.
 void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
@@ -48,6 +59,10 @@ void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
     std::string text;
     if (!contents.Missing.empty()) {
         text = GapsText(name, contents.Missing) + " Вместо них использованы значения по умолчанию.";
+    }
+    if (!contents.FireProblems.empty()) {
+        text += (text.empty() ? "" : " ") + FireProblemsText(name, contents.FireProblems) +
+                " Вместо них в окне \"Расчет\" использованы значения по умолчанию.";
     }
     if (!contents.Unused.empty()) {
         text += text.empty() ? "В файле " + name + " не используются: "
@@ -173,6 +188,10 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
     }
     if (!contents.MissingValues.empty() && absentRows == AbsentRows::Refuse) {
         throw FileError(MissingValuesText(FileNameOfPath(beam.FilePath), contents.MissingValues));
+    }
+    if (!contents.FireProblems.empty() && absentRows == AbsentRows::Refuse) {
+        throw FileError(FireProblemsText(FileNameOfPath(beam.FilePath), contents.FireProblems) +
+                        " Расчет не выполнен.");
     }
 
     ApplyProject(workspace, data);

@@ -376,6 +376,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent || hingesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
+    contents.FireProblems = FireSettingsProblems(profile);
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
     data.SupportYields = ReadSupportYields(profile, reader, data);
     contents.Missing = reader.TakeMissing();
