@@ -6,6 +6,7 @@
 #include "model/Ranges.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace balka {
 
@@ -180,8 +181,8 @@ std::vector<std::string_view> DesignSettingsKeys() {
     }
     keys.push_back(kServiceLife);
     keys.push_back(kFireRating);
-    for (const auto& [key, listSize] : kFireKeys) {
-        keys.push_back(key);
+    for (const auto& fireKey : kFireKeys) {
+        keys.push_back(fireKey.first);
     }
     return keys;
 }

@@ -7,10 +7,8 @@
 #include "design/Utilisation.h"
 #include "model/Numbers.h"
 #include "statics/FireStatics.h"
-#include "statics/LoadArrangements.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace balka {
 namespace {

@@ -838,6 +838,16 @@
     $('lbModeInForce').textContent = design.modeInForce;
     fillSelect($('cbDeflection'), design.deflections, fields.cbDeflection);
     $('lbDeflectionLoadsHint').textContent = design.deflectionHint;
+    fillSelect($('cbFireRating'), design.fireRatings, fields.cbFireRating);
+    fillSelect($('cbFireFaces'), design.fireFaces, fields.cbFireFaces);
+    fillSelect($('cbFireProtection'), design.fireProtections, fields.cbFireProtection);
+    fillSelect($('cbLvlType'), design.lvlTypes, fields.cbLvlType);
+    $('lbFireNote').textContent = design.fireNote;
+    $('lbFireNote').hidden = !design.fireNote;
+    $('cbFireRating').disabled = !design.fireEnabled;
+    for (const name of ['cbFireFaces', 'cbFireProtection', 'cbLvlType', 'cbFormula95', 'edFirePsi', 'edFireGammaF']) {
+      $(name).disabled = !design.fireFactorsEnabled;
+    }
     for (const [list, items] of [['widthList', design.widths], ['heightList', design.heights]]) {
       const key = items.join('\n');
       if ($(list).dataset.items !== key) {
@@ -845,10 +855,10 @@
         $(list).dataset.items = key;
       }
     }
-    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edServiceLife', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount']) {
+    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edServiceLife', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount', 'edFirePsi', 'edFireGammaF']) {
       setValue($(name), fields[name]);
     }
-    for (const name of ['cbAntipiren', 'cbTallRoom', 'cbRast', 'cbPatterning']) {
+    for (const name of ['cbAntipiren', 'cbTallRoom', 'cbRast', 'cbPatterning', 'cbFormula95']) {
       $(name).checked = fields[name];
     }
     document.querySelector(`input[name="temperature"][value="${fields.temperature}"]`).checked = true;
