@@ -133,41 +133,39 @@ bool FactorFits(const std::string& text, Quantity quantity) {
 
 } // namespace
 
-std::vector<FireSettingsProblem> FireSettingsProblems(const Profile& profile) {
+std::vector<std::string> FireSettingsGaps(const Profile& profile) {
+    const std::string section = "[" + std::string(kSection) + "] ";
     const std::optional<std::string> rating = profile.FindValue(kSection, kFireRating);
     if (!rating) {
         return {};
     }
     const std::optional<int32_t> minutes = profile.FindInteger(kSection, kFireRating);
     if (!minutes || !IsFireRating(*minutes)) {
-        return {{std::string(kFireRating), rating}};
+        return {section + std::string(kFireRating) + " = " + ShownValue(*rating)};
     }
     if (*minutes == 0) {
         return {};
     }
-    std::vector<FireSettingsProblem> problems;
+    std::vector<std::string> gaps;
     for (const auto& [key, listSize] : kFireKeys) {
         const std::optional<std::string> value = profile.FindValue(kSection, key);
+        if (!value) {
+            gaps.push_back(section + std::string(key));
+            continue;
+        }
         bool fits = false;
-        if (value && listSize > 0) {
+        if (listSize > 0) {
             const std::optional<int32_t> index = profile.FindInteger(kSection, key);
             fits = index && *index >= 0 && *index < listSize;
-        } else if (value) {
+        } else {
             fits = FactorFits(*value, key == kFirePsi ? Quantity::FireCombinationFactor
                                                       : Quantity::FireLoadFactor);
         }
         if (!fits) {
-            problems.push_back({std::string(key), value});
+            gaps.push_back(section + std::string(key) + " = " + ShownValue(*value));
         }
     }
-    return problems;
-}
-
-std::string FireSettingsProblemText(const FireSettingsProblem& problem) {
-    const std::string place =
-        "раздел [" + std::string(kSection) + "], ключ \"" + problem.Key + "\": ";
-    return problem.Value ? place + "неверное значение " + QuotedValue(*problem.Value)
-                         : place + "отсутствует";
+    return gaps;
 }
 
 std::vector<std::string_view> DesignSettingsKeys() {

@@ -86,16 +86,11 @@ void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 // "Невыгодное загружение" too when the key is there.
 std::vector<std::string> DesignSettingsGaps(const Profile& profile);
 
-// A fire value the file lacks or holds out of its range while it asks for a fire check (a
-// "Предел огнестойкости" present and not 0), or that rating itself when it is no rating: each
-// is read as its default. Value is the text found, empty when the key is absent.
-struct FireSettingsProblem {
-    std::string Key;
-    std::optional<std::string> Value;
-};
-std::vector<FireSettingsProblem> FireSettingsProblems(const Profile& profile);
-// "раздел [Расчет], ключ "Огнезащита": отсутствует" or "...: неверное значение "7"".
-std::string FireSettingsProblemText(const FireSettingsProblem& problem);
+// The fire values of a file that asks for a fire check (a "Предел огнестойкости" present and
+// not 0) and lacks them or holds them out of range, and that rating itself when it is no
+// rating, each read as its default: "[Расчет] Огнезащита" for a missing key, "[Расчет] Тип LVL =
+// 2" for a wrong value. A file without the rating, or with 0, has none.
+std::vector<std::string> FireSettingsGaps(const Profile& profile);
 
 // The ratings the list offers, minutes, 0 first for no check.
 const std::vector<int32_t>& FireRatings();

@@ -41,15 +41,23 @@ std::string GapsText(const std::string& fileName, const std::vector<std::string>
            ".";
 }
 
-// "В файле ...: раздел [Расчет], ключ "Огнезащита": отсутствует; ..." for the fire values read
-// as their defaults.
-std::string FireProblemsText(const std::string& fileName,
-                             const std::vector<FireSettingsProblem>& problems) {
-    std::vector<std::string> items;
-    for (const FireSettingsProblem& problem : problems) {
-        items.push_back(FireSettingsProblemText(problem));
+// "В файле ... отсутствует: ... Неверное значение: ..." for the fire values the file lacks or
+// holds wrong; an item of a wrong value holds " = ".
+std::string FireGapsText(const std::string& fileName, const std::vector<std::string>& items) {
+    std::vector<std::string> absent;
+    std::vector<std::string> wrong;
+    for (const std::string& item : items) {
+        (item.find(" = ") == std::string::npos ? absent : wrong).push_back(item);
     }
-    return "В файле " + fileName + " для проверки огнестойкости: " + ListedItems(items) + ".";
+    std::string text = "В файле " + fileName;
+    if (!absent.empty()) {
+        text += " отсутствует: " + ListedItems(absent) + ".";
+    }
+    if (!wrong.empty()) {
+        text += (absent.empty() ? " неверное значение: " : " Неверное значение: ") +
+                ListedItems(wrong) + ".";
+    }
+    return text;
 }
 
 // One warning for everything a complete project has and the file lacked, and for what the file
@@ -59,10 +67,6 @@ void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
     std::string text;
     if (!contents.Missing.empty()) {
         text = GapsText(name, contents.Missing) + " Вместо них использованы значения по умолчанию.";
-    }
-    if (!contents.FireProblems.empty()) {
-        text += (text.empty() ? "" : " ") + FireProblemsText(name, contents.FireProblems) +
-                " Вместо них в окне \"Расчет\" использованы значения по умолчанию.";
     }
     if (!contents.Unused.empty()) {
         text += text.empty() ? "В файле " + name + " не используются: "
@@ -189,8 +193,8 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
     if (!contents.MissingValues.empty() && absentRows == AbsentRows::Refuse) {
         throw FileError(MissingValuesText(FileNameOfPath(beam.FilePath), contents.MissingValues));
     }
-    if (!contents.FireProblems.empty() && absentRows == AbsentRows::Refuse) {
-        throw FileError(FireProblemsText(FileNameOfPath(beam.FilePath), contents.FireProblems) +
+    if (!contents.FireGaps.empty() && absentRows == AbsentRows::Refuse) {
+        throw FileError(FireGapsText(FileNameOfPath(beam.FilePath), contents.FireGaps) +
                         " Расчет не выполнен.");
     }
 

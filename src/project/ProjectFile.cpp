@@ -376,7 +376,8 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent || hingesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
-    contents.FireProblems = FireSettingsProblems(profile);
+    contents.FireGaps = FireSettingsGaps(profile);
+    reader.Note(contents.FireGaps);
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
     data.SupportYields = ReadSupportYields(profile, reader, data);
     contents.Missing = reader.TakeMissing();

@@ -46,9 +46,9 @@ struct ProjectFileContents {
     // a span's length; a load's kind, value and two factors, and as its kind needs them its
     // span, start, length and end value; every key of a hole.
     std::vector<SectionKey> MissingValues;
-    // The fire values of a file that asks for a fire check and lacks them or holds them out of
-    // range (FireSettingsProblems), each read as its default.
-    std::vector<FireSettingsProblem> FireProblems;
+    // The items of Missing that the fire check asks for (FireSettingsGaps): a batch refuses the
+    // file for them.
+    std::vector<std::string> FireGaps;
     // What the file holds and the project does not use, as FindUnusedParts lists it
     // ("раздел [Примечание]", "[Геометрия] Заметка"); Data.UnusedFileParts keeps it for saving.
     std::vector<std::string> Unused;

@@ -107,7 +107,7 @@ TEST(DesignSettingsFire, TheKeysRoundTripAndAFileWithoutThemKeepsItsBytes) {
     Profile profile;
     WriteDesignSettings(profile, settings);
     EXPECT_EQ(ReadDesignSettings(profile), settings);
-    EXPECT_TRUE(FireSettingsProblems(profile).empty());
+    EXPECT_TRUE(FireSettingsGaps(profile).empty());
 }
 
 } // namespace

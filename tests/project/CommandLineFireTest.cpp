@@ -127,7 +127,8 @@ struct RefusedCase {
     const char* Name;
     const char* Line;    // replaces the key's line of kFireKeys
     const char* Key;
-    const char* Reason;
+    const char* Reason; // "отсутствует" or "неверное значение"
+    const char* Value;  // " = 2" as the message shows a wrong value, empty for a missing key
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedCase& c) {
@@ -149,9 +150,10 @@ TEST_P(CommandLineFireRefusalTest, IsRefusedNamingTheKey) {
     const CalcRun run = Calc({"--calc", path});
     EXPECT_EQ(run.Status, kCommandLineFailed);
     EXPECT_EQ(run.Out, "");
-    const std::string expected = std::string("раздел [Расчет], ключ \"") + c.Key + "\": " + c.Reason;
-    EXPECT_NE(run.Err.find(expected), std::string::npos) << run.Err;
-    EXPECT_NE(run.Err.find("неполный.lvl"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find(std::string("В файле неполный.lvl ") + c.Reason + ": [Расчет] " + c.Key +
+                           c.Value + "."),
+              std::string::npos)
+        << run.Err;
     EXPECT_NE(run.Err.find("Расчет не выполнен"), std::string::npos) << run.Err;
 
     const CalcRun json = Calc({"--calc", "--json", path});
@@ -162,18 +164,18 @@ TEST_P(CommandLineFireRefusalTest, IsRefusedNamingTheKey) {
 INSTANTIATE_TEST_SUITE_P(
     Fire, CommandLineFireRefusalTest,
     ::testing::Values(
-        RefusedCase{"ProtectionMissing", "", "Огнезащита", "отсутствует"},
-        RefusedCase{"FacesMissing", "", "Обогрев сечения", "отсутствует"},
-        RefusedCase{"LvlTypeOutOfList", "Тип LVL=2\r\n", "Тип LVL", "неверное значение \"2\""},
+        RefusedCase{"ProtectionMissing", "", "Огнезащита", "отсутствует", ""},
+        RefusedCase{"FacesMissing", "", "Обогрев сечения", "отсутствует", ""},
+        RefusedCase{"LvlTypeOutOfList", "Тип LVL=2\r\n", "Тип LVL", "неверное значение", " = 2"},
         RefusedCase{"ProtectionOutOfList", "Огнезащита=4\r\n", "Огнезащита",
-                    "неверное значение \"4\""},
+                    "неверное значение", " = 4"},
         RefusedCase{"PsiNotANumber", "Пожар: коэффициент сочетаний=много\r\n",
-                    "Пожар: коэффициент сочетаний", "неверное значение \"много\""},
+                    "Пожар: коэффициент сочетаний", "неверное значение", " = много"},
         RefusedCase{"GammaFAboveOne", "Пожар: коэффициент надежности=1,5\r\n",
-                    "Пожар: коэффициент надежности", "неверное значение \"1,5\""},
-        RefusedCase{"GammaFMissing", "", "Пожар: коэффициент надежности", "отсутствует"},
+                    "Пожар: коэффициент надежности", "неверное значение", " = 1,5"},
+        RefusedCase{"GammaFMissing", "", "Пожар: коэффициент надежности", "отсутствует", ""},
         RefusedCase{"RatingNoRating", "Предел огнестойкости=50\r\n", "Предел огнестойкости",
-                    "неверное значение \"50\""}),
+                    "неверное значение", " = 50"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
