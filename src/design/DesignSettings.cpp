@@ -187,7 +187,7 @@ std::vector<std::string_view> DesignSettingsKeys() {
 
 namespace {
 
-// Each fire value the file lacks or holds out of range keeps its default; FireSettingsProblems
+// Each fire value the file lacks or holds out of range keeps its default; FireSettingsGaps
 // names them.
 void ReadFireSettings(const Profile& profile, DesignSettings& settings) {
     const auto listed = [&](std::string_view key, int32_t size, int32_t fallback) {

@@ -165,7 +165,7 @@ TEST_F(FireDesignTest, TheIssuesSectionCarries3993KgMAtR60) {
     EXPECT_NEAR(fire.MomentCapacity, 3993.4, 0.5);
     // q = 100 kg/m permanent: M = 100 x 6^2 / 8 = 450 kg*m.
     EXPECT_NEAR(fire.FireMoment, 450, 1e-3);
-    EXPECT_TRUE(HasLine("Огнестойкость R60: M < Mпред, 450 < 3993 [кг*м], обеспечена."));
+    EXPECT_TRUE(HasLine("Огнестойкость R60: M < Mпред, 450 < 3993,4 [кг*м], обеспечена."));
     EXPECT_TRUE(fire.Passed);
 }
 

@@ -63,7 +63,7 @@ TEST_F(DesignDialogFireTest, ACalculationAtR60AddsTheFireLines) {
     dialog.cbFireRatingChange(4);
     dialog.OnCalculate();
     ASSERT_TRUE(messages.Messages.empty()) << messages.Messages.front();
-    EXPECT_TRUE(HasLineStarting("Огнестойкость R60: M < Mпред, 450 < 3993 [кг*м], обеспечена."));
+    EXPECT_TRUE(HasLineStarting("Огнестойкость R60: M < Mпред, 450 < 3993,4 [кг*м], обеспечена."));
     EXPECT_TRUE(HasLineStarting("Предел огнестойкости по расчету: "));
     EXPECT_NE(workspace.BeamCalc.Report.find("Огнестойкость"), std::string::npos);
 }

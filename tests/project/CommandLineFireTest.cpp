@@ -87,7 +87,7 @@ TEST_F(CommandLineFireTest, AProjectAskingForR60GetsItsLinesAndTheFireObject) {
     EXPECT_GT(fire["ResistanceMinutes"].get<int>(), 60);
     bool line = false;
     for (const auto& entry : json["design"]["Lines"]) {
-        line = line || entry["Text"] == "Огнестойкость R60: M < Mпред, 450 < 3993 [кг*м], "
+        line = line || entry["Text"] == "Огнестойкость R60: M < Mпред, 450 < 3993,4 [кг*м], "
                                          "обеспечена.";
     }
     EXPECT_TRUE(line) << run.Out;
