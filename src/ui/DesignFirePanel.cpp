@@ -23,7 +23,9 @@ QComboBox* List(const char* name, const std::vector<std::string>& items) {
 DesignFirePanel::DesignFirePanel(DesignDialog& dialog, const bool& showing, QObject* keyFilter)
     : dialog_(dialog), showing_(showing) {
     auto* grid = new QGridLayout(this);
-    lbNote_ = WrappedLabel(QString());
+    // The note shows only under the former rules, and its height follows its text.
+    lbNote_ = new QLabel;
+    lbNote_->setWordWrap(true);
     lbNote_->setObjectName(QStringLiteral("lbFireNote"));
     lbNote_->setStyleSheet(QStringLiteral("color: #505050;"));
     cbFireRating_ = List("cbFireRating", DesignDialog::FireRatingItems());
