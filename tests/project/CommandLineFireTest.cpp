@@ -84,7 +84,9 @@ TEST_F(CommandLineFireTest, AProjectAskingForR60GetsItsLinesAndTheFireObject) {
     // 100 kg/m permanent, normative in fire: 100 x 36 / 8.
     EXPECT_NEAR(fire["FireMoment"].get<double>(), 450, 1e-3);
     EXPECT_EQ(fire["Passed"], true);
-    EXPECT_GT(fire["ResistanceMinutes"].get<int>(), 60);
+    // Stability on lp = 6 m governs: at 60 min φм = 140 x 4,24^2 x 1,13 / (600 x 39,62) = 0,120
+    // and σ = 4500 / (0,120 x 1109,3) = 33,8 < 36 MPa; at 61 min b_ef = 40,8 mm gives 39,4 > 36.
+    EXPECT_EQ(fire["ResistanceMinutes"].get<int>(), 60);
     bool line = false;
     for (const auto& entry : json["design"]["Lines"]) {
         line = line || entry["Text"] == "Огнестойкость R60: M < Mпред, 450 < 3993,4 [кг*м], "
