@@ -101,7 +101,7 @@ TEST_F(RefusedValueTest, TheCompleteProjectPasses) {
     const CalcRun run = Calc({"--calc", Write(kComplete)});
     EXPECT_EQ(run.Status, kCommandLineSucceeded) << run.Err;
     EXPECT_EQ(run.Err, "");
-    EXPECT_NE(run.Out.find("все проверки выполнены"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("проверка по моменту выполняется"), std::string::npos) << run.Out;
 }
 
 TEST_P(RefusedValueTest, EveryBatchCallRefusesItNamingTheValue) {
