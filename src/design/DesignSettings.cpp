@@ -96,12 +96,12 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
     }
     // The keys of the current rules are written all together: a file holding some of them
     // lost the others, and the calculation would take a default for a value it chose.
-    const std::string_view laterKeys[] = {kNorms,     kStrengthClass, kLoadMode,
+    const std::string_view laterKeys[] = {kNorms,    kStrengthClass, kLoadMode,
                                           kUseClass, kServiceLife,   kTallRoom};
-    const bool someLater = std::any_of(std::begin(laterKeys), std::end(laterKeys),
-                                       [&](std::string_view key) {
-                                           return profile.FindValue(kSection, key).has_value();
-                                       });
+    const bool someLater =
+        std::any_of(std::begin(laterKeys), std::end(laterKeys), [&](std::string_view key) {
+            return profile.FindValue(kSection, key).has_value();
+        });
     if (someLater) {
         for (const std::string_view key : laterKeys) {
             if (!profile.FindValue(kSection, key)) {

@@ -58,11 +58,12 @@ struct DesignSettings {
 
 // The "Расчет" section. A missing key reads as the file's default for it, which differs from
 // the dialog's own default for the class of responsibility (index 0), the width ("10") and the
-// height ("100"), the arrangements of temporary loads (off) and the rules (the former ones). The keys of the arrangements and of the current rules came
-// later than the others: a file without them is complete, but one whose arrangements value is no
-// whole number ("да", "1,0", empty) has them on, the side of the larger forces. The radio
-// choices are read in the file's order as the dialog sets them, so the last one that reads true
-// wins; when none does, the dialog's default choice is kept.
+// height ("100"), the arrangements of temporary loads (off) and the rules (the former ones).
+// The keys of the arrangements and of the current rules came later than the others: a file
+// without them is complete, but one whose arrangements value is no whole number ("да", "1,0",
+// empty) has them on, the side of the larger forces. The radio choices are read in the file's
+// order as the dialog sets them, so the last one that reads true wins; when none does, the
+// dialog's default choice is kept.
 DesignSettings ReadDesignSettings(const Profile& profile);
 void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 

@@ -116,11 +116,14 @@ std::string FoundRows(const Profile& profile, const TableLayout& layout) {
     std::vector<int64_t> rows;
     for (const ProfileSection& section : profile.Sections()) {
         const std::string name = FoldProfileName(section.Name);
-        if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() > prefix.size() + 9) {
+        // Up to nine digits, so the number always fits.
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.size() > prefix.size() + 9) {
             continue;
         }
         const std::string digits = name.substr(prefix.size());
-        if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
             rows.push_back(std::stoll(digits));
         }
     }
@@ -129,7 +132,8 @@ std::string FoundRows(const Profile& profile, const TableLayout& layout) {
     constexpr size_t kNamed = 3;
     std::string text;
     for (size_t i = 0; i < rows.size() && i < kNamed; ++i) {
-        text += (i == 0 ? "[" : ", [") + std::string(layout.RowSection) + std::to_string(rows[i]) + "]";
+        text += (i == 0 ? "[" : ", [") + std::string(layout.RowSection) +
+                std::to_string(rows[i]) + "]";
     }
     if (rows.size() > kNamed) {
         text += " и еще " + std::to_string(rows.size() - kNamed);

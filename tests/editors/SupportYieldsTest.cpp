@@ -187,8 +187,8 @@ TEST_F(SupportYieldsTest, AnEndThatYieldsIsNotMadeFixed) {
     const std::string remedy =
         " опоры заданы жесткость или осадка: удалите их в окне «Реакции опор», затем выберите "
         "заделку.";
-    EXPECT_EQ(messages.Messages,
-              (std::vector<std::string>{reason + "У левой" + remedy, reason + "У правой" + remedy}));
+    EXPECT_EQ(messages.Messages, (std::vector<std::string>{reason + "У левой" + remedy,
+                                                           reason + "У правой" + remedy}));
     EXPECT_EQ(workspace.Geometry.LeftSupportIndex, 0);
     EXPECT_EQ(workspace.Geometry.RightSupportIndex, 0);
     EXPECT_EQ(Recalculations(), 0);

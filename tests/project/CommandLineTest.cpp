@@ -263,7 +263,9 @@ TEST_F(CommandLineTest, ReactionsOfASlopedBeamFixedAtItsFoot) {
                                   "[Нагрузка 1]\r\nПролет=0\r\nТип=1\r\nЗначение=100\r\n"
                                   "Коэффициент надежности=1,2\r\n"
                                   "Коэффициент длительности=0,5\r\n"
-                                  "Привязка= \r\nДлина= \r\n");
+                                  "Привязка= \r\nДлина= \r\n"
+                                  "[Отверстия]\r\nКоличество отверстий=0\r\n" +
+                                      kPassingSection);
 
     const CalcRun json = Calc({"--calc", path, "--json"});
     const nlohmann::json reactions = nlohmann::json::parse(json.Out).at("beam").at("Reactions");

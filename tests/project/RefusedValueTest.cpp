@@ -169,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "отсутствует: [Шарниры] Количество (а разделы [Шарнир 1] есть)"},
         OddFile{"HingesSectionWithRows", Added("[Шарнир 1]\r\nПролет=1\r\nПривязка=3\r\n"),
                 "отсутствует: раздел [Шарниры] (а разделы [Шарнир 1] есть)"},
-        OddFile{"LoadsSectionMissing",
-                Changed("[Нагрузки]\r\nКоличество нагрузок=1\r\n"),
+        OddFile{"LoadsSectionMissing", Changed("[Нагрузки]\r\nКоличество нагрузок=1\r\n"),
                 "отсутствует: раздел [Нагрузки] (а разделы [Нагрузка 1] есть)"},
         // A value of the statics.
         OddFile{"AngleMissing", Changed("Угол=0\r\n"), "отсутствует: [Геометрия] Угол"},
