@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <algorithm>
+#include <iterator>
+
 namespace balka {
 
 namespace {
@@ -54,6 +57,8 @@ constexpr std::pair<std::string_view, int32_t> kFireKeys[] = {
     {kFireFaces, 2}, {kFireProtection, 4}, {kLvlType, 2}, {kFormula95, 2}, {kFirePsi, 0},
     {kFireGammaF, 0},
 };
+// "по СП 20 (табл. Д.1)", the last item of the deflection limits.
+constexpr int32_t kTableDeflection = 9;
 
 // Every key in the file's order; those holding a list index with the size of their list, the
 // flags with -1 (a list of two items is no flag: "Нормы" takes only 0 and 1), the texts with 0.
@@ -104,6 +109,21 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
         const std::optional<std::string> value = profile.FindValue(kSection, kind.Key);
         if (value && kind.ListSize != kText && !Fits(profile, kind)) {
             gaps.push_back(section + std::string(kind.Key) + " = " + ShownValue(*value));
+        }
+    }
+    // The keys of the current rules are written all together: a file holding some of them
+    // lost the others, and the calculation would take a default for a value it chose.
+    const std::string_view laterKeys[] = {kNorms,    kStrengthClass, kLoadMode,
+                                          kUseClass, kServiceLife,   kTallRoom};
+    const bool someLater =
+        std::any_of(std::begin(laterKeys), std::end(laterKeys), [&](std::string_view key) {
+            return profile.FindValue(kSection, key).has_value();
+        });
+    if (someLater) {
+        for (const std::string_view key : laterKeys) {
+            if (!profile.FindValue(kSection, key)) {
+                gaps.push_back(section + std::string(key));
+            }
         }
     }
     const std::optional<std::string> patterning = profile.FindValue(kSection, kPatterning);
@@ -252,7 +272,9 @@ DesignSettings ReadDesignSettings(const Profile& profile) {
         settings.TemperatureMode = TTemperatureMode::UpTo35;
     }
     settings.Temp = text(kTemp, "40");
-    settings.DeflectionIndex = index(kDeflection);
+    // A file without the limit takes the dialog's own default, the table of СП 20, as a value
+    // that names no item of the list does; never the most lenient L/120.
+    settings.DeflectionIndex = profile.ReadInteger(kSection, kDeflection, kTableDeflection);
     const bool longTerm = flag(kLongTerm, false);
     const bool shortTerm = flag(kShortTerm, true);
     if (shortTerm) {
