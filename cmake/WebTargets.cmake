@@ -25,18 +25,21 @@ balka_core_tests("StdTest\\.cpp$")
 target_link_options(balka_core_tests PRIVATE ${BALKA_NODE_LINK_OPTIONS})
 set_target_properties(balka_core_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
-# The page: the session's module, with its WebAssembly and the reference files inside one
-# script, put into build-web/site/index.html with the page's style and script; the help beside
-# it. The page runs from disk (file://) and asks for nothing outside itself.
+# The page: the session's module, with its WebAssembly, the reference files and the examples
+# inside one script (run without eval, which the page's policy forbids), put into
+# build-web/site/index.html with the page's style and script; the help beside it. The page runs from disk (file://) and asks for nothing outside itself.
+file(GLOB BALKA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.lvl)
 add_executable(balka_page ${CMAKE_SOURCE_DIR}/src/web/PageBindings.cpp)
 target_link_libraries(balka_page PRIVATE balka_page_core)
 target_link_options(balka_page PRIVATE --bind -sSINGLE_FILE=1 -sMODULARIZE=1
   -sEXPORT_NAME=BalkaModule -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
-  -sEXPORTED_RUNTIME_METHODS=FS --pre-js ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js
+  -sEXPORTED_RUNTIME_METHODS=FS -sDYNAMIC_EXECUTION=0
+  --pre-js ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/resource/material.txt@/program/resource/material.txt"
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/resource/sortament.txt@/program/resource/sortament.txt")
+  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/resource/sortament.txt@/program/resource/sortament.txt"
+  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/examples@/program/examples")
 set_target_properties(balka_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
-                      LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js)
+                      LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js;${BALKA_EXAMPLES}")
 set(BALKA_PAGE_ASSETS ${CMAKE_SOURCE_DIR}/src/web/page/index.html
     ${CMAKE_SOURCE_DIR}/src/web/page/page.css ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html ${CMAKE_BINARY_DIR}/site/help.html

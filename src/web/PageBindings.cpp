@@ -43,6 +43,7 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .function("newProject", &WebSession::NewProject)
         .function("open", &WebSession::Open)
         .function("save", &WebSession::Save)
+        .function("hasFileName", &WebSession::HasFileName)
         .function("unsavedQuestion", &WebSession::UnsavedQuestion)
         .function("answerUnsaved", &WebSession::AnswerUnsaved)
         .function("savedPath", emscripten::optional_override(
@@ -56,6 +57,9 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .function("act", &WebSession::Act)
         .function("windowAct", &WebSession::WindowAct)
         .function("reloadReferenceData", &WebSession::ReloadReferenceData)
+        .function("restoreReferenceData", &WebSession::RestoreReferenceData)
+        .function("referenceFileReadable", &WebSession::ReferenceFileReadable)
+        .function("referenceFilesSetAside", &WebSession::ReferenceFilesSetAside)
         .function("materialPath", &WebSession::MaterialPath)
         .function("cataloguePath", &WebSession::CataloguePath)
         .class_function("picture", &WebSession::Picture)

@@ -7,15 +7,17 @@
 // "Расчет" gives the verdict lines, as the desktop program prints them. Any console error, any request
 // but the page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
 // the benchmarks and fails past their limits.
-//     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR
-// With PAGE_TEST_WINDOW=1 Chromium opens a real window (under xvfb-run, say) instead of none.
+//     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR [chromium|firefox]
+// With PAGE_TEST_WINDOW=1 the browser opens a real window (under xvfb-run, say) instead of none.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
 
-const [siteDir, outDir, modulesDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteDir, outDir, modulesDir] = process.argv.slice(2, 5).map((p) => path.resolve(p));
+const browserName = process.argv[5] || 'chromium';
+const { launchBrowser, openThroughMenu } = require('./PageBrowsers.cjs');
 const puppeteer = require(path.join(modulesDir, 'puppeteer-core'));
 const sourceDir = path.resolve(__dirname, '..', '..');
 const example = path.join(sourceDir, 'examples', 'Перекрытие.lvl');
@@ -80,14 +82,11 @@ async function main() {
   fs.mkdirSync(path.join(outDir, 'download'), { recursive: true });
   const pageFile = path.join(siteDir, 'index.html');
   const pageUrl = 'file://' + pageFile;
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: process.env.PAGE_TEST_WINDOW !== '1',
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--font-render-hinting=none'],
-  });
+  // Saving downloads here, in Chromium as in Firefox: the file system access of Chromium has a
+  // test of its own.
+  const { browser, page } = await launchBrowser(puppeteer, browserName, outDir, { width: 1400, height: 860 },
+                                                { filePickers: false });
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1400, height: 860 });
     page.on('console', (message) => {
       if (message.type() === 'error') {
         failures.push('ошибка в консоли: ' + message.text());
@@ -95,7 +94,7 @@ async function main() {
     });
     page.on('pageerror', (error) => failures.push('ошибка страницы: ' + error.message));
     page.on('request', (request) => {
-      if (decodeURI(request.url()) !== pageUrl) {
+      if (decodeURI(request.url()) !== pageUrl && !request.url().startsWith('blob:')) {
         failures.push('запрос: ' + request.url().slice(0, 100));
       }
     });
@@ -110,10 +109,6 @@ async function main() {
         failures.push('неожиданный диалог браузера: ' + dialog.message());
         dialog.dismiss();
       }
-    });
-    const downloads = await browser.target().createCDPSession();
-    await downloads.send('Browser.setDownloadBehavior', {
-      behavior: 'allow', downloadPath: path.join(outDir, 'download'),
     });
     let step = 0;
     const shot = async (name) => {
@@ -135,9 +130,8 @@ async function main() {
     await shot('start');
 
     console.log('Пример через выбор файла');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#cmdOpen')]);
     const openStart = Date.now();
-    await chooser.accept([example]);
+    await openThroughMenu(page, browserName, example);
     await waitFor(page, () => document.title.includes('Перекрытие.lvl'), 'заголовок называет файл');
     const openMs = Date.now() - openStart;
     check(!(await page.title()).includes('*'), 'открытый проект без "*"');
@@ -489,8 +483,7 @@ async function main() {
       // Exit status 1 says a check failed; the numbers are printed all the same.
       const text = spawnSync(native, ['--calc', file], { env: { ...process.env, LC_ALL: 'C' } }).stdout.toString();
       const largest = /Наибольший момент: (-?[\d,]+) кг\*м, наибольшая поперечная сила: (-?[\d,]+) кг/.exec(text);
-      const [fileChooser] = await Promise.all([page.waitForFileChooser(), page.click('#cmdOpen')]);
-      await fileChooser.accept([file]);
+      await openThroughMenu(page, browserName, file);
       await waitFor(page, (n) => document.title.includes(n), 'открыт ' + name, name);
       const labels = await page.evaluate(() => [...document.querySelectorAll('#drawing svg text')].map((t) => t.textContent));
       const shown = (value) => labels.includes(value) || labels.includes('-' + value);
