@@ -103,8 +103,11 @@ async function launchBrowser(puppeteer, browserName, outDir, viewport, { filePic
   return { browser, page, pickedFiles };
 }
 
+// `expected` lists the console errors a step provokes on purpose (the policy refusing a script):
+// they are counted in `seen`, not failed.
 function watchPage(page, pageUrl, failures, prefix = '') {
   let on = true;
+  const watch = { expected: [], seen: 0, stop: () => { on = false; } };
   const fail = (text) => {
     if (on) {
       failures.push(prefix + text);
@@ -112,7 +115,11 @@ function watchPage(page, pageUrl, failures, prefix = '') {
   };
   page.on('console', (message) => {
     if (message.type() === 'error') {
-      fail('ошибка в консоли: ' + message.text());
+      if (watch.expected.some((pattern) => pattern.test(message.text()))) {
+        watch.seen += 1;
+      } else {
+        fail('ошибка в консоли: ' + message.text());
+      }
     }
   });
   page.on('pageerror', (error) => fail('ошибка страницы: ' + error.message));
@@ -122,7 +129,7 @@ function watchPage(page, pageUrl, failures, prefix = '') {
       fail('запрос: ' + request.url().slice(0, 100));
     }
   });
-  return { stop: () => { on = false; } };
+  return watch;
 }
 
 // "Открыть ▾" → "Файл проекта…": the file chooser given `file` (Chromium without the file

@@ -105,6 +105,7 @@ async function run(width, height) {
           'скрипты: только свой по хэшу и WebAssembly: ' + scripts.join(' '));
     check(/default-src 'none'/.test(policy) && !/unsafe-inline'[^;]*;\s*style/.test(policy.replace(/style-src[^;]*/, '')),
           'все прочие запросы закрыты');
+    watch.expected.push(/Content.Security.Policy|script-src|inline script/i);
     const injected = await page.evaluate(() => {
       const script = document.createElement('script');
       script.textContent = 'window.injectedRan = true;';
@@ -113,6 +114,8 @@ async function run(width, height) {
       return window.injectedRan === true;
     });
     check(!injected, 'вставленный скрипт не выполняется');
+    await sleep(200);
+    watch.expected.length = 0;
 
     console.log('Подсказка на пустом чертеже');
     const hint = await page.$$eval('#drawing svg text', (texts) => texts.map((t) => t.textContent).join(' '));
@@ -245,6 +248,7 @@ async function run(width, height) {
     console.log('Окно расчета: итоги и подбор');
     await page.click('#cmdOpen');
     await page.click('#examplesMenu button[data-example="Перекрытие.lvl"]');
+    await page.waitForSelector('#unsaved:not([hidden]) #unsavedDrop');
     await page.click('#unsavedDrop');
     await waitFor(page, () => document.title.includes('Перекрытие.lvl'), 'пример открыт снова');
     await page.click('#cmdDesign');
@@ -307,17 +311,20 @@ async function run(width, height) {
       // test's stand-in for the person's choice in the system's dialog.
       pickedFiles.next = { name: 'Перекрытие.lvl', bytes: fs.readFileSync(path.join(sourceDir, 'examples', 'Перекрытие.lvl')) };
       await openThroughMenu(page, browserName, null);
+      await page.waitForSelector('#unsaved:not([hidden]) #unsavedDrop');
       await page.click('#unsavedDrop');
       await waitFor(page, () => document.title.includes('Перекрытие.lvl') && !document.title.includes('*'), 'файл открыт');
       await editCell(page, 'loads', 3, 1, '270');
       await ctrl(page, 'KeyS');
       await waitFor(page, () => !document.title.includes('*'), 'сохранено');
+      await waitFor(page, () => document.getElementById('note').textContent.includes('Перекрытие.lvl'), 'записано');
       const written = await pickedFiles.written('Перекрытие.lvl');
       check(written && written.includes(Buffer.from('270')), '«Сохранить» записал открытый файл');
       check((await page.$eval('#note', (n) => n.textContent)).includes('Перекрытие.lvl'), 'страница сказала куда');
       pickedFiles.saveAs = 'Копия.lvl';
       await page.click('#cmdSaveAs');
-      await waitFor(page, () => document.title.includes('Копия.lvl'), 'сохранено как');
+      await waitFor(page, () => document.title.includes('Копия.lvl') &&
+                    document.getElementById('note').textContent.includes('Копия.lvl'), 'сохранено как');
       check(pickedFiles.suggested === 'Перекрытие.lvl', '«Сохранить как» спросил имя, предложив: ' + pickedFiles.suggested);
       check(Boolean(await pickedFiles.written('Копия.lvl')), 'и записал новый файл');
     } else {

@@ -834,19 +834,22 @@
     await openFile(await handle.getFile(), handle);
   }
   // An example is a copy: "Сохранить" asks where to put it.
-  async function openExample(name) {
+  async function openExample(name, file) {
     $('openMenu').hidden = true;
     if (await mayDropProject()) {
-      openBytes(name, module.FS.readFile('/program/examples/' + name), null);
+      openBytes(name, module.FS.readFile(file), null);
     }
   }
-  for (const name of module.FS.readdir('/program/examples').filter((n) => n.endsWith('.lvl')).sort()) {
+  // The examples lie in the module as N.lvl, their names in names.txt, line by line.
+  const exampleNames = new TextDecoder().decode(module.FS.readFile('/program/examples/names.txt'))
+    .split('\n').filter(Boolean);
+  exampleNames.forEach((name, index) => {
     const item = document.createElement('button');
     item.textContent = name.replace(/\.lvl$/, '');
     item.dataset.example = name;
-    item.addEventListener('click', () => openExample(name));
+    item.addEventListener('click', () => openExample(name, `/program/examples/${index}.lvl`));
     $('examplesMenu').appendChild(item);
-  }
+  });
 
   async function newProject() {
     if (await mayDropProject()) {
