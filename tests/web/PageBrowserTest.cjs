@@ -64,7 +64,7 @@ function cellText(page, table, column, row) {
 
 async function editCell(page, table, column, row, text) {
   const selector = `#${table}Grid td[data-column="${column}"][data-row="${row}"]`;
-  await page.click(selector, { clickCount: 2 });
+  await page.click(selector, { count: 2 });
   await page.waitForSelector(`${selector} input`);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
@@ -360,7 +360,7 @@ async function main() {
     check(!(await page.$eval('#design', (d) => d.hidden)), 'окно расчета открылось снова после «Закрыть»');
     await page.click('#designInputs fieldset.panel[data-panel="3"] legend');
     const typeInto = async (selector, keys) => {
-      await page.click(selector, { clickCount: 3 });
+      await page.click(selector, { count: 3 });
       await page.keyboard.press('Backspace');
       await page.keyboard.type(keys);
       return page.$eval(selector, (box) => box.value);
@@ -378,7 +378,7 @@ async function main() {
     console.log('"Вид" выбирается из списка в ячейке');
     const kindSelector = '#loadsGrid td[data-column="8"][data-row="2"]';
     const kindBefore = await cellText(page, 'loads', 8, 2);
-    await page.click(kindSelector, { clickCount: 2 });
+    await page.click(kindSelector, { count: 2 });
     await page.waitForSelector(`${kindSelector} select`);
     const items = await page.$$eval(`${kindSelector} option`, (options) => options.map((o) => o.value));
     check(items.join(' ') === 'врем. пост.', 'список вида: ' + items.join(' '));
@@ -393,14 +393,14 @@ async function main() {
     await page.click('#unsavedDrop');
     await page.click('#tabs button[data-tab="geometry"]');
     for (let i = 0; i < 30; i += 1) {
-      await page.click('#leSpanLength', { clickCount: 3 });
+      await page.click('#leSpanLength', { count: 3 });
       await page.keyboard.type('3');
       await page.keyboard.press('Enter');
     }
     check((await page.$$eval('#geometryGrid td[data-column="1"]', (t) => t.length)) === 30, '30 пролетов');
     await page.click('#tabs button[data-tab="loads"]');
     for (const [box, text] of [['#leF', '100'], ['#leYf', '1,2'], ['#leKd', '1']]) {
-      await page.click(box, { clickCount: 3 });
+      await page.click(box, { count: 3 });
       await page.keyboard.type(text);
     }
     await page.click('#loadsAdd');
@@ -414,7 +414,7 @@ async function main() {
     await page.click('#loadsSnow');
     await waitFor(page, () => !document.getElementById('snow').hidden, 'окно снеговой нагрузки');
     await page.select('#cbSnow', '2');
-    await page.click('#leB', { clickCount: 3 });
+    await page.click('#leB', { count: 3 });
     await page.keyboard.type('1,5');
     const snowLabel = await page.$eval('#lLoad', (l) => l.textContent);
     check(/\d/.test(snowLabel), 'нормативная нагрузка: ' + snowLabel);
@@ -425,7 +425,7 @@ async function main() {
 
     console.log('Шарнир');
     await page.click('#tabs button[data-tab="hinges"]');
-    await page.click('#leHingeX', { clickCount: 3 });
+    await page.click('#leHingeX', { count: 3 });
     await page.keyboard.type('1');
     await page.click('#hingesAdd');
     check(await page.$eval('#message', (m) => m.hidden), 'шарнир добавлен без отказа');

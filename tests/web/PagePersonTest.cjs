@@ -64,7 +64,7 @@ function inSight(page, selector) {
 }
 async function editCell(page, table, column, row, text) {
   const selector = `#${table}Grid td[data-column="${column}"][data-row="${row}"]`;
-  await page.click(selector, { clickCount: 2 });
+  await page.click(selector, { count: 2 });
   await page.waitForSelector(`${selector} input`);
   await page.$eval(`${selector} input`, (input) => { input.value = ''; });
   await page.keyboard.type(text);
@@ -186,7 +186,7 @@ async function run(width, height) {
     check((await activeId(page)) === 'cmdNew', 'фокус вернулся на «Новый»: ' + (await activeId(page)));
 
     console.log('Ctrl+Z в поле');
-    await page.click('#leF', { clickCount: 3 });
+    await page.click('#leF', { count: 3 });
     await page.keyboard.type('7');
     await ctrl(page, 'KeyZ');
     check((await page.title()).includes('*'), 'Ctrl+Z в измененном поле не отменяет шаг проекта');
@@ -226,15 +226,21 @@ async function run(width, height) {
     await waitFor(page, () => document.querySelector('#templatePicture svg'), 'рисунок шаблона');
     check(await inSight(page, '#template'), 'окно шаблона в пределах экрана');
     check(await inSight(page, '#templateOk') && await inSight(page, '#templateApply'), 'кнопки шаблона видны');
-    await page.$eval('#leLiveKd', (e) => e.scrollIntoView({ block: 'nearest' }));
-    check(await inSight(page, '#leLiveKd'), 'нижнее поле шаблона достижимо');
+    // Scrolled to its end, the last field stands above the buttons, uncovered.
+    await page.$eval('#templateSpans', (e) => { const boxes = e.closest('.boxes'); boxes.scrollTop = boxes.scrollHeight; });
+    const lastField = await page.$eval('#leLiveKd', (e) => {
+      const r = e.getBoundingClientRect();
+      return r.bottom <= window.innerHeight && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === e;
+    });
+    check(lastField, 'нижнее поле шаблона достижимо и не закрыто');
     check(await inSight(page, '#templateOk'), 'и кнопки при этом видны');
+    check(await inSight(page, '#templatePicture svg'), 'рисунок шаблона виден');
     await shot('template');
     await page.click('#template .buttons [data-close]');
     // A long step name on the undo button.
     await page.click('#tabs button[data-tab="loads"]');
     for (const [selector, text] of [['#leF', '100'], ['#leYf', '1,2'], ['#leKd', '1']]) {
-      await page.click(selector, { clickCount: 3 });
+      await page.click(selector, { count: 3 });
       await page.keyboard.type(text);
     }
     await page.click('#loadsAdd');
@@ -243,6 +249,8 @@ async function run(width, height) {
     const sideways = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
     check(sideways <= 0, 'страница не прокручивается вбок: ' + sideways);
     check(await inSight(page, '#cmdAbout'), 'панель кнопок в пределах экрана');
+    const toolbarLines = await page.$eval('#toolbar', (t) => Math.round(t.getBoundingClientRect().height / t.querySelector('#cmdNew').getBoundingClientRect().height));
+    check(toolbarLines === 1, 'панель кнопок в одну строку');
     await shot('toolbar');
 
     console.log('Окно расчета: итоги и подбор');
