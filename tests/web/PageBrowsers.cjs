@@ -122,7 +122,14 @@ function watchPage(page, pageUrl, failures, prefix = '') {
       }
     }
   });
-  page.on('pageerror', (error) => fail('ошибка страницы: ' + error.message));
+  // Firefox reports the policy's refusal as a page error, Chromium on the console.
+  page.on('pageerror', (error) => {
+    if (watch.expected.some((pattern) => pattern.test(error.message))) {
+      watch.seen += 1;
+    } else {
+      fail('ошибка страницы: ' + error.message);
+    }
+  });
   page.on('request', (request) => {
     const url = decodeURI(request.url());
     if (url !== pageUrl && !url.startsWith('blob:') && !url.startsWith('data:')) {

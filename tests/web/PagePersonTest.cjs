@@ -114,7 +114,8 @@ async function run(width, height) {
       return window.injectedRan === true;
     });
     check(!injected, 'вставленный скрипт не выполняется');
-    await sleep(200);
+    await sleep(300);
+    check(watch.seen > 0, 'браузер сообщил об отказе политики');
     watch.expected.length = 0;
 
     console.log('Подсказка на пустом чертеже');
