@@ -46,8 +46,6 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .function("hasFileName", &WebSession::HasFileName)
         .function("unsavedQuestion", &WebSession::UnsavedQuestion)
         .function("answerUnsaved", &WebSession::AnswerUnsaved)
-        .function("savedPath", emscripten::optional_override(
-                                   [](const WebSession& session) { return session.SavedPath; }))
         .function("undo", &WebSession::Undo)
         .function("redo", &WebSession::Redo)
         .function("beginEdit", &WebSession::BeginEdit)
