@@ -10,6 +10,7 @@
 #include "model/NumericKeyFilter.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -61,6 +62,8 @@ class GeometryEditor : public TableEditor {
     void SetAngleText(const std::string& text);
     // "ОК" and closing the window: true when the window may hide (the typed angle was applied).
     bool bOKClick();
+    // An end that has a stiffness or a settlement in the reactions window does not become
+    // "Заделка": the choice is refused with its message and the list shows the old item.
     void cbLeftSupportChange(int index);
     void cbRightSupportChange(int index);
 
@@ -75,6 +78,8 @@ class GeometryEditor : public TableEditor {
     // "Удалить": the chosen span goes with its loads, holes and hinges; the later ones are
     // renumbered.
     void DeleteChosenRow(int row) override;
+    // True unless `index` is "Заделка" and the support at `node` yields ("левой", "правой").
+    bool MayFixEnd(int index, int32_t node, const char* end);
     bool AddSpan();
     void DeleteSpan(int row);
     // The loads and holes after span `row` has been deleted.
