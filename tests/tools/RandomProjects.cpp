@@ -131,12 +131,23 @@ std::string Project(Chance& chance) {
             text += "[Опора " + std::to_string(s) + "]\r\n" + section;
         }
     }
-    if (chance.OneIn(3)) {
-        const int32_t hinges = chance.Between(1, 2);
-        text += "[Шарниры]\r\n" + Line("Количество", std::to_string(hinges));
-        for (int32_t h = 1; h <= hinges; ++h) {
-            const int32_t span = chance.Between(1, spans);
-            text += "[Шарнир " + std::to_string(h) + "]\r\n" +
+    // Hinges no more than the supports hold beyond a statically determinate beam, each in a
+    // span of its own between two supports, no two in neighbouring spans: the beam stays a beam.
+    const int32_t redundant = supports - 2 + (left == 2 ? 1 : 0) + (right == 2 ? 1 : 0);
+    std::vector<int32_t> hingeSpans;
+    for (int32_t span = 1; span <= spans && redundant > 0 && chance.OneIn(2); ++span) {
+        const bool cantilever = (span == 1 && left == 3) || (span == spans && right == 3);
+        const bool besideOne = !hingeSpans.empty() && hingeSpans.back() == span - 1;
+        if (!cantilever && !besideOne && static_cast<int32_t>(hingeSpans.size()) < redundant &&
+            chance.OneIn(2)) {
+            hingeSpans.push_back(span);
+        }
+    }
+    if (!hingeSpans.empty()) {
+        text += "[Шарниры]\r\n" + Line("Количество", std::to_string(hingeSpans.size()));
+        for (size_t h = 0; h < hingeSpans.size(); ++h) {
+            const int32_t span = hingeSpans[h];
+            text += "[Шарнир " + std::to_string(h + 1) + "]\r\n" +
                     Line("Пролет", std::to_string(span)) +
                     Line("Привязка", Metres(chance.Between(
                                          1, lengths[static_cast<size_t>(span - 1)] - 1)));
@@ -156,7 +167,7 @@ std::string Project(Chance& chance) {
             Line("Температура до 35", temperature == 0 ? "1" : "0") +
             Line("Температура от 35 до 50", temperature == 1 ? "1" : "0") +
             Line("Температура от 50", temperature == 2 ? "1" : "0") +
-            Line("Температура", std::to_string(chance.Between(20, 60))) +
+            Line("Температура", std::to_string(temperature == 1 ? chance.Between(35, 50) : 40)) +
             Line("Допустимый прогиб", std::to_string(chance.Between(0, 9))) +
             Line("Длительные", longTerm ? "1" : "0") +
             Line("Кратковременные", longTerm ? "0" : "1") +
