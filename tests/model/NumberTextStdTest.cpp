@@ -57,12 +57,6 @@ float FloatFromBits(uint32_t bits) {
     return value;
 }
 
-std::string Hex(uint64_t bits) {
-    char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, bits, 16);
-    return "0x" + std::string(text, written.ptr);
-}
-
 // The positive finite doubles to convert: every binary exponent with its smallest, largest,
 // middle and a random mantissa, the powers of ten and their neighbours, and random bits.
 std::vector<double> TableOfDoubles() {
