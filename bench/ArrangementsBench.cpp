@@ -45,10 +45,14 @@ std::filesystem::path BenchProject(void (*build)(Workspace&), bool patterning,
     return file;
 }
 
-void CalculateFromTheCommandLine(benchmark::State& state, const std::filesystem::path& file) {
+void CalculateFromTheCommandLine(benchmark::State& state, const std::filesystem::path& file,
+                                 bool json = false) {
     CommandLineSetup setup;
     setup.Folders = BuildTreeFolders(BALKA_SOURCE_DIR);
-    const std::vector<std::string> args = {"--calc", file.string()};
+    std::vector<std::string> args = {"--calc", file.string()};
+    if (json) {
+        args.emplace_back("--json");
+    }
     for (auto _ : state) {
         std::ostringstream out;
         std::ostringstream err;
@@ -56,9 +60,9 @@ void CalculateFromTheCommandLine(benchmark::State& state, const std::filesystem:
     }
 }
 
-template <void (*Build)(Workspace&), bool Patterning>
+template <void (*Build)(Workspace&), bool Patterning, bool Json = false>
 void CommandLine(benchmark::State& state, const char* name) {
-    CalculateFromTheCommandLine(state, BenchProject(Build, Patterning, name));
+    CalculateFromTheCommandLine(state, BenchProject(Build, Patterning, name), Json);
 }
 
 void BM_CommandLineLongBeamAllLoaded(benchmark::State& state) {
@@ -70,6 +74,22 @@ void BM_CommandLineLongBeamArranged(benchmark::State& state) {
     CommandLine<BuildLongBeamOnePermanent, true>(state, "long30");
 }
 BENCHMARK(BM_CommandLineLongBeamArranged)->Unit(benchmark::kMillisecond);
+
+// The same with the JSON of every sample written, as a batch reading JSON Lines asks.
+void BM_CommandLineLongBeamAllLoadedJson(benchmark::State& state) {
+    CommandLine<BuildLongBeamOnePermanent, false, true>(state, "long30");
+}
+BENCHMARK(BM_CommandLineLongBeamAllLoadedJson)->Unit(benchmark::kMillisecond);
+
+void BM_CommandLineLongBeamArrangedJson(benchmark::State& state) {
+    CommandLine<BuildLongBeamOnePermanent, true, true>(state, "long30");
+}
+BENCHMARK(BM_CommandLineLongBeamArrangedJson)->Unit(benchmark::kMillisecond);
+
+void BM_CommandLineHundredSpansArrangedJson(benchmark::State& state) {
+    CommandLine<BuildHundredSpanBeam, true, true>(state, "hundred");
+}
+BENCHMARK(BM_CommandLineHundredSpansArrangedJson)->Unit(benchmark::kMillisecond);
 
 void BM_CommandLineHundredSpansAllLoaded(benchmark::State& state) {
     CommandLine<BuildHundredSpanBeam, false>(state, "hundred");

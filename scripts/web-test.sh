@@ -3,7 +3,8 @@
 # scripts/setup.sh: the core's GoogleTest suite run by node, then the command line run by node
 # against the desktop program, byte for byte (standard output, error output and exit status),
 # on every example, every test project and every project input of the fuzz corpus, for each
-# call that draws nothing.
+# call that draws nothing, and on several hundred random projects made afresh each run
+# (BALKA_RANDOM_SEED repeats a run's; its seed is printed).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,8 @@ for file in build-web/tests/balka_core_tests.js build-web/cli/dravolit-balka.js;
     [ -f "$file" ] || fail "нет $file: сначала выполните scripts/web.sh."
 done
 [ -x build/dravolit-balka ] || fail "нет build/dravolit-balka: сначала выполните scripts/setup.sh."
+[ -x build/balka_random_projects ] ||
+    fail "нет build/balka_random_projects: сначала выполните scripts/setup.sh."
 
 # Left to the desktop build: what needs libjpeg (the web build refuses JPEG pictures), FIFOs,
 # devices and sockets, hard links (node's file system has none of them), and child processes.
@@ -95,6 +98,23 @@ while IFS= read -r project; do
     index=$((index + 1))
     compare "$index-json" --calc "$project" --json
 done <"$out/projects"
+
+# Random projects: every feature of a beam and of the design in many combinations, each project
+# its own JSON line (and its own section of the summary) in one call of each build.
+seed="${BALKA_RANDOM_SEED:-$(date +%s)}"
+random_count="${BALKA_RANDOM_COUNT:-400}"
+echo "== Случайные проекты: $random_count, зерно $seed"
+build/balka_random_projects "$out/random" "$random_count" "$seed" ||
+    fail "случайные проекты не записаны."
+set --
+for index in $(seq 1 "$random_count"); do
+    set -- "$@" "$out/random/random-$seed-$index.lvl"
+done
+compare random --calc "$@"
+compare random-json --calc "$@" --json
+compare random-at-json --calc "$@" --at 0,5 --at 1.3 --at 4 --json
+shift $(($# - 40))
+compare random-select-json --calc "$@" --select --json
 
 echo "$runs вызовов, различий: $differences (вывод обеих сборок: $out)"
 

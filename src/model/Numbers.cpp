@@ -3,11 +3,16 @@
 #include "model/Numbers.h"
 
 #include "model/ConversionError.h"
-#include "model/DecimalConversion.h"
 #include "model/QuotedValue.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -32,10 +37,52 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A positive number 0.d1d2d3... * 10^Exponent, d1 not zero.
+struct DecimalDigits {
+    std::string Digits;
+    int Exponent = 0;
+};
+
+// The significant digits and exponent of a positive number's text as fmt writes it: "123.45",
+// "0.00012", "100", "1.5e+20" or "1.5e-07".
+DecimalDigits TextDigits(std::string_view text) {
+    const size_t e = std::min(text.find('e'), text.size());
+    const std::string_view mantissa = text.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    DecimalDigits result;
+    int integerDigits = 0;
+    int fractionZeros = 0;
+    for (size_t i = 0; i < mantissa.size(); ++i) {
+        if (i == point) {
+            continue;
+        }
+        if (mantissa[i] == '0' && result.Digits.empty()) {
+            fractionZeros += i > point ? 1 : 0;
+            continue;
+        }
+        result.Digits += mantissa[i];
+        integerDigits += i < point ? 1 : 0;
+    }
+    result.Exponent = integerDigits > 0 ? integerDigits : -fractionZeros;
+    if (e < text.size()) {
+        int exponent = 0;
+        std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);
+        result.Exponent += text[e + 1] == '-' ? -exponent : exponent;
+    }
+    while (!result.Digits.empty() && result.Digits.back() == '0') {
+        result.Digits.pop_back();
+    }
+    return result;
+}
+
 // The first 61 significant digits of the exact binary value, correctly rounded at the last one
 // (as printf's "%.60e" gives them). Taken once per number: every form rounds from them.
 DecimalDigits ExactDigits(double value) {
-    return RoundDigitsHalfEven(ExactDecimalDigits(value), 61);
+    char text[96];
+    const auto end = fmt::format_to_n(text, sizeof text, "{:.60e}", value).out;
+    DecimalDigits digits = TextDigits(std::string_view(text, static_cast<size_t>(end - text)));
+    digits.Digits.resize(61, '0');
+    return digits;
 }
 
 // Rounded half up to `count` digits, which must be between 1 and 60.
@@ -149,6 +196,52 @@ char DecimalSeparatorFor(std::string_view localeName, const char* radix) {
         return ',';
     }
     return (radix != nullptr && radix[0] == '.') ? '.' : ',';
+}
+
+std::optional<double> ReadDecimal(std::string_view text) {
+    // fast_float also reads "inf" and "nan", which are no numbers here.
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (first == text.size() || !(IsDigit(text[first]) || text[first] == '.')) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = fast_float::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    // A number too small to be other than zero is refused as one too large is.
+    if (value == 0) {
+        const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+        if (mantissa.find_first_of("123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+double ShortestTextValue(float value) {
+    if (value == 0 || !std::isfinite(value)) {
+        return value;
+    }
+    char text[32];
+    const auto end = fmt::format_to_n(text, sizeof text, "{}", value).out;
+    const std::string_view shortestText(text, static_cast<size_t>(end - text));
+    const DecimalDigits shortest = TextDigits(shortestText.substr(value < 0 ? 1 : 0));
+    const auto length = static_cast<int64_t>(shortest.Digits.size());
+    // The exponent of the last digit; the text is fixed or scientific, whichever is shorter
+    // (fixed on a tie), and a float's scientific exponent has two digits.
+    const int64_t lastDigit = shortest.Exponent - length;
+    const int64_t fixedLength = lastDigit >= 0 ? length + lastDigit
+                                : shortest.Exponent > 0 ? length + 1
+                                                        : 2 - shortest.Exponent + length;
+    const int64_t scientificLength = length + (length > 1 ? 1 : 0) + 4;
+    if (fixedLength <= scientificLength && lastDigit >= 0) {
+        return value;
+    }
+    double shown = 0;
+    fast_float::from_chars(shortestText.data(), shortestText.data() + shortestText.size(), shown);
+    return shown;
 }
 
 std::optional<double> TryTextToDouble(std::string_view text) {

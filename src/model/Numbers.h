@@ -25,6 +25,15 @@ char DecimalSeparatorFor(std::string_view localeName, const char* radix);
 std::optional<double> TryTextToDouble(std::string_view text);
 std::optional<float> TryTextToFloat(std::string_view text);
 std::optional<int32_t> TryTextToInt(std::string_view text);
+// The double of a whole text in the C form: an optional "-", digits with an optional ".", an
+// optional exponent "e" or "E" with an optional sign, correctly rounded (ties to even). Nothing
+// when the text is no such number or lies beyond the doubles (infinite, or not zero and too small
+// to be other than zero).
+std::optional<double> ReadDecimal(std::string_view text);
+// The double that the shortest text of a float (std::to_chars's) reads as: the shortest digits
+// that read back as the float, except a whole number the text writes without exponent, which it
+// gives exactly.
+double ShortestTextValue(float value);
 // As above, but a text that does not convert throws ConversionError naming the value.
 double TextToDouble(std::string_view text);
 float TextToFloat(std::string_view text);

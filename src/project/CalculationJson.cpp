@@ -1,214 +1,237 @@
 // Field names are the beam model's own, so the JSON reads like the records it comes from.
 #include "project/CalculationJson.h"
 
-#include "model/DecimalConversion.h"
 #include "model/SupportNumbering.h"
 #include "statics/LoadArrangements.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace balka {
 
 namespace {
 
-nlohmann::ordered_json WeakJson(const TWeak& weak) {
-    return {{"Diameter", weak.Diameter},
-            {"OffsetX", weak.OffsetX},
-            {"OffsetY", weak.OffsetY},
-            {"ZoneStart", weak.ZoneStart},
-            {"ZoneEnd", weak.ZoneEnd},
-            {"ZoneMaxM", JsonFloat(weak.ZoneMaxM)},
-            {"ZoneMaxQ", JsonFloat(weak.ZoneMaxQ)}};
+void WriteWeak(JsonWriter& json, const TWeak& weak) {
+    json.BeginObject();
+    json.Key("Diameter").Int(weak.Diameter);
+    json.Key("OffsetX").Int(weak.OffsetX);
+    json.Key("OffsetY").Int(weak.OffsetY);
+    json.Key("ZoneStart").Int(weak.ZoneStart);
+    json.Key("ZoneEnd").Int(weak.ZoneEnd);
+    json.Key("ZoneMaxM").Float(weak.ZoneMaxM);
+    json.Key("ZoneMaxQ").Float(weak.ZoneMaxQ);
+    json.EndObject();
 }
 
 // Design values (F x Yf) and horizontal millimetres, as the scheme shows the load; the end value
 // only for a trapezoidal load, the moment (kg*m, clockwise positive) only for a couple.
-nlohmann::ordered_json LoadJson(const TLoad& load) {
-    nlohmann::ordered_json json = {{"Type", load.Type},
-                                   {"Kind", LoadKindName(load.Type)},
-                                   {"Start", load.Start},
-                                   {"Length", load.Length},
-                                   {"DesignValue", JsonFloat(load.DesignValue)}};
+void WriteLoad(JsonWriter& json, const TLoad& load) {
+    json.BeginObject();
+    json.Key("Type").Int(load.Type);
+    json.Key("Kind").Text(LoadKindName(load.Type));
+    json.Key("Start").Int(load.Start);
+    json.Key("Length").Int(load.Length);
+    json.Key("DesignValue").Float(load.DesignValue);
     if (load.Type == LoadTrapezoid) {
-        json["DesignEndValue"] = JsonFloat(load.DesignEndValue);
+        json.Key("DesignEndValue").Float(load.DesignEndValue);
     }
     if (load.Type == LoadCouple) {
-        json["Moment"] = JsonFloat(load.DesignValue);
+        json.Key("Moment").Float(load.DesignValue);
     }
-    return json;
+    json.EndObject();
 }
 
 // The envelope over the arrangements; with no temporary load there is one arrangement, and its
 // extremes are its own values (Q over both sides of a sample).
-nlohmann::ordered_json EnvelopeJson(const TBeam& beam, const TSpan& span) {
+void WriteEnvelope(JsonWriter& json, const TBeam& beam, const TSpan& span) {
+    json.BeginObject();
     if (UsesArrangements(beam)) {
         const TSpanEnvelope& e = span.Envelope;
-        return {{"MMax", FloatArray(e.MMax)},
-                {"MMin", FloatArray(e.MMin)},
-                {"QMax", FloatArray(e.QMax)},
-                {"QMin", FloatArray(e.QMin)}};
+        json.Key("MMax").Floats(e.MMax);
+        json.Key("MMin").Floats(e.MMin);
+        json.Key("QMax").Floats(e.QMax);
+        json.Key("QMin").Floats(e.QMin);
+        json.EndObject();
+        return;
     }
-    std::vector<float> qMax;
-    std::vector<float> qMin;
-    for (std::size_t k = 0; k < span.QLeft.size() && k < span.QRight.size(); ++k) {
-        qMax.push_back(std::max(span.QLeft[k], span.QRight[k]));
-        qMin.push_back(std::min(span.QLeft[k], span.QRight[k]));
+    const std::size_t count = std::min(span.QLeft.size(), span.QRight.size());
+    json.Key("MMax").Floats(span.M);
+    json.Key("MMin").Floats(span.M);
+    json.Key("QMax").BeginArray();
+    for (std::size_t k = 0; k < count; ++k) {
+        json.Float(std::max(span.QLeft[k], span.QRight[k]));
     }
-    return {{"MMax", FloatArray(span.M)},
-            {"MMin", FloatArray(span.M)},
-            {"QMax", FloatArray(qMax)},
-            {"QMin", FloatArray(qMin)}};
+    json.EndArray();
+    json.Key("QMin").BeginArray();
+    for (std::size_t k = 0; k < count; ++k) {
+        json.Float(std::min(span.QLeft[k], span.QRight[k]));
+    }
+    json.EndArray();
+    json.EndObject();
 }
 
-nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
-    nlohmann::ordered_json loads = nlohmann::ordered_json::array();
-    for (const TLoad& load : span.Loads) {
-        loads.push_back(LoadJson(load));
-    }
-    nlohmann::ordered_json weaks = nlohmann::ordered_json::array();
-    for (const TWeak& weak : span.Weaks) {
-        weaks.push_back(WeakJson(weak));
-    }
-    nlohmann::ordered_json coupleSides = nlohmann::ordered_json::array();
+void WriteSpan(JsonWriter& json, const TBeam& beam, const TSpan& span) {
+    json.BeginObject();
+    json.Key("Type").Int(span.Type);
+    json.Key("Length").Int(span.Length);
+    json.Key("SlopeLength").Int(span.SlopeLength);
+    json.Key("RA0").Float(span.RA0);
+    json.Key("RB0").Float(span.RB0);
+    json.Key("MA").Float(span.MA);
+    json.Key("MB").Float(span.MB);
+    json.Key("XMax").Int(span.XMax);
+    json.Key("MMax").Float(span.MMax);
+    json.Key("CoupleSides").BeginArray();
     for (const TCoupleSide& side : span.CoupleSides) {
-        coupleSides.push_back(
-            {{"X", side.X}, {"MLeft", JsonFloat(side.MLeft)}, {"MRight", JsonFloat(side.MRight)}});
+        json.BeginObject();
+        json.Key("X").Int(side.X);
+        json.Key("MLeft").Float(side.MLeft);
+        json.Key("MRight").Float(side.MRight);
+        json.EndObject();
     }
-    nlohmann::ordered_json json = {{"Type", span.Type},
-                                   {"Length", span.Length},
-                                   {"SlopeLength", span.SlopeLength},
-                                   {"RA0", JsonFloat(span.RA0)},
-                                   {"RB0", JsonFloat(span.RB0)},
-                                   {"MA", JsonFloat(span.MA)},
-                                   {"MB", JsonFloat(span.MB)},
-                                   {"XMax", span.XMax},
-                                   {"MMax", JsonFloat(span.MMax)},
-                                   {"CoupleSides", coupleSides},
-                                   {"SampleX", span.SampleX},
-                                   {"QLeft", FloatArray(span.QLeft)},
-                                   {"QRight", FloatArray(span.QRight)},
-                                   {"QSeries", FloatArray(span.QSeries)},
-                                   {"M", FloatArray(span.M)},
-                                   {"Loads", loads},
-                                   {"Weaks", weaks}};
+    json.EndArray();
+    json.Key("SampleX").Ints(span.SampleX);
+    json.Key("QLeft").Floats(span.QLeft);
+    json.Key("QRight").Floats(span.QRight);
+    json.Key("QSeries").Floats(span.QSeries);
+    json.Key("M").Floats(span.M);
+    json.Key("Loads").BeginArray();
+    for (const TLoad& load : span.Loads) {
+        WriteLoad(json, load);
+    }
+    json.EndArray();
+    json.Key("Weaks").BeginArray();
+    for (const TWeak& weak : span.Weaks) {
+        WriteWeak(json, weak);
+    }
+    json.EndArray();
     if (beam.Patterning) {
-        json["Envelope"] = EnvelopeJson(beam, span);
+        json.Key("Envelope");
+        WriteEnvelope(json, beam, span);
     }
-    return json;
+    json.EndObject();
 }
 
 // Moment is null but at a fixed end; Stiffness is null at a rigid support.
-nlohmann::ordered_json ReactionsJson(const TBeam& beam, const TSupportReactions& reactions) {
+void WriteReactions(JsonWriter& json, const TBeam& beam, const TSupportReactions& reactions) {
     const std::vector<int32_t> nodes =
         CarryingSupportNodes(beam.SpanCount, beam.LeftSupport, beam.RightSupport);
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    json.BeginArray();
     for (std::size_t i = 0; i < reactions.Supports.size(); ++i) {
         const TSupportReaction& support = reactions.Supports[i];
         TSupportYield yield;
         if (i < nodes.size() && static_cast<std::size_t>(nodes[i]) < beam.Yields.size()) {
             yield = beam.Yields[static_cast<std::size_t>(nodes[i])];
         }
-        array.push_back(
-            {{"X", support.X},
-             {"Design", JsonFloat(support.Design)},
-             {"DesignMax", JsonFloat(support.DesignMax)},
-             {"DesignMin", JsonFloat(support.DesignMin)},
-             {"Normative", JsonFloat(support.Normative)},
-             {"LongTerm", JsonFloat(support.LongTerm)},
-             {"Moment", support.Moment ? nlohmann::ordered_json(JsonFloat(*support.Moment))
-                                       : nlohmann::ordered_json(nullptr)},
-             {"Stiffness", yield.Stiffness ? nlohmann::ordered_json(JsonFloat(*yield.Stiffness))
-                                           : nlohmann::ordered_json(nullptr)},
-             {"Settlement", JsonFloat(yield.Settlement)}});
+        json.BeginObject();
+        json.Key("X").Int(support.X);
+        json.Key("Design").Float(support.Design);
+        json.Key("DesignMax").Float(support.DesignMax);
+        json.Key("DesignMin").Float(support.DesignMin);
+        json.Key("Normative").Float(support.Normative);
+        json.Key("LongTerm").Float(support.LongTerm);
+        json.Key("Moment").OptionalFloat(support.Moment);
+        json.Key("Stiffness").OptionalFloat(yield.Stiffness);
+        json.Key("Settlement").Float(yield.Settlement);
+        json.EndObject();
     }
-    return array;
+    json.EndArray();
 }
 
 // Span is the index into "spans"; X horizontal mm from the span's left support, as every
 // position of the JSON.
-nlohmann::ordered_json HingesJson(const TBeam& beam) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+void WriteHinges(JsonWriter& json, const TBeam& beam) {
+    json.BeginArray();
     for (const THinge& hinge : beam.Hinges) {
-        array.push_back({{"Span", hinge.Span}, {"X", hinge.X}});
+        json.BeginObject();
+        json.Key("Span").Int(hinge.Span);
+        json.Key("X").Int(hinge.X);
+        json.EndObject();
     }
-    return array;
+    json.EndArray();
 }
 
-nlohmann::ordered_json BeamJson(const TBeam& beam, RecalcOutcome outcome,
-                                const TSupportReactions& reactions) {
-    return {{"SpanCount", beam.SpanCount},
-            {"LoadCount", beam.LoadCount},
-            {"HoleCount", beam.HoleCount},
-            {"SlopeAngle", JsonFloat(beam.SlopeAngle)},
-            {"LeftSupport", beam.LeftSupport},
-            {"RightSupport", beam.RightSupport},
-            {"TotalLength", beam.TotalLength},
-            {"TotalSlopeLength", beam.TotalSlopeLength},
-            {"MaxAbsM", JsonFloat(beam.MaxAbsM)},
-            {"MaxAbsQ", JsonFloat(beam.MaxAbsQ)},
-            {"SchemeReady", beam.SchemeReady},
-            {"Stopped", outcome == RecalcOutcome::StoppedUnstable},
-            {"Patterning", beam.Patterning},
-            {"Hinges", HingesJson(beam)},
-            {"BendingStiffness", JsonFloat(beam.BendingStiffness)},
-            {"Reactions", ReactionsJson(beam, reactions)}};
+void WriteBeam(JsonWriter& json, const TBeam& beam, RecalcOutcome outcome,
+               const TSupportReactions& reactions) {
+    json.BeginObject();
+    json.Key("SpanCount").Int(beam.SpanCount);
+    json.Key("LoadCount").Int(beam.LoadCount);
+    json.Key("HoleCount").Int(beam.HoleCount);
+    json.Key("SlopeAngle").Float(beam.SlopeAngle);
+    json.Key("LeftSupport").Int(beam.LeftSupport);
+    json.Key("RightSupport").Int(beam.RightSupport);
+    json.Key("TotalLength").Int(beam.TotalLength);
+    json.Key("TotalSlopeLength").Int(beam.TotalSlopeLength);
+    json.Key("MaxAbsM").Float(beam.MaxAbsM);
+    json.Key("MaxAbsQ").Float(beam.MaxAbsQ);
+    json.Key("SchemeReady").Bool(beam.SchemeReady);
+    json.Key("Stopped").Bool(outcome == RecalcOutcome::StoppedUnstable);
+    json.Key("Patterning").Bool(beam.Patterning);
+    json.Key("Hinges");
+    WriteHinges(json, beam);
+    json.Key("BendingStiffness").Float(beam.BendingStiffness);
+    json.Key("Reactions");
+    WriteReactions(json, beam, reactions);
+    json.EndObject();
+}
+
+void WriteOptionalText(JsonWriter& json, const std::optional<std::string>& text) {
+    if (text) {
+        json.Text(*text);
+    } else {
+        json.Null();
+    }
 }
 
 } // namespace
 
-double JsonFloat(float value) {
-    // JSON has no infinity or NaN; the library writes such a double as null.
-    if (!std::isfinite(value)) {
-        return static_cast<double>(value);
-    }
-    return ShortestTextValue(value);
-}
-
-nlohmann::ordered_json FloatArray(const std::vector<float>& values) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const float value : values) {
-        array.push_back(JsonFloat(value));
-    }
-    return array;
-}
-
-nlohmann::ordered_json CalculationToJson(const CalculationOutput& output) {
-    nlohmann::ordered_json spans = nlohmann::ordered_json::array();
-    for (const TSpan& span : output.Beam.Spans) {
-        spans.push_back(SpanJson(output.Beam, span));
-    }
-    nlohmann::ordered_json json;
+std::string CalculationToJson(const CalculationOutput& output) {
+    JsonWriter json;
+    json.BeginObject();
     if (output.File) {
-        json["file"] = *output.File;
+        json.Key("file").Text(*output.File);
     }
-    json["beam"] = BeamJson(output.Beam, output.Outcome, output.Reactions);
-    json["spans"] = spans;
-    json["design"] = output.Design;
+    json.Key("beam");
+    WriteBeam(json, output.Beam, output.Outcome, output.Reactions);
+    json.Key("spans").BeginArray();
+    for (const TSpan& span : output.Beam.Spans) {
+        WriteSpan(json, output.Beam, span);
+    }
+    json.EndArray();
+    json.Key("design");
+    if (output.Design) {
+        json.Written(*output.Design);
+    } else {
+        json.Null();
+    }
     if (output.Selection) {
-        json["selection"] = *output.Selection;
+        json.Key("selection").Written(*output.Selection);
     }
     if (output.At) {
-        json["At"] = *output.At;
+        json.Key("At").Written(*output.At);
     }
-    json["message"] =
-        output.Message ? nlohmann::ordered_json(*output.Message) : nlohmann::ordered_json(nullptr);
-    return json;
+    json.Key("message");
+    WriteOptionalText(json, output.Message);
+    json.EndObject();
+    return json.Take();
 }
 
-nlohmann::ordered_json RefusedCalculationJson(const std::string& file, const std::string& message,
-                                              bool pointsAsked) {
-    nlohmann::ordered_json json;
-    json["file"] = file;
-    json["beam"] = nullptr;
-    json["spans"] = nlohmann::ordered_json::array();
-    json["design"] = nullptr;
+std::string RefusedCalculationJson(const std::string& file, const std::string& message,
+                                   bool pointsAsked) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("file").Text(file);
+    json.Key("beam").Null();
+    json.Key("spans").BeginArray();
+    json.EndArray();
+    json.Key("design").Null();
     if (pointsAsked) {
-        json["At"] = nlohmann::ordered_json::array();
+        json.Key("At").BeginArray();
+        json.EndArray();
     }
-    json["message"] = message;
-    return json;
+    json.Key("message").Text(message);
+    json.EndObject();
+    return json.Take();
 }
 
 } // namespace balka

@@ -63,8 +63,8 @@ enum class DesignVerdict { NotRun, Passed, Failed, CouldNotRun };
 
 struct DesignRun {
     DesignVerdict Verdict = DesignVerdict::NotRun;
-    nlohmann::ordered_json Design = nullptr;
-    std::optional<nlohmann::ordered_json> Selection;
+    std::optional<std::string> Design;
+    std::optional<std::string> Selection;
     std::string Text;
 };
 
@@ -304,7 +304,7 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
         AddErrorLines(run, message);
         run.Status = kCommandLineFailed;
         if (call.Form == OutputForm::Json) {
-            run.Out = RefusedCalculationJson(path, message, !call.Points.empty()).dump() + "\n";
+            run.Out = RefusedCalculationJson(path, message, !call.Points.empty()) + "\n";
         }
         return run;
     };
@@ -363,13 +363,12 @@ ProjectRun RunProject(const CommandLineCall& call, const std::string& path,
         message = kCannotCarryLoad;
     }
     if (call.Form == OutputForm::Json) {
-        std::optional<nlohmann::ordered_json> at;
+        std::optional<std::string> at;
         if (!call.Points.empty()) {
             at = PointsToJson(points.Values);
         }
         run.Out = CalculationToJson({statics, outcome, message, design.Design, design.Selection,
-                                     reactions, path, at})
-                      .dump() +
+                                     reactions, path, at}) +
                   "\n";
     } else if (!stopped) {
         run.Out = CalculationSummary(statics, reactions);

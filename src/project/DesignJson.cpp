@@ -3,7 +3,7 @@
 
 #include "design/CurrentRulesFactors.h"
 #include "design/HoleChecks.h"
-#include "project/CalculationJson.h"
+#include "project/JsonWriter.h"
 #include "refdata/LvlClasses.h"
 
 #include <algorithm>
@@ -12,78 +12,100 @@ namespace balka {
 
 namespace {
 
-nlohmann::ordered_json SpanCalcJson(const TSpanCalc& span) {
-    return {{"MaxMoment", JsonFloat(span.MaxMoment)},
-            {"Stress", JsonFloat(span.Stress)},
-            {"Deflection", JsonFloat(span.Deflection)},
-            {"StressLimit", JsonFloat(span.StressLimit)},
-            {"DeflectionLimit", JsonFloat(span.DeflectionLimit)},
-            {"BendingDeflection", JsonFloat(span.BendingDeflection)},
-            {"BreakPoints", span.BreakPoints},
-            {"StartSlope", JsonFloat(span.StartSlope)},
-            {"MaxDeflectionX", JsonFloat(span.MaxDeflectionX)},
-            {"DeflectionNumerator", JsonFloat(span.DeflectionNumerator)},
-            {"BendsUpward", span.BendsUpward},
-            {"ShearMoment", JsonFloat(span.ShearMoment)},
-            {"ShearDeflection", JsonFloat(span.ShearDeflection)},
-            {"PhiM", JsonFloat(span.PhiM)},
-            {"PhiMTotal", JsonFloat(span.PhiMTotal)},
-            {"Kpm", JsonFloat(span.Kpm)},
-            {"DeflectionDivisor", JsonFloat(span.DeflectionDivisor)},
-            {"StabilityUtilisation", JsonFloat(span.StabilityUtilisation)},
-            {"DeflectionUtilisation", JsonFloat(span.DeflectionUtilisation)},
-            {"DeflectionLine", FloatArray(span.DeflectionLine)},
-            {"DeflectionLineMin", FloatArray(span.DeflectionLineMin)}};
+void WriteSpanCalc(JsonWriter& json, const TSpanCalc& span) {
+    json.BeginObject();
+    json.Key("MaxMoment").Float(span.MaxMoment);
+    json.Key("Stress").Float(span.Stress);
+    json.Key("Deflection").Float(span.Deflection);
+    json.Key("StressLimit").Float(span.StressLimit);
+    json.Key("DeflectionLimit").Float(span.DeflectionLimit);
+    json.Key("BendingDeflection").Float(span.BendingDeflection);
+    json.Key("BreakPoints").Ints(span.BreakPoints);
+    json.Key("StartSlope").Float(span.StartSlope);
+    json.Key("MaxDeflectionX").Float(span.MaxDeflectionX);
+    json.Key("DeflectionNumerator").Float(span.DeflectionNumerator);
+    json.Key("BendsUpward").Bool(span.BendsUpward);
+    json.Key("ShearMoment").Float(span.ShearMoment);
+    json.Key("ShearDeflection").Float(span.ShearDeflection);
+    json.Key("PhiM").Float(span.PhiM);
+    json.Key("PhiMTotal").Float(span.PhiMTotal);
+    json.Key("Kpm").Float(span.Kpm);
+    json.Key("DeflectionDivisor").Float(span.DeflectionDivisor);
+    json.Key("StabilityUtilisation").Float(span.StabilityUtilisation);
+    json.Key("DeflectionUtilisation").Float(span.DeflectionUtilisation);
+    json.Key("DeflectionLine").Floats(span.DeflectionLine);
+    json.Key("DeflectionLineMin").Floats(span.DeflectionLineMin);
+    json.EndObject();
 }
 
-nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
-    return {{"Span", spanNumber},
-            {"Diameter", weak.Diameter},
-            {"OffsetX", weak.OffsetX},
-            {"OffsetY", weak.OffsetY},
-            {"ZoneStart", weak.ZoneStart},
-            {"ZoneEnd", weak.ZoneEnd},
-            {"ZoneMaxM", JsonFloat(CheckedMoment(weak))},
-            {"ZoneMaxQ", JsonFloat(CheckedShear(weak))},
-            {"NetInertia", JsonFloat(weak.NetInertia)},
-            {"NetModulus", JsonFloat(weak.NetModulus)},
-            {"ShearDepth", JsonFloat(weak.ShearDepth)},
-            {"MomentCapacity", JsonFloat(weak.MomentCapacity)},
-            {"ShearCapacity", JsonFloat(weak.ShearCapacity)},
-            {"MomentUtilisation", JsonFloat(weak.MomentUtilisation)},
-            {"ShearUtilisation", JsonFloat(weak.ShearUtilisation)},
-            {"AreaUtilisation", JsonFloat(weak.AreaUtilisation)},
-            {"TooWeak", weak.TooWeak},
-            {"Outside", weak.Outside}};
+void WriteCheckedWeak(JsonWriter& json, int32_t spanNumber, const TWeak& weak) {
+    json.BeginObject();
+    json.Key("Span").Int(spanNumber);
+    json.Key("Diameter").Int(weak.Diameter);
+    json.Key("OffsetX").Int(weak.OffsetX);
+    json.Key("OffsetY").Int(weak.OffsetY);
+    json.Key("ZoneStart").Int(weak.ZoneStart);
+    json.Key("ZoneEnd").Int(weak.ZoneEnd);
+    json.Key("ZoneMaxM").Float(CheckedMoment(weak));
+    json.Key("ZoneMaxQ").Float(CheckedShear(weak));
+    json.Key("NetInertia").Float(weak.NetInertia);
+    json.Key("NetModulus").Float(weak.NetModulus);
+    json.Key("ShearDepth").Float(weak.ShearDepth);
+    json.Key("MomentCapacity").Float(weak.MomentCapacity);
+    json.Key("ShearCapacity").Float(weak.ShearCapacity);
+    json.Key("MomentUtilisation").Float(weak.MomentUtilisation);
+    json.Key("ShearUtilisation").Float(weak.ShearUtilisation);
+    json.Key("AreaUtilisation").Float(weak.AreaUtilisation);
+    json.Key("TooWeak").Bool(weak.TooWeak);
+    json.Key("Outside").Bool(weak.Outside);
+    json.EndObject();
 }
 
 // Length, Stress, Utilisation and Passed are null where the support was not checked: no length
 // given, or no seat needed.
-nlohmann::ordered_json BearingJson(const TBearingCalc& bearing, float strength) {
+void WriteBearing(JsonWriter& json, const TBearingCalc& bearing, float strength) {
     const bool checked =
         bearing.Verdict == TBearingVerdict::Passed || bearing.Verdict == TBearingVerdict::Failed;
-    nlohmann::ordered_json json = {{"X", bearing.X}, {"R", JsonFloat(bearing.Reaction)}};
-    json["Length"] = bearing.Length ? nlohmann::ordered_json(*bearing.Length) : nullptr;
-    json["Stress"] = checked ? nlohmann::ordered_json(JsonFloat(bearing.Stress)) : nullptr;
-    json["Strength"] = JsonFloat(strength);
-    json["Required"] = JsonFloat(bearing.Required);
-    json["Utilisation"] =
-        checked ? nlohmann::ordered_json(JsonFloat(bearing.Utilisation)) : nullptr;
-    json["Passed"] =
-        checked ? nlohmann::ordered_json(bearing.Verdict == TBearingVerdict::Passed) : nullptr;
-    return json;
+    json.BeginObject();
+    json.Key("X").Int(bearing.X);
+    json.Key("R").Float(bearing.Reaction);
+    json.Key("Length");
+    if (bearing.Length) {
+        json.Int(*bearing.Length);
+    } else {
+        json.Null();
+    }
+    json.Key("Stress").OptionalFloat(checked ? std::optional<float>(bearing.Stress) : std::nullopt);
+    json.Key("Strength").Float(strength);
+    json.Key("Required").Float(bearing.Required);
+    json.Key("Utilisation")
+        .OptionalFloat(checked ? std::optional<float>(bearing.Utilisation) : std::nullopt);
+    json.Key("Passed");
+    if (checked) {
+        json.Bool(bearing.Verdict == TBearingVerdict::Passed);
+    } else {
+        json.Null();
+    }
+    json.EndObject();
 }
 
 // The rules, their load mode and LVL class as the report names them; null where the former
 // rules have none.
-nlohmann::ordered_json NormsJson(const TBeamCalc& calc) {
+void WriteNorms(JsonWriter& json, const TBeamCalc& calc) {
     const bool current = calc.Norms == TDesignNorms::Sp64;
-    nlohmann::ordered_json json;
-    json["Norms"] = current ? "СП 64.13330.2017" : "прежние";
-    json["LoadMode"] = current ? nlohmann::ordered_json(LoadModeLetter(calc.LoadMode)) : nullptr;
-    json["StrengthClass"] =
-        current ? nlohmann::ordered_json(LvlClassAt(calc.StrengthClass).Name) : nullptr;
-    return json;
+    json.Key("Norms").Text(current ? "СП 64.13330.2017" : "прежние");
+    json.Key("LoadMode");
+    if (current) {
+        json.Text(LoadModeLetter(calc.LoadMode));
+    } else {
+        json.Null();
+    }
+    json.Key("StrengthClass");
+    if (current) {
+        json.Text(LvlClassAt(calc.StrengthClass).Name);
+    } else {
+        json.Null();
+    }
 }
 
 const char* StyleName(TResultStyle style) {
@@ -100,143 +122,160 @@ const char* StyleName(TResultStyle style) {
     return "normal";
 }
 
-nlohmann::ordered_json FireJson(const TFireCalc& fire) {
-    nlohmann::ordered_json spans = nlohmann::ordered_json::array();
+void WriteFire(JsonWriter& json, const TFireCalc& fire) {
+    json.BeginObject();
+    json.Key("Required").Int(fire.RequiredMinutes);
+    json.Key("Faces").Int(fire.Faces);
+    json.Key("LvlType").Text(fire.LvlType == 2 ? "II" : "I");
+    json.Key("Protection").Int(fire.Protection);
+    json.Key("StartMinutes").Float(fire.StartMinutes);
+    json.Key("CharDepth").Float(fire.CharDepth);
+    json.Key("EffectiveDepth").Float(fire.EffectiveDepth);
+    json.Key("EffectiveWidth").Float(fire.EffectiveWidth);
+    json.Key("EffectiveHeight").Float(fire.EffectiveHeight);
+    json.Key("BurnsThrough").Bool(fire.BurnsThrough);
+    json.Key("FireStrength").Float(fire.FireStrength);
+    json.Key("FireShearStrength").Float(fire.FireShearStrength);
+    json.Key("MaterialFactor").Float(fire.MaterialFactor);
+    json.Key("FireMoment").Float(fire.FireMoment);
+    json.Key("FireShear").Float(fire.FireShear);
+    json.Key("MomentCapacity").Float(fire.MomentCapacity);
+    json.Key("ShearCapacity").Float(fire.ShearCapacity);
+    json.Key("MomentUtilisation").Float(fire.MomentUtilisation);
+    json.Key("ShearUtilisation").Float(fire.ShearUtilisation);
+    json.Key("Stability").BeginArray();
     for (const TFireSpanCalc& span : fire.Spans) {
-        spans.push_back({{"Moment", JsonFloat(span.Moment)},
-                         {"PhiM", JsonFloat(span.PhiM)},
-                         {"Stress", JsonFloat(span.Stress)},
-                         {"Utilisation", JsonFloat(span.Utilisation)}});
+        json.BeginObject();
+        json.Key("Moment").Float(span.Moment);
+        json.Key("PhiM").Float(span.PhiM);
+        json.Key("Stress").Float(span.Stress);
+        json.Key("Utilisation").Float(span.Utilisation);
+        json.EndObject();
     }
-    return {{"Required", fire.RequiredMinutes},
-            {"Faces", fire.Faces},
-            {"LvlType", fire.LvlType == 2 ? "II" : "I"},
-            {"Protection", fire.Protection},
-            {"StartMinutes", JsonFloat(fire.StartMinutes)},
-            {"CharDepth", JsonFloat(fire.CharDepth)},
-            {"EffectiveDepth", JsonFloat(fire.EffectiveDepth)},
-            {"EffectiveWidth", JsonFloat(fire.EffectiveWidth)},
-            {"EffectiveHeight", JsonFloat(fire.EffectiveHeight)},
-            {"BurnsThrough", fire.BurnsThrough},
-            {"FireStrength", JsonFloat(fire.FireStrength)},
-            {"FireShearStrength", JsonFloat(fire.FireShearStrength)},
-            {"MaterialFactor", JsonFloat(fire.MaterialFactor)},
-            {"FireMoment", JsonFloat(fire.FireMoment)},
-            {"FireShear", JsonFloat(fire.FireShear)},
-            {"MomentCapacity", JsonFloat(fire.MomentCapacity)},
-            {"ShearCapacity", JsonFloat(fire.ShearCapacity)},
-            {"MomentUtilisation", JsonFloat(fire.MomentUtilisation)},
-            {"ShearUtilisation", JsonFloat(fire.ShearUtilisation)},
-            {"Stability", spans},
-            {"ResistanceMinutes", fire.ResistanceMinutes},
-            {"Passed", fire.Passed}};
+    json.EndArray();
+    json.Key("ResistanceMinutes").Int(fire.ResistanceMinutes);
+    json.Key("Passed").Bool(fire.Passed);
+    json.EndObject();
+}
+
+void WriteCalcFields(JsonWriter& json, const TBeamCalc& calc) {
+    json.Key("MaxMoment").Float(calc.MaxMoment);
+    json.Key("MaxShear").Float(calc.MaxShear);
+    json.Key("MomentCapacity").Float(calc.MomentCapacity);
+    json.Key("ShearCapacity").Float(calc.ShearCapacity);
+    json.Key("MomentUtilisation").Float(calc.MomentUtilisation);
+    json.Key("ShearUtilisation").Float(calc.ShearUtilisation);
+    json.Key("WidthMm").Int(calc.WidthMm);
+    json.Key("HeightMm").Int(calc.HeightMm);
+    json.Key("WidthCm").Float(calc.WidthCm);
+    json.Key("HeightCm").Float(calc.HeightCm);
+    json.Key("ElementCount").Int(calc.ElementCount);
+    json.Key("SectionModulus").Float(calc.SectionModulus);
+    json.Key("Inertia").Float(calc.Inertia);
+    json.Key("StaticMoment").Float(calc.StaticMoment);
+    json.Key("ServiceFactor").Float(calc.ServiceFactor);
+    json.Key("TemperatureFactor").Float(calc.TemperatureFactor);
+    json.Key("HeightFactor").Float(calc.HeightFactor);
+    json.Key("ImpregnationFactor").Float(calc.ImpregnationFactor);
+    json.Key("DurationFactorStrength").Float(calc.DurationFactorStrength);
+    json.Key("DurationFactorStiffness").Float(calc.DurationFactorStiffness);
+    json.Key("ResponsibilityFactor").Float(calc.ResponsibilityFactor);
+    json.Key("ImportanceFactor").Float(calc.ImportanceFactor);
+    json.Key("ServiceLifeFactor").Float(calc.ServiceLifeFactor);
+    json.Key("ServiceLifeFactorShear").Float(calc.ServiceLifeFactorShear);
+    json.Key("BearingModeFactor").Float(calc.BearingModeFactor);
+    json.Key("BendingStrength").Float(calc.BendingStrength);
+    json.Key("ShearStrength").Float(calc.ShearStrength);
+    json.Key("Modulus").Float(calc.Modulus);
+    json.Key("ShearModulus").Float(calc.ShearModulus);
+    json.Key("BendingStrengthNorm").Float(calc.BendingStrengthNorm);
+    json.Key("ShearStrengthNorm").Float(calc.ShearStrengthNorm);
+    json.Key("ModulusNorm").Float(calc.ModulusNorm);
+    json.Key("BearingStrengthNorm").Float(calc.BearingStrengthNorm);
+    json.Key("BearingStrength").Float(calc.BearingStrength);
+    json.Key("FirstPass").Bool(calc.FirstPass);
+    json.Key("Lp").Float(calc.Lp);
+    json.Key("MomentLp").Float(calc.MomentLp);
+    json.Key("Kf").Float(calc.Kf);
+    json.Key("RestraintCount").Int(calc.RestraintCount);
+    json.Key("LongTermShareDesign").Float(calc.LongTermShareDesign);
+    json.Key("LongTermShareNormative").Float(calc.LongTermShareNormative);
+    json.Key("AllChecksPassed").Bool(calc.AllChecksPassed);
 }
 
 } // namespace
 
-nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
-                                    const std::vector<TResultLine>& lines) {
-    nlohmann::ordered_json json = NormsJson(calc);
-    json.update(nlohmann::ordered_json{
-        {"MaxMoment", JsonFloat(calc.MaxMoment)},
-        {"MaxShear", JsonFloat(calc.MaxShear)},
-        {"MomentCapacity", JsonFloat(calc.MomentCapacity)},
-        {"ShearCapacity", JsonFloat(calc.ShearCapacity)},
-        {"MomentUtilisation", JsonFloat(calc.MomentUtilisation)},
-        {"ShearUtilisation", JsonFloat(calc.ShearUtilisation)},
-        {"WidthMm", calc.WidthMm},
-        {"HeightMm", calc.HeightMm},
-        {"WidthCm", JsonFloat(calc.WidthCm)},
-        {"HeightCm", JsonFloat(calc.HeightCm)},
-        {"ElementCount", calc.ElementCount},
-        {"SectionModulus", JsonFloat(calc.SectionModulus)},
-        {"Inertia", JsonFloat(calc.Inertia)},
-        {"StaticMoment", JsonFloat(calc.StaticMoment)},
-        {"ServiceFactor", JsonFloat(calc.ServiceFactor)},
-        {"TemperatureFactor", JsonFloat(calc.TemperatureFactor)},
-        {"HeightFactor", JsonFloat(calc.HeightFactor)},
-        {"ImpregnationFactor", JsonFloat(calc.ImpregnationFactor)},
-        {"DurationFactorStrength", JsonFloat(calc.DurationFactorStrength)},
-        {"DurationFactorStiffness", JsonFloat(calc.DurationFactorStiffness)},
-        {"ResponsibilityFactor", JsonFloat(calc.ResponsibilityFactor)},
-        {"ImportanceFactor", JsonFloat(calc.ImportanceFactor)},
-        {"ServiceLifeFactor", JsonFloat(calc.ServiceLifeFactor)},
-        {"ServiceLifeFactorShear", JsonFloat(calc.ServiceLifeFactorShear)},
-        {"BearingModeFactor", JsonFloat(calc.BearingModeFactor)},
-        {"BendingStrength", JsonFloat(calc.BendingStrength)},
-        {"ShearStrength", JsonFloat(calc.ShearStrength)},
-        {"Modulus", JsonFloat(calc.Modulus)},
-        {"ShearModulus", JsonFloat(calc.ShearModulus)},
-        {"BendingStrengthNorm", JsonFloat(calc.BendingStrengthNorm)},
-        {"ShearStrengthNorm", JsonFloat(calc.ShearStrengthNorm)},
-        {"ModulusNorm", JsonFloat(calc.ModulusNorm)},
-        {"BearingStrengthNorm", JsonFloat(calc.BearingStrengthNorm)},
-        {"BearingStrength", JsonFloat(calc.BearingStrength)},
-        {"FirstPass", calc.FirstPass},
-        {"Lp", JsonFloat(calc.Lp)},
-        {"MomentLp", JsonFloat(calc.MomentLp)},
-        {"Kf", JsonFloat(calc.Kf)},
-        {"RestraintCount", calc.RestraintCount},
-        {"LongTermShareDesign", JsonFloat(calc.LongTermShareDesign)},
-        {"LongTermShareNormative", JsonFloat(calc.LongTermShareNormative)},
-        {"AllChecksPassed", calc.AllChecksPassed}});
+std::string DesignToJson(const TBeamCalc& calc, const TBeam& beam,
+                         const std::vector<TResultLine>& lines) {
+    JsonWriter json;
+    json.BeginObject();
+    WriteNorms(json, calc);
+    WriteCalcFields(json, calc);
 
-    nlohmann::ordered_json spans = nlohmann::ordered_json::array();
+    json.Key("SpanCalcs").BeginArray();
     for (const TSpanCalc& span : calc.SpanCalcs) {
-        spans.push_back(SpanCalcJson(span));
+        WriteSpanCalc(json, span);
     }
-    json["SpanCalcs"] = spans;
+    json.EndArray();
 
-    nlohmann::ordered_json bearings = nlohmann::ordered_json::array();
+    json.Key("Bearing").BeginArray();
     for (const TBearingCalc& bearing : calc.Bearings) {
-        bearings.push_back(BearingJson(bearing, calc.BearingStrength));
+        WriteBearing(json, bearing, calc.BearingStrength);
     }
-    json["Bearing"] = bearings;
+    json.EndArray();
 
-    nlohmann::ordered_json weaks = nlohmann::ordered_json::array();
+    json.Key("Weaks").BeginArray();
     for (size_t i = 0; i < beam.Spans.size(); ++i) {
         for (const TWeak& weak : beam.Spans[i].Weaks) {
-            weaks.push_back(CheckedWeakJson(static_cast<int32_t>(i) + 1, weak));
+            WriteCheckedWeak(json, static_cast<int32_t>(i) + 1, weak);
         }
     }
-    json["Weaks"] = weaks;
+    json.EndArray();
     // Only a design that checked the fire rating has the key, so the others read as before.
     if (calc.Fire) {
-        json["Fire"] = FireJson(*calc.Fire);
+        json.Key("Fire");
+        WriteFire(json, *calc.Fire);
     }
 
-    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    json.Key("Lines").BeginArray();
     for (const TResultLine& line : lines) {
-        nlohmann::ordered_json entry = {{"Text", line.Text}, {"Style", StyleName(line.Style)}};
+        json.BeginObject();
+        json.Key("Text").Text(line.Text);
+        json.Key("Style").Text(StyleName(line.Style));
         // A line that states a check names it and the share of its limit it uses.
         if (line.Utilisation) {
-            entry["Check"] = line.Check;
-            entry["Utilisation"] = JsonFloat(*line.Utilisation);
+            json.Key("Check").Text(line.Check);
+            json.Key("Utilisation").Float(*line.Utilisation);
         }
-        shown.push_back(entry);
+        json.EndObject();
     }
-    json["Lines"] = shown;
-    return json;
+    json.EndArray();
+    json.EndObject();
+    return json.Take();
 }
 
-nlohmann::ordered_json SelectionToJson(const SelectionChartData& chart) {
+std::string SelectionToJson(const SelectionChartData& chart) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("Widths").Ints(chart.Widths);
+    json.Key("Heights").Ints(chart.Heights);
     // A full grid: the codes the selection left out are 0, as the chart counts them.
-    nlohmann::ordered_json codes = nlohmann::ordered_json::array();
+    json.Key("Codes").BeginArray();
     for (size_t row = 0; row < chart.Widths.size(); ++row) {
         std::vector<int32_t> rowCodes(chart.Heights.size(), SelectionNotAvailable);
         if (row < chart.Codes.size()) {
             const std::vector<int32_t>& given = chart.Codes[row];
             std::copy_n(given.begin(), std::min(given.size(), rowCodes.size()), rowCodes.begin());
         }
-        codes.push_back(rowCodes);
+        json.Ints(rowCodes);
     }
-    nlohmann::ordered_json json = {
-        {"Widths", chart.Widths}, {"Heights", chart.Heights}, {"Codes", codes}};
+    json.EndArray();
     // Code 4 exists only where the fire rating was checked.
     if (chart.FireChecked) {
-        json["FireChecked"] = true;
+        json.Key("FireChecked").Bool(true);
     }
-    return json;
+    json.EndObject();
+    return json.Take();
 }
 
 } // namespace balka

@@ -2,9 +2,8 @@
 // beam, so "1.3" lands exactly on the load placed at 1300 mm.
 #include "project/PointQueries.h"
 
-#include "model/DecimalConversion.h"
 #include "model/Numbers.h"
-#include "project/CalculationJson.h"
+#include "project/JsonWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,30 +58,31 @@ std::string PointsSummary(const std::vector<TPointValues>& values) {
     return text;
 }
 
-nlohmann::ordered_json PointsToJson(const std::vector<TPointValues>& values) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+std::string PointsToJson(const std::vector<TPointValues>& values) {
+    JsonWriter json;
+    json.BeginArray();
     for (const TPointValues& point : values) {
-        nlohmann::ordered_json item = {
-            {"X", JsonFloat(point.X)},
-            {"M", JsonFloat(point.M)},
-            {"MRight", JsonFloat(point.MRight)},
-            {"Q", JsonFloat(point.QLeft)},
-            {"QRight", JsonFloat(point.QRight)},
-            {"Deflection", point.Deflection ? nlohmann::ordered_json(JsonFloat(*point.Deflection))
-                                            : nlohmann::ordered_json(nullptr)}};
-        const auto range = [&item](const char* max, const char* min,
+        json.BeginObject();
+        json.Key("X").Float(point.X);
+        json.Key("M").Float(point.M);
+        json.Key("MRight").Float(point.MRight);
+        json.Key("Q").Float(point.QLeft);
+        json.Key("QRight").Float(point.QRight);
+        json.Key("Deflection").OptionalFloat(point.Deflection);
+        const auto range = [&json](const char* max, const char* min,
                                    const std::optional<TValueRange>& r) {
             if (r) {
-                item[max] = JsonFloat(r->Max);
-                item[min] = JsonFloat(r->Min);
+                json.Key(max).Float(r->Max);
+                json.Key(min).Float(r->Min);
             }
         };
         range("MMax", "MMin", point.MRange);
         range("QMax", "QMin", point.QRange);
         range("DeflectionMax", "DeflectionMin", point.DeflectionRange);
-        array.push_back(std::move(item));
+        json.EndObject();
     }
-    return array;
+    json.EndArray();
+    return json.Take();
 }
 
 } // namespace balka

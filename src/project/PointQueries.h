@@ -7,8 +7,6 @@
 #include "model/BeamCalc.h"
 #include "statics/PointValues.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -30,6 +28,6 @@ std::string PointsSummary(const std::vector<TPointValues>& values);
 // [{"X": m, "M": kg*m, "Q": kg (left of the point), "QRight": kg, "Deflection": mm or null}],
 // with the arrangements of temporary loads also "MMax", "MMin", "QMax", "QMin" and, after a
 // design calculation, "DeflectionMax" and "DeflectionMin" (the envelopes at the point).
-nlohmann::ordered_json PointsToJson(const std::vector<TPointValues>& values);
+std::string PointsToJson(const std::vector<TPointValues>& values);
 
 } // namespace balka

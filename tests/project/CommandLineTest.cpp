@@ -7,6 +7,7 @@
 #include "model/Numbers.h"
 #include "model/TextEncoding.h"
 #include "project/CalculationJson.h"
+#include "project/JsonWriter.h"
 #include "project/ProgramVersion.h"
 #include "project/ProjectCommands.h"
 #include "project/TempFolder.h"
@@ -298,9 +299,9 @@ TEST_F(CommandLineTest, ReactionsOfASlopedBeamFixedAtItsFoot) {
 }
 
 TEST_F(CommandLineTest, FloatsAreWrittenByTheirShortestForm) {
-    EXPECT_EQ(nlohmann::json(JsonFloat(0.1f)).dump(), "0.1");
-    EXPECT_EQ(nlohmann::json(JsonFloat(-540.0f)).dump(), "-540.0");
-    EXPECT_EQ(static_cast<float>(JsonFloat(1.0f / 3.0f)), 1.0f / 3.0f);
+    EXPECT_EQ(JsonFloatText(0.1f), "0.1");
+    EXPECT_EQ(JsonFloatText(-540.0f), "-540.0");
+    EXPECT_EQ(nlohmann::json::parse(JsonFloatText(1.0f / 3.0f)).get<float>(), 1.0f / 3.0f);
 }
 
 TEST_F(CommandLineTest, ProjectWithoutSpansSucceeds) {

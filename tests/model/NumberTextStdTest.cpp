@@ -1,10 +1,9 @@
-// The program's own decimal conversions against the standard library's floating-point
-// std::to_chars and std::from_chars, which some standard libraries the program is built with
-// lack. Built only where they exist; every other build then gives the same numbers by
-// construction. The tables cover every binary exponent, the edges of each range, the halfway
+// The decimal reading (fast_float) and the shortest float text (fmt) against the standard
+// library's floating-point std::to_chars and std::from_chars, which the WebAssembly build's
+// standard library lacks; the native build holds the two to them. The tables cover every binary exponent, the edges of each range, the halfway
 // points between neighbouring doubles and many random bit patterns (a fixed seed, so a failure
 // repeats).
-#include "model/DecimalConversion.h"
+#include "model/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +55,6 @@ float FloatFromBits(uint32_t bits) {
     float value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-}
-
-std::string Hex(uint64_t bits) {
-    char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, bits, 16);
-    return "0x" + std::string(text, written.ptr);
 }
 
 // The positive finite doubles to convert: every binary exponent with its smallest, largest,
@@ -174,54 +167,7 @@ std::string ScientificText(double value, int decimals) {
 }
 
 // The same digits written as std::to_chars writes them in scientific notation.
-std::string AsScientificText(const DecimalDigits& digits) {
-    std::string text(1, digits.Digits[0]);
-    if (digits.Digits.size() > 1) {
-        text += '.' + digits.Digits.substr(1);
-    }
-    const int exponent = digits.Exponent - 1;
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    text += exponent < 0 ? "e-" : "e+";
-    text += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
-    return text;
-}
-
-TEST(DecimalConversionStdTest, RoundedDigitsAreThoseOfScientificToChars) {
-    Mismatches mismatches;
-    size_t compared = 0;
-    for (const double value : TableOfDoubles()) {
-        const DecimalDigits exact = ExactDecimalDigits(value);
-        for (const int decimals : {0, 1, 2, 5, 8, 15, 16, 17, 20, 30, 60}) {
-            const std::string expected = ScientificText(value, decimals);
-            const std::string actual =
-                AsScientificText(RoundDigitsHalfEven(exact, static_cast<size_t>(decimals) + 1));
-            ++compared;
-            if (actual != expected) {
-                mismatches.Add(Hex(DoubleBits(value)) + " with " + std::to_string(decimals) +
-                               " decimals: " + actual + " instead of " + expected);
-            }
-        }
-    }
-    EXPECT_EQ(mismatches.Count(), 0u) << "of " << compared << ":" << mismatches.Shown();
-}
-
-TEST(DecimalConversionStdTest, ExactDigitsAreAllOfThem) {
-    // 767 decimals hold every digit of every double, so the text ends in zeros from the exact
-    // digits on.
-    Mismatches mismatches;
-    const std::vector<double> values = TableOfDoubles();
-    for (size_t i = 0; i < values.size(); i += 13) {
-        const DecimalDigits exact = ExactDecimalDigits(values[i]);
-        const std::string expected = ScientificText(values[i], 767);
-        const std::string actual = AsScientificText(RoundDigitsHalfEven(exact, 768));
-        if (actual != expected || exact.Digits.back() == '0') {
-            mismatches.Add(Hex(DoubleBits(values[i])) + ": " + actual);
-        }
-    }
-    EXPECT_EQ(mismatches.Count(), 0u) << mismatches.Shown();
-}
-
-TEST(DecimalConversionStdTest, ShortestTextValueIsThatOfToCharsReadBack) {
+TEST(NumberTextStdTest, ShortestTextValueIsThatOfToCharsReadBack) {
     Mismatches mismatches;
     const std::vector<float> values = TableOfFloats();
     for (const float value : values) {
@@ -260,7 +206,7 @@ const std::vector<std::string> kEdgeTexts = {
     "9007199254740993" + std::string(900, '0') + "1e-900",
     "9007199254740993" + std::string(900, '0') + "e-900"};
 
-TEST(DecimalConversionStdTest, ReadDecimalReadsTheEdgesAsFromChars) {
+TEST(NumberTextStdTest, ReadDecimalReadsTheEdgesAsFromChars) {
     for (const std::string& text : kEdgeTexts) {
         const std::optional<double> expected = StandardRead(text);
         const std::optional<double> actual = ReadDecimal(text);
@@ -317,7 +263,7 @@ std::vector<std::string> TableOfTexts() {
     return texts;
 }
 
-TEST(DecimalConversionStdTest, ReadDecimalReadsEveryTextAsFromChars) {
+TEST(NumberTextStdTest, ReadDecimalReadsEveryTextAsFromChars) {
     Mismatches mismatches;
     const std::vector<std::string> texts = TableOfTexts();
     for (const std::string& text : texts) {

@@ -1,4 +1,5 @@
-#include "model/DecimalConversion.h"
+// The decimal reading and the value of a float's shortest text, by cases a reader checks by hand.
+#include "model/Numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,54 +11,6 @@
 
 namespace balka {
 namespace {
-
-TEST(DecimalConversionTest, ExactDigitsOfADoubleAreAllOfIts) {
-    // 0.1 is stored as 3602879701896397 / 2^55.
-    const DecimalDigits tenth = ExactDecimalDigits(0.1);
-    EXPECT_EQ(tenth.Digits, "1000000000000000055511151231257827021181583404541015625");
-    EXPECT_EQ(tenth.Exponent, 0);
-    const DecimalDigits whole = ExactDecimalDigits(1024.0);
-    EXPECT_EQ(whole.Digits, "1024");
-    EXPECT_EQ(whole.Exponent, 4);
-    const DecimalDigits half = ExactDecimalDigits(0.0625);
-    EXPECT_EQ(half.Digits, "625");
-    EXPECT_EQ(half.Exponent, -1);
-    const DecimalDigits smallest = ExactDecimalDigits(std::numeric_limits<double>::denorm_min());
-    EXPECT_EQ(smallest.Digits.substr(0, 10), "4940656458");
-    EXPECT_EQ(smallest.Exponent, -323);
-    EXPECT_EQ(smallest.Digits.size(), 751u);
-}
-
-struct RoundCase {
-    const char* name;
-    const char* digits;
-    size_t count;
-    const char* expected;
-    int expectedExponent;
-};
-
-void PrintTo(const RoundCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class RoundDigitsTest : public ::testing::TestWithParam<RoundCase> {};
-
-TEST_P(RoundDigitsTest, RoundsHalfToEven) {
-    const RoundCase& c = GetParam();
-    const DecimalDigits rounded = RoundDigitsHalfEven(DecimalDigits{c.digits, 1}, c.count);
-    EXPECT_EQ(rounded.Digits, c.expected);
-    EXPECT_EQ(rounded.Exponent, c.expectedExponent);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundDigitsTest,
-    ::testing::Values(RoundCase{"HalfToEvenDown", "125", 2, "12", 1},
-                      RoundCase{"HalfToEvenUp", "135", 2, "14", 1},
-                      RoundCase{"AboveHalf", "1251", 2, "13", 1},
-                      RoundCase{"BelowHalf", "1249", 2, "12", 1},
-                      RoundCase{"CarryIntoNewDigit", "999", 2, "10", 2},
-                      RoundCase{"PaddedWithZeros", "5", 3, "500", 1}),
-    [](const ::testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
 
 struct ReadCase {
     const char* name;
