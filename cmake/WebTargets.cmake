@@ -26,8 +26,8 @@ target_link_options(balka_core_tests PRIVATE ${BALKA_NODE_LINK_OPTIONS})
 set_target_properties(balka_core_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
 # The page: the session's module, with its WebAssembly and the reference files inside one
-# script, put into build-web/site/index.html with the page's style and script; the help beside
-# it. The page runs from disk (file://) and asks for nothing outside itself.
+# script, put into build-web/site/index.html with the page's style and script; the page's help
+# in site/help/. The page runs from disk (file://) and asks for nothing outside itself.
 add_executable(balka_page ${CMAKE_SOURCE_DIR}/src/web/PageBindings.cpp)
 target_link_libraries(balka_page PRIVATE balka_page_core)
 target_link_options(balka_page PRIVATE --bind -sSINGLE_FILE=1 -sMODULARIZE=1
@@ -39,13 +39,12 @@ set_target_properties(balka_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BIN
                       LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js)
 set(BALKA_PAGE_ASSETS ${CMAKE_SOURCE_DIR}/src/web/page/index.html
     ${CMAKE_SOURCE_DIR}/src/web/page/page.css ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html ${CMAKE_BINARY_DIR}/site/help.html
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
   COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${CMAKE_SOURCE_DIR}/src/web/page
           -DMODULE=${CMAKE_BINARY_DIR}/page/balka_page.js -DOUTPUT=${CMAKE_BINARY_DIR}/site/index.html
           -P ${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/resource/help.html
-          ${CMAKE_BINARY_DIR}/site/help.html
-  DEPENDS balka_page ${BALKA_PAGE_ASSETS} ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js ${CMAKE_SOURCE_DIR}/resource/help.html
+  DEPENDS balka_page ${BALKA_PAGE_ASSETS} ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js
           ${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake
   COMMENT "Writing the page build-web/site/index.html")
 add_custom_target(balka_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
+balka_help(balka_site_help страница ${CMAKE_BINARY_DIR}/site/help)

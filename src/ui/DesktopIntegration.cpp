@@ -4,10 +4,11 @@
 #include "project/HelpFile.h"
 #include "ui/QtCanvas.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
+#include <QVariant>
 
 namespace balka {
 
@@ -27,12 +28,53 @@ TFileTypeSetup CurrentFileTypeSetup() {
             {QCoreApplication::applicationFilePath().toStdString(), FileIconPng()}};
 }
 
-void ShowHelp(const ProgramFolders& folders, MessageSink& messages) {
+namespace {
+
+constexpr const char* HelpPageProperty = "balkaHelpPage";
+
+} // namespace
+
+void SetHelpPage(QWidget& window, const char* page) {
+    window.setProperty(HelpPageProperty, QString::fromUtf8(page));
+}
+
+std::string HelpPageOf(const QWidget* window) {
+    for (const QWidget* at = window; at != nullptr; at = at->parentWidget()) {
+        const QVariant page = at->property(HelpPageProperty);
+        if (page.isValid()) {
+            return page.toString().toStdString();
+        }
+    }
+    return std::string(HelpContentsPage);
+}
+
+void ShowHelp(const ProgramFolders& folders, const std::string& page, MessageSink& messages) {
     OpenHelp(
-        folders,
-        [](const std::filesystem::path& help) {
-            return QDesktopServices::openUrl(
-                QUrl::fromLocalFile(QString::fromStdString(help.string())));
+        folders, page,
+        [&messages](const std::filesystem::path& help) {
+            // xdg-open may wait for the browser it starts, so its end is awaited without
+            // blocking; it ends with a failure at once when no browser is there.
+            auto* opener = new QProcess(qApp);
+            const QString file = QString::fromStdString(help.string());
+            QObject::connect(opener, &QProcess::finished, opener,
+                             [opener, help, &messages](int code, QProcess::ExitStatus status) {
+                                 if (status != QProcess::NormalExit || code != 0) {
+                                     messages.ShowMessage(HelpNotShownMessage(help));
+                                 }
+                                 opener->deleteLater();
+                             });
+            // A browser still open when the program ends is no failure to tell.
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, opener,
+                             [opener] { opener->disconnect(); });
+            opener->setStandardOutputFile(QProcess::nullDevice());
+            opener->setStandardErrorFile(QProcess::nullDevice());
+            opener->start(QStringLiteral("xdg-open"),
+                          {QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
+            if (!opener->waitForStarted()) {
+                opener->deleteLater();
+                return false;
+            }
+            return true;
         },
         messages);
 }
