@@ -74,6 +74,9 @@ def main():
     for root, _, names in os.walk(os.path.join(source, "docs")):
         files += [os.path.join(root, n) for n in names if n.endswith(".md")]
     for help_dir in helps:
+        if not os.path.isdir(help_dir):
+            print(f"нет справки {help_dir}")
+            return 1
         pages = [os.path.join(help_dir, n) for n in os.listdir(help_dir) if n.endswith(".html")]
         if not pages:
             print(f"в {help_dir} нет справки")

@@ -1,0 +1,84 @@
+#!/bin/sh
+# The desktop's pictures for scripts/screenshots.sh, run inside Xvfb: the program opens
+# examples/Перекрытие.lvl with a home folder of its own, each window is opened through the main
+# window's menus (Alt, arrows, Enter) and taken by its own X window.
+set -eu
+out=$1
+home=$(mktemp -d)
+trap 'kill "$program" "$wm" 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_CACHE_HOME="$home/.cache" LC_ALL=C.UTF-8 LANG=C.UTF-8
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+build/dravolit-balka -style fusion examples/Перекрытие.lvl >/dev/null 2>&1 &
+program=$!
+
+# The X window of a title, waited for.
+window() {
+    xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+take() {
+    sleep 1
+    import -window "$1" "$out/$2.png"
+    echo "  $out/$2.png"
+}
+main=$(window "Перекрытие")
+xdotool windowsize --sync "$main" 1100 820
+xdotool windowmove --sync "$main" 0 0
+sleep 1
+# A menu command: menu number (Файл 0, Правка 1, Проект 2, Сервис 3), item number in it.
+command() {
+    xdotool windowactivate --sync "$main"
+    sleep 0.3
+    xdotool key alt
+    sleep 0.3
+    i=0
+    while [ "$i" -lt "$1" ]; do xdotool key Right; i=$((i + 1)); done
+    xdotool key Down
+    i=0
+    while [ "$i" -lt "$2" ]; do xdotool key Down; i=$((i + 1)); done
+    xdotool key Return
+    sleep 1
+}
+take "$main" main-window
+
+command 2 0
+take "$(window '^Геометрия$')" geometry
+xdotool key Escape
+command 2 1
+take "$(window '^Нагрузки$')" loads
+xdotool key Escape
+command 2 2
+take "$(window '^Шаблон$')" template
+xdotool key Escape
+command 2 3
+take "$(window '^Отверстия$')" holes
+xdotool key Escape
+command 2 4
+take "$(window '^Шарниры$')" hinges
+xdotool key Escape
+command 2 6
+take "$(window '^Реакции опор$')" reactions
+xdotool key Escape
+command 3 0
+take "$(window '^Сортамент$')" catalogue
+xdotool key Escape
+command 3 1
+take "$(window '^Характеристики материала$')" material
+xdotool key Escape
+
+# "Расчет": Enter in a box of the dialog calculates; the main window then draws the deflections.
+command 2 5
+design=$(window '^Расчет$')
+xdotool windowmove --sync "$design" 1110 0
+xdotool windowactivate --sync "$design"
+xdotool key Tab Tab Tab Return
+take "$design" design-dialog
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 330 560 click 1
+xdotool mousemove --window "$main" 800 560
+take "$main" deflection-and-readout
+# The report in the main window: "Файл" → "Отчет".
+command 0 5
+take "$main" report
