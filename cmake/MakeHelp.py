@@ -140,7 +140,7 @@ def main():
         sections.append((name[:-3] + ".html", first.group(1).strip(),
                          add_anchors(converted.stdout.decode("utf-8"))))
 
-    nav = '<nav><a href="index.html">Содержание</a>' + "".join(
+    nav = '<nav><a href="index.html">Содержание</a>\n' + "\n".join(
         f'<a href="{link}">{html.escape(title)}</a>' for link, title, _ in sections) + "</nav>"
     if os.path.isdir(out_dir):
         shutil.rmtree(out_dir)

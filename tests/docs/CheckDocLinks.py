@@ -10,6 +10,7 @@ import html
 import os
 import re
 import sys
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake"))
 from MakeHelp import slug  # noqa: E402
@@ -53,7 +54,7 @@ def links_of(path):
         text = re.sub(r"```.*?```", "", text, flags=re.S)
         text = re.sub(r"`[^`\n]*`", "", text)
         return MD_LINK.findall(text)
-    return [html.unescape(link) for link in HTML_LINK.findall(text)]
+    return [urllib.parse.unquote(html.unescape(link)) for link in HTML_LINK.findall(text)]
 
 
 def check(path, faults):
