@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QProcess>
 #include <QUrl>
-#include <QVariant>
 
 namespace balka {
 
@@ -28,24 +27,24 @@ TFileTypeSetup CurrentFileTypeSetup() {
             {QCoreApplication::applicationFilePath().toStdString(), FileIconPng()}};
 }
 
-namespace {
-
-constexpr const char* HelpPageProperty = "balkaHelpPage";
-
-} // namespace
-
-void SetHelpPage(QWidget& window, const char* page) {
-    window.setProperty(HelpPageProperty, QString::fromUtf8(page));
-}
-
-std::string HelpPageOf(const QWidget* window) {
-    for (const QWidget* at = window; at != nullptr; at = at->parentWidget()) {
-        const QVariant page = at->property(HelpPageProperty);
-        if (page.isValid()) {
-            return page.toString().toStdString();
+std::string HelpPageOf(const QWidget& window) {
+    // The windows' own titles; the class explanations of the design dialog start with "Класс".
+    static const std::pair<const char*, const char*> kPages[] = {
+        {"Геометрия", "02-beam"},         {"Шарниры", "02-beam"},
+        {"Нагрузки", "03-loads"},         {"Снеговая нагрузка", "03-loads"},
+        {"Шаблон", "03-loads"},           {"Отверстия", "04-holes"},
+        {"Реакции опор", "05-diagrams"},  {"Расчет", "06-design"},
+        {"Класс", "06-design"},           {"Сортамент", "11-reference-data"},
+        {"Характеристики материала", "11-reference-data"},
+    };
+    const QString title = window.windowTitle();
+    for (const auto& [start, page] : kPages) {
+        const QString known = QString::fromUtf8(start);
+        if (title == known || (known == QStringLiteral("Класс") && title.startsWith(known))) {
+            return page;
         }
     }
-    return std::string(HelpContentsPage);
+    return "01-start";
 }
 
 void ShowHelp(const ProgramFolders& folders, const std::string& page, MessageSink& messages) {

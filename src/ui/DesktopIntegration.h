@@ -16,11 +16,9 @@ namespace balka {
 std::string FileIconPng();
 // The user's data folder from this process's environment and the running program with its icon.
 TFileTypeSetup CurrentFileTypeSetup();
-// The help page (a manual file's name without ".md") of a window, kept on the window itself.
-void SetHelpPage(QWidget& window, const char* page);
-// The help page of the window in front, or of its nearest window that names one; the contents
-// when none does.
-std::string HelpPageOf(const QWidget* window);
+// The help page (a manual file's name without ".md") of a window, known by its title; a window
+// the help has no page of its own for (the main window) opens the first page.
+std::string HelpPageOf(const QWidget& window);
 // "Справка" and F1: the help page in the desktop's browser (xdg-open). A browser that cannot be
 // started, now or when xdg-open gives up, is told, naming the file.
 void ShowHelp(const ProgramFolders& folders, const std::string& page, MessageSink& messages);

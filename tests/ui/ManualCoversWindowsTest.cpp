@@ -4,6 +4,7 @@
 // word in the manual fails here.
 #include "ui/AboutDialog.h"
 #include "ui/CatalogueWindow.h"
+#include "ui/DesktopIntegration.h"
 #include "ui/ClassExplanationDialog.h"
 #include "ui/DesignWindow.h"
 #include "ui/GeometryWindow.h"
@@ -121,11 +122,21 @@ class ManualCoversWindowsTest : public QObject {
         }
 
         QStringList missing;
+        const QDir manualFolder(QStringLiteral(BALKA_TEST_DATA "/../../docs/manual"));
         for (const QWidget* window : windows) {
             const QString title = Plain(window->windowTitle());
             QVERIFY2(!title.isEmpty(), "a window without a title");
             if (!manual.contains(title)) {
                 missing << QStringLiteral("окно «%1»").arg(title);
+            }
+            // F1 in the window opens a page the manual has, its own unless it is the main
+            // window or "О программе".
+            const QString page = QString::fromStdString(HelpPageOf(*window));
+            if (!manualFolder.exists(page + QStringLiteral(".md"))) {
+                missing << QStringLiteral("страница справки %1 окна «%2»").arg(page, title);
+            }
+            if (window != &main && window != &about && page == QStringLiteral("01-start")) {
+                missing << QStringLiteral("своя страница справки окна «%1»").arg(title);
             }
         }
         // Both rules' inputs: some show under one of them only.

@@ -106,31 +106,15 @@ int RunDesktop(ProgramFolders folders) {
                      [&fileType] { fileType.RegisterCommand(); });
     QObject::connect(main.CommandAction(Command::Unregister), &QAction::triggered, &main,
                      [&fileType] { fileType.UnregisterCommand(); });
-    // Each window's page of the help; F1 opens the page of the window in front, the report's
-    // while the main window shows the report.
-    SetHelpPage(main, "01-start");
-    SetHelpPage(geometry, "02-beam");
-    SetHelpPage(hinges, "02-beam");
-    SetHelpPage(loads, "03-loads");
-    SetHelpPage(snow, "03-loads");
-    SetHelpPage(templates, "03-loads");
-    SetHelpPage(holes, "04-holes");
-    SetHelpPage(reactions, "05-diagrams");
-    SetHelpPage(design, "06-design");
-    for (ClassExplanationDialog* explanation :
-         {&serviceClass, &responsibilityClass, &useClass, &consequenceClass}) {
-        SetHelpPage(*explanation, "06-design");
-    }
-    SetHelpPage(catalogue, "11-reference-data");
-    SetHelpPage(material, "11-reference-data");
-    SetHelpPage(about, "01-start");
+    // F1 opens the help page of the window in front, the report's while the main window shows
+    // the report.
     QAction* help = main.CommandAction(Command::Help);
     help->setShortcutContext(Qt::ApplicationShortcut);
     QObject::connect(help, &QAction::triggered, &main, [&workspace, &messages, &main] {
         const QWidget* front = QApplication::activeWindow();
         const std::string page = front == &main && main.ReportShown()
                                      ? std::string("10-report")
-                                     : HelpPageOf(front != nullptr ? front : &main);
+                                     : HelpPageOf(front != nullptr ? *front : main);
         ShowHelp(workspace.Folders, page, messages);
     });
     ConnectProjectFileCommands(main, workspace);
