@@ -23,6 +23,12 @@ take() {
     import -window "$1" "$out/$2.png"
     echo "  $out/$2.png"
 }
+# A window taken by import shows nothing of what lies over it, so each window but the main one
+# is taken off the screen once taken.
+take_off() {
+    take "$1" "$2"
+    xdotool windowunmap --sync "$1"
+}
 main=$(window "Перекрытие")
 xdotool windowsize --sync "$main" 1100 820
 xdotool windowmove --sync "$main" 0 0
@@ -44,29 +50,21 @@ command() {
 take "$main" main-window
 
 command 2 0
-take "$(window '^Геометрия$')" geometry
-xdotool key Escape
+take_off "$(window '^Геометрия$')" geometry
 command 2 1
-take "$(window '^Нагрузки$')" loads
-xdotool key Escape
+take_off "$(window '^Нагрузки$')" loads
 command 2 2
-take "$(window '^Шаблон$')" template
-xdotool key Escape
+take_off "$(window '^Шаблон$')" template
 command 2 3
-take "$(window '^Отверстия$')" holes
-xdotool key Escape
+take_off "$(window '^Отверстия$')" holes
 command 2 4
-take "$(window '^Шарниры$')" hinges
-xdotool key Escape
+take_off "$(window '^Шарниры$')" hinges
 command 2 6
-take "$(window '^Реакции опор$')" reactions
-xdotool key Escape
+take_off "$(window '^Реакции опор$')" reactions
 command 3 0
-take "$(window '^Сортамент$')" catalogue
-xdotool key Escape
+take_off "$(window '^Сортамент$')" catalogue
 command 3 1
-take "$(window '^Характеристики материала$')" material
-xdotool key Escape
+take_off "$(window '^Характеристики материала$')" material
 
 # "Расчет": Enter in a box of the dialog calculates; the main window then draws the deflections.
 command 2 5
@@ -74,7 +72,7 @@ design=$(window '^Расчет$')
 xdotool windowmove --sync "$design" 1110 0
 xdotool windowactivate --sync "$design"
 xdotool key Tab Tab Tab Return
-take "$design" design-dialog
+take_off "$design" design-dialog
 xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 330 560 click 1
 xdotool mousemove --window "$main" 800 560
