@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QUrl>
 
 namespace balka {
 
@@ -52,12 +52,17 @@ void ShowHelp(const ProgramFolders& folders, const std::string& page, MessageSin
         folders, page,
         [&messages](const std::filesystem::path& help) {
             // xdg-open may wait for the browser it starts, so its end is awaited without
-            // blocking; it ends with a failure at once when no browser is there.
+            // blocking. It fails at once when no browser is there; a browser that ran and ended
+            // later, whatever its status, has been seen.
             auto* opener = new QProcess(qApp);
             const QString file = QString::fromStdString(help.string());
+            QElapsedTimer running;
+            running.start();
             QObject::connect(opener, &QProcess::finished, opener,
-                             [opener, help, &messages](int code, QProcess::ExitStatus status) {
-                                 if (status != QProcess::NormalExit || code != 0) {
+                             [opener, help, running, &messages](int code,
+                                                                QProcess::ExitStatus status) {
+                                 const bool failed = status != QProcess::NormalExit || code != 0;
+                                 if (failed && running.elapsed() < 10000) {
                                      messages.ShowMessage(HelpNotShownMessage(help));
                                  }
                                  opener->deleteLater();
@@ -68,7 +73,7 @@ void ShowHelp(const ProgramFolders& folders, const std::string& page, MessageSin
             opener->setStandardOutputFile(QProcess::nullDevice());
             opener->setStandardErrorFile(QProcess::nullDevice());
             opener->start(QStringLiteral("xdg-open"),
-                          {QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
+                          {file});
             if (!opener->waitForStarted()) {
                 opener->deleteLater();
                 return false;
