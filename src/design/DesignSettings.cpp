@@ -4,6 +4,9 @@
 
 #include "model/QuotedValue.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace balka {
 
 namespace {
@@ -37,6 +40,8 @@ constexpr std::string_view kLoadMode = "Режим нагружения";
 constexpr std::string_view kUseClass = "Класс условий эксплуатации";
 constexpr std::string_view kServiceLife = "Срок службы, лет";
 constexpr std::string_view kTallRoom = "Высота помещения более 6 м";
+// "по СП 20 (табл. Д.1)", the last item of the deflection limits.
+constexpr int32_t kTableDeflection = 9;
 
 // Every key in the file's order; those holding a list index with the size of their list, the
 // flags with -1 (a list of two items is no flag: "Нормы" takes only 0 and 1), the texts with 0.
@@ -89,6 +94,21 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
             gaps.push_back(section + std::string(kind.Key) + " = " + ShownValue(*value));
         }
     }
+    // The keys of the current rules are written all together: a file holding some of them
+    // lost the others, and the calculation would take a default for a value it chose.
+    const std::string_view laterKeys[] = {kNorms,    kStrengthClass, kLoadMode,
+                                          kUseClass, kServiceLife,   kTallRoom};
+    const bool someLater =
+        std::any_of(std::begin(laterKeys), std::end(laterKeys), [&](std::string_view key) {
+            return profile.FindValue(kSection, key).has_value();
+        });
+    if (someLater) {
+        for (const std::string_view key : laterKeys) {
+            if (!profile.FindValue(kSection, key)) {
+                gaps.push_back(section + std::string(key));
+            }
+        }
+    }
     const std::optional<std::string> patterning = profile.FindValue(kSection, kPatterning);
     if (patterning && !profile.FindInteger(kSection, kPatterning)) {
         gaps.push_back(section + std::string(kPatterning) + " = " + ShownValue(*patterning));
@@ -138,7 +158,9 @@ DesignSettings ReadDesignSettings(const Profile& profile) {
         settings.TemperatureMode = TTemperatureMode::UpTo35;
     }
     settings.Temp = text(kTemp, "40");
-    settings.DeflectionIndex = index(kDeflection);
+    // A file without the limit takes the dialog's own default, the table of СП 20, as a value
+    // that names no item of the list does; never the most lenient L/120.
+    settings.DeflectionIndex = profile.ReadInteger(kSection, kDeflection, kTableDeflection);
     const bool longTerm = flag(kLongTerm, false);
     const bool shortTerm = flag(kShortTerm, true);
     if (shortTerm) {

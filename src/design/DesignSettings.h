@@ -57,20 +57,22 @@ struct DesignSettings {
 };
 
 // The "Расчет" section. A missing key reads as the file's default for it, which differs from
-// the dialog's own default for the class of responsibility (index 0), the deflection limit
-// (index 0), the width ("10") and the height ("100"), the arrangements of temporary loads (off)
-// and the rules (the former ones). The keys of the arrangements and of the current rules came
-// later than the others: a file without them is complete, but one whose arrangements value is no
-// whole number ("да", "1,0", empty) has them on, the side of the larger forces. The radio
-// choices are read in the file's order as the dialog sets them, so the last one that reads true
-// wins; when none does, the dialog's default choice is kept.
+// the dialog's own default for the class of responsibility (index 0), the width ("10") and the
+// height ("100"), the arrangements of temporary loads (off) and the rules (the former ones).
+// The keys of the arrangements and of the current rules came later than the others: a file
+// without them is complete, but one whose arrangements value is no whole number ("да", "1,0",
+// empty) has them on, the side of the larger forces. The radio choices are read in the file's
+// order as the dialog sets them, so the last one that reads true wins; when none does, the
+// dialog's default choice is kept.
 DesignSettings ReadDesignSettings(const Profile& profile);
 void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 
 // What a complete "Расчет" section has and this profile lacks, each read as its default: the
 // whole section ("раздел [Расчет]"), a key ("[Расчет] Ширина сечения"), or a value that names
 // no item of its list or is no whole number ("[Расчет] Допустимый прогиб = 12"), the value of
-// "Невыгодное загружение" too when the key is there.
+// "Невыгодное загружение" too when the key is there. The keys of the current rules may all be
+// missing (a file of the former rules), but not some of them. An item of a wrong value always
+// reads "[section] key = value", one of a missing part never holds " = ".
 std::vector<std::string> DesignSettingsGaps(const Profile& profile);
 
 // The section's name and every key it is read from, in the file's order.

@@ -12,6 +12,8 @@ namespace balka {
 
 namespace {
 
+// The support lists' item "Заделка".
+constexpr int kFixedSupportItem = 1;
 // Column of the loads table and of the holes table holding the span number.
 constexpr int kSpanColumn = 1;
 constexpr int kLoadKindColumn = 2;
@@ -397,12 +399,34 @@ bool GeometryEditor::bOKClick() {
     return ApplyAngle();
 }
 
+bool GeometryEditor::MayFixEnd(int index, int32_t node, const char* end) {
+    const std::vector<SupportYieldText>& yields = models_.Reactions.Yields;
+    const auto at = static_cast<size_t>(node);
+    if (index != kFixedSupportItem || at >= yields.size() || yields[at].Empty()) {
+        return true;
+    }
+    models_.Messages.ShowMessage(
+        std::string("Заделка не может быть упругой опорой и не может иметь осадку. У ") + end +
+        " опоры заданы жесткость или осадка: удалите их в окне «Реакции опор», затем выберите "
+        "заделку.");
+    if (view_ != nullptr) {
+        view_->Refresh();
+    }
+    return false;
+}
+
 void GeometryEditor::cbLeftSupportChange(int index) {
+    if (!MayFixEnd(index, 0, "левой")) {
+        return;
+    }
     LeftSupportIndex = index;
     models_.Recalculate();
 }
 
 void GeometryEditor::cbRightSupportChange(int index) {
+    if (!MayFixEnd(index, models_.Beam.SpanCount, "правой")) {
+        return;
+    }
     RightSupportIndex = index;
     models_.Recalculate();
 }

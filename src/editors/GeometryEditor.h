@@ -11,6 +11,7 @@
 #include "model/TextTable.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,8 @@ class GeometryEditor {
     void SetAngleText(const std::string& text);
     // "ОК" and closing the window: true when the window may hide (the typed angle was applied).
     bool bOKClick();
+    // An end that has a stiffness or a settlement in the reactions window does not become
+    // "Заделка": the choice is refused with its message and the list shows the old item.
     void cbLeftSupportChange(int index);
     void cbRightSupportChange(int index);
 
@@ -85,6 +88,8 @@ class GeometryEditor {
     void RenumberSpans();
 
   private:
+    // True unless `index` is "Заделка" and the support at `node` yields ("левой", "правой").
+    bool MayFixEnd(int index, int32_t node, const char* end);
     bool AddSpan();
     void DeleteSpan(int row);
     // The loads and holes after span `row` has been deleted.

@@ -15,11 +15,12 @@
 // Exit status, the worst over the projects: 0 every check passed (for a selection: some size
 // passes every check), 1 some check failed (no size passes), 2 nothing could be calculated,
 // with the Russian reason on `err` (no such file or an unreadable one, a file that is no
-// project, a cell that does not convert or a value out of its range, end supports that cannot
-// carry load, a design setting refused, a file that cannot be written or that is the project
-// itself), or a wrong call, with the usage on `err`. With --json every project has its line,
-// one refused before its calculation too, the reason in its "message".
-// Numbers are read with the program's decimal separator, which the caller sets first.
+// project, a value of the statics or the design that the file lacks or holds wrong, whatever
+// default the window would take for it, a cell that does not convert or a value out of its range,
+// end supports that cannot carry load, a design setting refused, a file that cannot be written or
+// that is the project itself), or a wrong call, with the usage on `err`. With --json every project
+// has its line, one refused before its calculation too, the reason in its "message". Numbers are
+// read with the program's decimal separator, which the caller sets first.
 #pragma once
 
 #include "graphics/Canvas.h"

@@ -35,19 +35,38 @@ std::string ListedItems(const std::vector<std::string>& items) {
     return text;
 }
 
-// "В файле ... не хватает данных полного проекта: ..." with the first items of the list.
-std::string GapsText(const std::string& fileName, const std::vector<std::string>& missing) {
-    return "В файле " + fileName + " не хватает данных полного проекта: " + ListedItems(missing) +
-           ".";
+// "В файле ... отсутствует: ... Неверное значение: ..." with the first items of each kind; an
+// item of a wrong value holds " = " (ProjectFileContents::Missing).
+std::string GapsText(const std::string& fileName, const std::vector<std::string>& items) {
+    std::vector<std::string> absent;
+    std::vector<std::string> wrong;
+    for (const std::string& item : items) {
+        (item.find(" = ") == std::string::npos ? absent : wrong).push_back(item);
+    }
+    std::string text = "В файле " + fileName;
+    if (!absent.empty()) {
+        text += " отсутствует: " + ListedItems(absent) + ".";
+    }
+    if (!wrong.empty()) {
+        text += (absent.empty() ? " неверное значение: " : " Неверное значение: ") +
+                ListedItems(wrong) + ".";
+    }
+    return text;
 }
 
-// One warning for everything a complete project has and the file lacked, and for what the file
-// holds and the project does not use.
-void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
+// One warning for everything a complete project has and the file lacked or held wrong, and for
+// what the file holds and the project does not use. The window says what the defaults mean for
+// the user; a batch gets here only with values its calculation does not take.
+void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents,
+                   AbsentRows absentRows) {
     const std::string& name = workspace.Beam.FileName;
     std::string text;
     if (!contents.Missing.empty()) {
-        text = GapsText(name, contents.Missing) + " Вместо них использованы значения по умолчанию.";
+        text = GapsText(name, contents.Missing) +
+               (absentRows == AbsentRows::Warn
+                    ? " Вместо них использованы значения по умолчанию: проверьте их, прежде чем "
+                      "нажать «Расчет»."
+                    : " Расчет этих значений не использует.");
     }
     if (!contents.Unused.empty()) {
         text += text.empty() ? "В файле " + name + " не используются: "
@@ -57,17 +76,6 @@ void WarnAboutGaps(Workspace& workspace, const ProjectFileContents& contents) {
     if (!text.empty()) {
         workspace.Messages.ShowMessage(text);
     }
-}
-
-// "В файле ... нет значения, нужного для расчета: раздел [...], ключ "..."." and the refusal.
-std::string MissingValuesText(const std::string& fileName, const std::vector<SectionKey>& missing) {
-    std::vector<std::string> items;
-    for (const SectionKey& key : missing) {
-        items.push_back("раздел [" + key.Section + "], ключ \"" + key.Key + "\"");
-    }
-    const std::string values = missing.size() == 1 ? "нет значения, нужного для расчета: "
-                                                   : "нет значений, нужных для расчета: ";
-    return "В файле " + fileName + " " + values + ListedItems(items) + ". Расчет не выполнен.";
 }
 
 // Loads `path` as the project's file; a file that cannot be read leaves the old name in place.
@@ -166,13 +174,13 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
     TBeam& beam = workspace.Beam;
     const ProjectFileContents contents = ReadProjectFile(beam.FilePath);
     const ProjectData& data = contents.Data;
-    if (contents.RowsAbsent && absentRows == AbsentRows::Refuse) {
-        throw FileError(GapsText(FileNameOfPath(beam.FilePath), contents.Missing) +
-                        " Расчет не выполнен: в файле меньше разделов, чем объявляют количества "
-                        "пролетов, нагрузок или отверстий.");
-    }
-    if (!contents.MissingValues.empty() && absentRows == AbsentRows::Refuse) {
-        throw FileError(MissingValuesText(FileNameOfPath(beam.FilePath), contents.MissingValues));
+    // A batch never calculates a value the file does not hold, however the window fills it in.
+    if (!contents.Refused.empty() && absentRows == AbsentRows::Refuse) {
+        throw FileError(GapsText(FileNameOfPath(beam.FilePath), contents.Refused) +
+                        (contents.RowsAbsent
+                             ? " Расчет не выполнен: в файле меньше разделов, чем объявляют "
+                               "количества пролетов, нагрузок, отверстий или шарниров."
+                             : " Расчет не выполнен."));
     }
 
     ApplyProject(workspace, data);
@@ -192,11 +200,11 @@ RecalcOutcome LoadProject(Workspace& workspace, AbsentRows absentRows) {
         // The editors hold the file's texts: the caption names the file, and the error goes on
         // to the application's handler.
         ShowOpened(workspace);
-        WarnAboutGaps(workspace, contents);
+        WarnAboutGaps(workspace, contents, absentRows);
         throw;
     }
     ShowOpened(workspace);
-    WarnAboutGaps(workspace, contents);
+    WarnAboutGaps(workspace, contents, absentRows);
     return outcome;
 }
 

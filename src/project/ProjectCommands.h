@@ -76,14 +76,16 @@ void SaveProjectAs(Workspace& workspace, const std::string& path);
 // whose small-letter form does not contain ".lvl"; otherwise loads the file.
 OpenResult OpenProject(Workspace& workspace, const std::string& path);
 
-// What opening does with a file whose counts declare rows it has no sections for, or whose row
-// sections lack a value their calculation takes (ProjectFileContents::MissingValues).
+// What opening does with a file that lacks a value or holds a wrong one (a count, a row's
+// section or a key of it, the angle, a support, a design setting, a bearing length, a fixed
+// end's stiffness or settlement: ProjectFileContents::Missing).
 enum class AbsentRows {
-    // The window: the rows and values read as default cells, and the one warning about the gaps
-    // says so.
+    // The window: the file opens with the defaults in their place, and the one warning names
+    // each as missing ("отсутствует") or wrong ("неверное значение"); the design's verdict
+    // waits for the user's own "Расчет" on the fields shown.
     Warn,
-    // A batch, which must never calculate rows or values it invented: the warning's list, or
-    // the section and key of each value, becomes a FileError before anything changes.
+    // A batch, which must never calculate a value it invented: each value its calculation would
+    // take (ProjectFileContents::Refused) is named in a FileError before anything changes.
     Refuse,
 };
 

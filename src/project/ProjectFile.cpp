@@ -34,6 +34,27 @@ class ProfileReader {
         return *profile_.FindValue(section, key);
     }
 
+    // A cell of a row section: a missing key is listed, but stops a calculation only when the
+    // row's kind takes its value (MissingValues decides that once the kinds are read).
+    std::string Cell(std::string_view section, std::string_view key) {
+        const size_t before = missing_.size();
+        std::string text = Text(section, key, kCellDefault);
+        if (missing_.size() > before && profile_.HasSection(section)) {
+            cellKeys_.push_back(missing_.back());
+        }
+        return text;
+    }
+
+    // What was just listed as missing gets the reason in brackets.
+    void Explain(const std::string& item, const std::string& reason) {
+        auto found = std::find(missing_.begin(), missing_.end(), item);
+        if (found == missing_.end()) {
+            missing_.push_back(item);
+            found = std::prev(missing_.end());
+        }
+        *found += " (" + reason + ")";
+    }
+
     // A whole number; a value that does not convert reads as `fallback` and is listed.
     int32_t Integer(std::string_view section, std::string_view key, int32_t fallback) {
         if (!Present(section, key)) {
@@ -47,10 +68,12 @@ class ProfileReader {
         return *value;
     }
 
-    // A value that reads but names nothing the project knows.
-    void NoteValue(std::string_view section, std::string_view key) {
+    // A value that reads but names nothing the project knows, with the reason when the value
+    // alone does not say it.
+    void NoteValue(std::string_view section, std::string_view key, std::string_view reason = {}) {
         missing_.push_back(Where(section) + std::string(key) + " = " +
-                           ShownValue(*profile_.FindValue(section, key)));
+                           ShownValue(*profile_.FindValue(section, key)) +
+                           (reason.empty() ? "" : " (" + std::string(reason) + ")"));
     }
 
     void Note(std::vector<std::string> items) {
@@ -58,6 +81,8 @@ class ProfileReader {
     }
 
     std::vector<std::string> TakeMissing() { return std::move(missing_); }
+    // The listed missing cell keys of row sections the file holds.
+    const std::vector<std::string>& CellKeys() const { return cellKeys_; }
 
     // True when the section has the key; a missing section is listed once, however many of its
     // keys are read, and a missing key each time.
@@ -81,7 +106,54 @@ class ProfileReader {
 
     const Profile& profile_;
     std::vector<std::string> missing_;
+    std::vector<std::string> cellKeys_;
 };
+
+// "[Нагрузка 1], [Нагрузка 2]": the row sections of a table the file holds, by their numbers,
+// the first few of them; empty when it holds none.
+std::string FoundRows(const Profile& profile, const TableLayout& layout) {
+    const std::string prefix = FoldProfileName(layout.RowSection);
+    std::vector<int64_t> rows;
+    for (const ProfileSection& section : profile.Sections()) {
+        const std::string name = FoldProfileName(section.Name);
+        // Up to nine digits, so the number always fits.
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.size() > prefix.size() + 9) {
+            continue;
+        }
+        const std::string digits = name.substr(prefix.size());
+        if (std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            rows.push_back(std::stoll(digits));
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    constexpr size_t kNamed = 3;
+    std::string text;
+    for (size_t i = 0; i < rows.size() && i < kNamed; ++i) {
+        text += (i == 0 ? "[" : ", [") + std::string(layout.RowSection) +
+                std::to_string(rows[i]) + "]";
+    }
+    if (rows.size() > kNamed) {
+        text += " и еще " + std::to_string(rows.size() - kNamed);
+    }
+    return text;
+}
+
+// A count the file lacks while it holds rows of its table: the rows would be dropped, so the
+// item names them.
+void ExplainLostRows(ProfileReader& reader, const Profile& profile, const TableLayout& layout) {
+    const std::string rows = FoundRows(profile, layout);
+    if (rows.empty()) {
+        return;
+    }
+    const std::string item = profile.HasSection(layout.CountSection)
+                                 ? "[" + std::string(layout.CountSection) + "] " +
+                                       std::string(layout.CountKey)
+                                 : "раздел [" + std::string(layout.CountSection) + "]";
+    reader.Explain(item, "а разделы " + rows + " есть");
+}
 
 void CheckCount(const TextTable& table, int32_t count, const TableLayout& layout) {
     if (count < 0 || count > table.RowCount() - 1) {
@@ -105,6 +177,7 @@ void WriteRows(Profile& profile, const TextTable& table, int32_t count, const Ta
 int32_t ReadCount(ProfileReader& reader, const Profile& profile, const TableLayout& layout,
                   const std::filesystem::path& path) {
     if (!reader.Present(layout.CountSection, layout.CountKey)) {
+        ExplainLostRows(reader, profile, layout);
         return 0;
     }
     const auto refuse = [&](const std::string& reason) {
@@ -139,7 +212,7 @@ bool ReadRows(ProfileReader& reader, const Profile& profile, TextTable& table, i
         table.SetCell(0, row, std::to_string(row));
         int column = 1;
         for (const std::string_view key : layout.Keys) {
-            table.SetCell(column++, row, reader.Text(section, key, kCellDefault));
+            table.SetCell(column++, row, reader.Cell(section, key));
         }
     }
     return absent;
@@ -159,7 +232,7 @@ void ReadLoadEndValues(ProfileReader& reader, TextTable& loads, int32_t count) {
         if (loads.Cell(kLoadKindColumn, row) == kTrapezoidKind) {
             loads.SetCell(
                 kLoadEndValueColumn, row,
-                reader.Text(RowSection(kLoadsLayout, row), kLoadEndValueKey, kCellDefault));
+                reader.Cell(RowSection(kLoadsLayout, row), kLoadEndValueKey));
         }
     }
 }
@@ -209,6 +282,9 @@ void ReadPermanenceMarks(const Profile& profile, ProfileReader& reader, TextTabl
 
 // The end-support lists' item "Заделка".
 constexpr int32_t kFixedItem = 1;
+// The reactions window's own words when such a value is typed.
+constexpr std::string_view kFixedEndReason =
+    "заделка не может быть упругой опорой и не может иметь осадку";
 
 bool IsFixedEnd(const ProjectData& data, int32_t node) {
     return (node == 0 && data.LeftSupportIndex == kFixedItem) ||
@@ -251,7 +327,7 @@ std::vector<SupportYieldText> ReadSupportYields(const Profile& profile, ProfileR
                 continue;
             }
             if (IsFixedEnd(data, nodes[i])) {
-                reader.NoteValue(section, key);
+                reader.NoteValue(section, key, kFixedEndReason);
                 continue;
             }
             *text = *value;
@@ -372,14 +448,29 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     if (profile.HasSection(kHinges)) {
         data.HingeCount = ReadCount(reader, profile, kHingesLayout, path);
         hingesAbsent = ReadRows(reader, profile, data.Hinges, data.HingeCount, kHingesLayout);
+    } else {
+        ExplainLostRows(reader, profile, kHingesLayout);
     }
     contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent || hingesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
     data.SupportYields = ReadSupportYields(profile, reader, data);
-    contents.Missing = reader.TakeMissing();
     contents.MissingValues = MissingValues(profile, data);
+    // Every value listed stops a batch but a cell key the row's kind does not take.
+    std::vector<std::string> unneeded = reader.CellKeys();
+    std::erase_if(unneeded, [&](const std::string& item) {
+        return std::any_of(contents.MissingValues.begin(), contents.MissingValues.end(),
+                           [&](const SectionKey& key) {
+                               return item == "[" + key.Section + "] " + key.Key;
+                           });
+    });
+    contents.Missing = reader.TakeMissing();
+    for (const std::string& item : contents.Missing) {
+        if (std::find(unneeded.begin(), unneeded.end(), item) == unneeded.end()) {
+            contents.Refused.push_back(item);
+        }
+    }
     UnusedProfileParts unused = FindUnusedParts(profile, ProjectKeys(data));
     data.UnusedFileParts = std::move(unused.Parts);
     contents.Unused = std::move(unused.Listed);

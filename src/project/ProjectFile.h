@@ -35,9 +35,15 @@ struct ProjectFileContents {
     ProjectData Data;
     // What a complete project has and the file lacks, each read as its default: a section
     // ("раздел [Пролет 3]", also for rows the counts declare but the file does not hold), a key
-    // ("[Геометрия] Угол"), or a whole number that does not convert or names no item of its
-    // list ("[Геометрия] Левая опора = 7"). Empty for a complete file.
+    // ("[Геометрия] Угол"; a count the file lacks while it holds rows of its table names them:
+    // "[Нагрузки] Количество нагрузок (а разделы [Нагрузка 1], [Нагрузка 2] есть)"), or a
+    // value that does not convert or names no item of its list ("[Геометрия] Левая опора = 7",
+    // "[Опора 1] Жесткость = 100 (заделка ...)"). Only the items of a wrong value hold " = ".
+    // Empty for a complete file.
     std::vector<std::string> Missing;
+    // The items of Missing whose values a calculation would take: every one but a key of a
+    // row section that the row's kind does not use. A batch refuses the file for them.
+    std::vector<std::string> Refused;
     // A count declares more rows than the file has sections for: the rows it lacks read as the
     // default cells, values the file never held.
     bool RowsAbsent = false;

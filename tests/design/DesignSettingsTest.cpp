@@ -126,7 +126,8 @@ TEST_F(DesignSettingsTest, MissingKeysReadAsTheFileDefaults) {
     expected.Antipiren = false;
     expected.TemperatureMode = TTemperatureMode::UpTo35;
     expected.Temp = "40";
-    expected.DeflectionIndex = 0;
+    // Without the limit the file takes the dialog's own, the table of СП 20, never L/120.
+    expected.DeflectionIndex = 9;
     expected.Loads = DeflectionLoads::ShortTerm;
     expected.LP = "";
     expected.Mmax = "";
@@ -155,6 +156,27 @@ TEST_F(DesignSettingsTest, KeysOfTheCurrentRulesMayBeMissingButNotWrong) {
                                         "[Расчет] Режим нагружения = В",
                                         "[Расчет] Класс условий эксплуатации = 6"}));
     EXPECT_EQ(ReadDesignSettings(profile).Norms, TDesignNorms::Former);
+}
+
+// The keys of the current rules are written together: a file that holds some of them lost the
+// others, whose defaults (the strongest LVL class first) would decide the verdict.
+TEST_F(DesignSettingsTest, KeysOfTheCurrentRulesAreMissingAllOrNone) {
+    const Profile some = Profile::FromFileBytes(EncodeWindows1251(
+        "[Расчет]\r\nНормы=1\r\nРежим нагружения=0\r\nСрок службы, лет=50\r\n"));
+    const std::vector<std::string> gaps = DesignSettingsGaps(some);
+    for (const char* key : {"[Расчет] Класс LVL", "[Расчет] Класс условий эксплуатации",
+                            "[Расчет] Высота помещения более 6 м"}) {
+        EXPECT_NE(std::find(gaps.begin(), gaps.end(), key), gaps.end()) << key;
+    }
+    for (const char* key : {"[Расчет] Нормы", "[Расчет] Режим нагружения"}) {
+        EXPECT_EQ(std::find(gaps.begin(), gaps.end(), key), gaps.end()) << key;
+    }
+    // A section the program wrote has all of them.
+    Profile written;
+    WriteDesignSettings(written, ChangedSettings());
+    for (const std::string& gap : DesignSettingsGaps(written)) {
+        ADD_FAILURE() << gap;
+    }
 }
 
 TEST_F(DesignSettingsTest, ListsWhatACompleteSectionHasAndThisOneLacks) {

@@ -170,18 +170,37 @@ INSTANTIATE_TEST_SUITE_P(
                      "Значение осадки опоры должно быть от -1000 до 1000 мм."}),
     [](const ::testing::TestParamInfo<YieldRefusal>& info) { return info.param.name; });
 
-// A fixed end shows nothing of what its node keeps from when it was a hinge, and the beam does
-// not yield there.
-TEST_F(SupportYieldsTest, AFixedEndNeitherShowsNorUsesItsNodesYield) {
+// An end that yields does not become a fixed end: the choice is refused with its reason, and
+// the stiffness and settlement stay as the user sees them. Once they are deleted it may.
+TEST_F(SupportYieldsTest, AnEndThatYieldsIsNotMadeFixed) {
     EnterBeam({"6"});
     Edit(Settlement, 1, "4");
-    ASSERT_EQ(workspace.Beam.Yields.size(), 1u);
+    Edit(Stiffness, 2, "50");
+    ASSERT_EQ(workspace.Beam.Yields.size(), 2u);
+    messages.Messages.clear();
+    view.Calls.clear();
 
     workspace.Geometry.cbLeftSupportChange(1);
+    workspace.Geometry.cbRightSupportChange(1);
 
+    const std::string reason = "Заделка не может быть упругой опорой и не может иметь осадку. ";
+    const std::string remedy =
+        " опоры заданы жесткость или осадка: удалите их в окне «Реакции опор», затем выберите "
+        "заделку.";
+    EXPECT_EQ(messages.Messages, (std::vector<std::string>{reason + "У левой" + remedy,
+                                                           reason + "У правой" + remedy}));
+    EXPECT_EQ(workspace.Geometry.LeftSupportIndex, 0);
+    EXPECT_EQ(workspace.Geometry.RightSupportIndex, 0);
+    EXPECT_EQ(Recalculations(), 0);
+    EXPECT_EQ(reactions.Grid.Cell(Settlement, 1), "4");
+    EXPECT_EQ(workspace.Beam.Yields.size(), 2u);
+
+    Edit(Settlement, 1, "");
+    messages.Messages.clear();
+    workspace.Geometry.cbLeftSupportChange(1);
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_EQ(workspace.Beam.LeftSupport, SupportFixed);
     EXPECT_EQ(reactions.Grid.Cell(Settlement, 1), "");
-    EXPECT_TRUE(workspace.Beam.Yields.empty());
-    EXPECT_EQ(workspace.Beam.BendingStiffness, 0.0f);
 }
 
 TEST_F(SupportYieldsTest, TheYieldsFollowTheirSupportsWhenASpanGoes) {

@@ -153,7 +153,7 @@ TEST_F(CommandLineOddInputTest, ACountBeyondTheSectionsStopsTheBatch) {
     EXPECT_EQ(run.Status, kCommandLineFailed);
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(
-        run.Err.rfind("В файле три.lvl не хватает данных полного проекта: раздел [Пролет 3]", 0),
+        run.Err.rfind("В файле три.lvl отсутствует: раздел [Пролет 3]", 0),
         0u)
         << run.Err;
     EXPECT_NE(run.Err.find("Расчет не выполнен"), std::string::npos) << run.Err;

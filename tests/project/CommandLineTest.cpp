@@ -263,7 +263,9 @@ TEST_F(CommandLineTest, ReactionsOfASlopedBeamFixedAtItsFoot) {
                                   "[Нагрузка 1]\r\nПролет=0\r\nТип=1\r\nЗначение=100\r\n"
                                   "Коэффициент надежности=1,2\r\n"
                                   "Коэффициент длительности=0,5\r\n"
-                                  "Привязка= \r\nДлина= \r\n");
+                                  "Привязка= \r\nДлина= \r\n"
+                                  "[Отверстия]\r\nКоличество отверстий=0\r\n" +
+                                      kPassingSection);
 
     const CalcRun json = Calc({"--calc", path, "--json"});
     const nlohmann::json reactions = nlohmann::json::parse(json.Out).at("beam").at("Reactions");
@@ -329,16 +331,17 @@ TEST_F(CommandLineTest, AnEmptyFileIsNoProject) {
     EXPECT_EQ(json.at("message"), reason);
 }
 
-TEST_F(CommandLineTest, APartialFileIsCalculatedWithOneWarning) {
+// A batch calculates nothing from the defaults the window would put in place of what the file
+// lacks: it names them all and stops.
+TEST_F(CommandLineTest, APartialFileIsRefusedNamingWhatItLacks) {
     const std::string path = WriteText("Часть.lvl", "[Геометрия]\r\nКоличество пролетов=1\r\n"
                                                     "[Пролет 1]\r\nДлина=4\r\n");
     const CalcRun run = Calc({"--calc", path});
-    EXPECT_EQ(run.Status, kCommandLineSucceeded);
-    EXPECT_NE(run.Out.find("L = 4 м"), std::string::npos) << run.Out;
-    EXPECT_EQ(run.Err, "В файле Часть.lvl не хватает данных полного проекта: [Геометрия] Угол; "
-                       "[Геометрия] Левая опора; [Геометрия] Правая опора; раздел [Нагрузки]; "
-                       "раздел [Отверстия]; раздел [Расчет]. Вместо них использованы значения по "
-                       "умолчанию.\n");
+    EXPECT_EQ(run.Status, kCommandLineFailed);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "В файле Часть.lvl отсутствует: [Геометрия] Угол; [Геометрия] Левая опора; "
+                       "[Геометрия] Правая опора; раздел [Нагрузки]; раздел [Отверстия]; раздел "
+                       "[Расчет]. Расчет не выполнен.\n");
 }
 
 TEST_F(CommandLineTest, SupportsThatCannotCarryLoadFailWithTheReason) {

@@ -109,8 +109,10 @@ TEST_F(JointsProjectFileTest, AFixedEndsYieldIsListedAndLeftOut) {
 
     const ProjectFileContents read = ReadProjectFile(Path());
 
-    EXPECT_NE(std::find(read.Missing.begin(), read.Missing.end(), "[Опора 1] Жесткость = 100"),
-              read.Missing.end());
+    const std::string listed = "[Опора 1] Жесткость = 100 (заделка не может быть упругой опорой "
+                               "и не может иметь осадку)";
+    EXPECT_NE(std::find(read.Missing.begin(), read.Missing.end(), listed), read.Missing.end());
+    EXPECT_NE(std::find(read.Refused.begin(), read.Refused.end(), listed), read.Refused.end());
     EXPECT_EQ(read.Data.SupportYields, (std::vector<SupportYieldText>{{}, {"", "3"}}));
     // Written again, the fixed end has no stiffness.
     ProjectData data = read.Data;

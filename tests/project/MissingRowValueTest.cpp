@@ -74,7 +74,7 @@ std::string Load(const std::string& kind, const std::string& left = "") {
 struct MissingValueCase {
     const char* Name;
     std::string Text;
-    // How the refusal names the value: "раздел [...], ключ \"...\"".
+    // How the refusal names the value: "[...] ...".
     const char* Named;
 };
 
@@ -114,7 +114,7 @@ TEST_P(MissingRowValueTest, TheCommandLineNamesItAndGivesNoVerdict) {
         }
         const CalcRun run = Calc(args);
         EXPECT_EQ(run.Status, kCommandLineFailed);
-        EXPECT_EQ(run.Err.find("В файле Неполный.lvl нет значения, нужного для расчета: " +
+        EXPECT_EQ(run.Err.find("В файле Неполный.lvl отсутствует: " +
                                std::string(GetParam().Named) + ". Расчет не выполнен."),
                   0u)
             << run.Err;
@@ -136,10 +136,11 @@ TEST_P(MissingRowValueTest, TheWindowOpensItWithItsWarning) {
     }
     EXPECT_EQ(space.Beam.FilePath, path);
     ASSERT_FALSE(messages.Messages.empty());
-    EXPECT_EQ(messages.Messages.front().find("В файле Неполный.lvl не хватает данных полного "
-                                             "проекта: "),
+    EXPECT_EQ(messages.Messages.front().find("В файле Неполный.lvl отсутствует: " +
+                                             std::string(GetParam().Named)),
               0u);
-    EXPECT_NE(messages.Messages.front().find("Вместо них использованы значения по умолчанию."),
+    EXPECT_NE(messages.Messages.front().find("Вместо них использованы значения по умолчанию: "
+                                             "проверьте их, прежде чем нажать «Расчет»."),
               std::string::npos);
 }
 
@@ -147,33 +148,33 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, MissingRowValueTest,
     ::testing::Values(
         MissingValueCase{"SpanLength", Project("", Load("2"), kHole),
-                         "раздел [Пролет 1], ключ \"Длина\""},
+                         "[Пролет 1] Длина"},
         MissingValueCase{"LoadValue", Project(kSpan, Load("2", "Значение"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Значение\""},
+                         "[Нагрузка 1] Значение"},
         MissingValueCase{"LoadKind", Project(kSpan, Load("2", "Тип"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Тип\""},
+                         "[Нагрузка 1] Тип"},
         MissingValueCase{"SafetyFactor", Project(kSpan, Load("1", "Коэффициент надежности"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Коэффициент надежности\""},
+                         "[Нагрузка 1] Коэффициент надежности"},
         MissingValueCase{"DurationFactor",
                          Project(kSpan, Load("2", "Коэффициент длительности"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Коэффициент длительности\""},
+                         "[Нагрузка 1] Коэффициент длительности"},
         MissingValueCase{"SpanOfASpanLoad", Project(kSpan, Load("2", "Пролет"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Пролет\""},
+                         "[Нагрузка 1] Пролет"},
         MissingValueCase{"PartLoadStart", Project(kSpan, Load("3", "Привязка"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Привязка\""},
+                         "[Нагрузка 1] Привязка"},
         MissingValueCase{"PartLoadLength", Project(kSpan, Load("3", "Длина"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Длина\""},
+                         "[Нагрузка 1] Длина"},
         MissingValueCase{"PointPosition", Project(kSpan, Load("4", "Привязка"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Привязка\""},
+                         "[Нагрузка 1] Привязка"},
         MissingValueCase{"TrapezoidEndValue", Project(kSpan, Load("5", "Значение в конце"), kHole),
-                         "раздел [Нагрузка 1], ключ \"Значение в конце\""},
+                         "[Нагрузка 1] Значение в конце"},
         MissingValueCase{
             "HoleDiameter",
             Project(kSpan, Load("2"), "Пролет=1\r\nПривязка х=0,5\r\nПривязка у=0\r\n"),
-            "раздел [Отверстие 1], ключ \"Диаметр\""},
+            "[Отверстие 1] Диаметр"},
         MissingValueCase{"HoleHeight",
                          Project(kSpan, Load("2"), "Пролет=1\r\nДиаметр=20\r\nПривязка х=0,5\r\n"),
-                         "раздел [Отверстие 1], ключ \"Привязка у\""}),
+                         "[Отверстие 1] Привязка у"}),
     [](const ::testing::TestParamInfo<MissingValueCase>& info) { return info.param.Name; });
 
 class UnneededKeyTest : public MissingRowValueTest {};
@@ -191,8 +192,10 @@ TEST_F(UnneededKeyTest, AKeyTheKindDoesNotUseIsNoReasonToStop) {
         const CalcRun run = Calc({"--calc", Write("Без лишнего.lvl", Project(kSpan, load, kHole))});
         EXPECT_NE(run.Status, kCommandLineFailed) << run.Err;
         EXPECT_NE(run.Out.find("проверка по моменту"), std::string::npos) << run.Out;
-        // The keys are still listed as missing, as for the window.
-        EXPECT_EQ(run.Err.find("В файле Без лишнего.lvl не хватает данных полного проекта: "), 0u)
+        // The keys are still listed as missing, as for the window, with what it means here.
+        EXPECT_EQ(run.Err.find("В файле Без лишнего.lvl отсутствует: [Нагрузка 1] "), 0u)
+            << run.Err;
+        EXPECT_NE(run.Err.find(". Расчет этих значений не использует."), std::string::npos)
             << run.Err;
     }
 }

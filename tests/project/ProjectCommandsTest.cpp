@@ -205,10 +205,10 @@ TEST_F(ProjectCommandsTest, DeclaredSpanWithoutItsSectionOpensAsOneMetre) {
     // One warning says what was missing and that defaults took its place.
     EXPECT_EQ(session.Messages.Messages,
               std::vector<std::string>{
-                  "В файле Три пролета.lvl не хватает данных полного проекта: [Геометрия] Угол; "
-                  "[Геометрия] Левая опора; [Геометрия] Правая опора; раздел [Пролет 3]; раздел "
-                  "[Нагрузки]; раздел [Отверстия]; раздел [Расчет]. Вместо них использованы "
-                  "значения по умолчанию."});
+                  "В файле Три пролета.lvl отсутствует: [Геометрия] Угол; [Геометрия] Левая "
+                  "опора; [Геометрия] Правая опора; раздел [Пролет 3]; раздел [Нагрузки]; раздел "
+                  "[Отверстия]; раздел [Расчет]. Вместо них использованы значения по умолчанию: "
+                  "проверьте их, прежде чем нажать «Расчет»."});
 }
 
 TEST_F(ProjectCommandsTest, AFileWithoutSupportsDoesNotInheritThePreviousOnes) {
@@ -232,7 +232,7 @@ TEST_F(ProjectCommandsTest, ManyMissingItemsAreCountedAfterTheFirstTen) {
     ASSERT_EQ(session.Messages.Messages.size(), 1u);
     const std::string& warning = session.Messages.Messages[0];
     EXPECT_TRUE(
-        warning.starts_with("В файле Нагрузки.lvl не хватает данных полного проекта: "
+        warning.starts_with("В файле Нагрузки.lvl отсутствует: "
                             "раздел [Геометрия]; раздел [Нагрузка 1]; раздел [Нагрузка "
                             "2]; раздел [Нагрузка 3]; раздел [Отверстия]; раздел [Расчет]."))
         << warning;

@@ -264,6 +264,13 @@ TEST_F(ProjectFileTest, MissingLoadAndHoleKeysReadAsOne) {
                                         "[Нагрузка 1] Коэффициент длительности",
                                         "[Нагрузка 1] Привязка", "[Нагрузка 1] Длина",
                                         "раздел [Отверстие 1]", "раздел [Расчет]"}));
+    // The row reads as a whole-beam load ("Тип" 1), which takes no span, start or length: a
+    // batch stops for all the rest.
+    EXPECT_EQ(contents.Refused,
+              (std::vector<std::string>{"раздел [Геометрия]", "[Нагрузка 1] Тип",
+                                        "[Нагрузка 1] Коэффициент надежности",
+                                        "[Нагрузка 1] Коэффициент длительности",
+                                        "раздел [Отверстие 1]", "раздел [Расчет]"}));
 }
 
 // An empty file, someone else's profile, a picture: none has a section of a project.

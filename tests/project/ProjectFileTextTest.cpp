@@ -119,8 +119,9 @@ TEST_F(ProjectFileTextTest, AnUnreadablePatterningFlagIsListedTakenAsOnAndSavedA
     EXPECT_TRUE(space.Design.Settings.Patterning);
     EXPECT_EQ(messages.Messages,
               std::vector<std::string>{
-                  "В файле Да.lvl не хватает данных полного проекта: [Расчет] Невыгодное "
-                  "загружение = да. Вместо них использованы значения по умолчанию."});
+                  "В файле Да.lvl неверное значение: [Расчет] Невыгодное загружение = да. "
+                  "Вместо них использованы значения по умолчанию: проверьте их, прежде чем "
+                  "нажать «Расчет»."});
 
     space.Design.Settings.Antipiren = true;
     space.ProjectChanged();

@@ -175,9 +175,9 @@ TEST_F(UnusedFilePartsTest, OneWarningTellsBoth) {
     ASSERT_EQ(OpenProject(session.Space, Write("Оба.lvl", text)), OpenResult::Opened);
     EXPECT_EQ(session.Messages.Messages,
               std::vector<std::string>{
-                  "В файле Оба.lvl не хватает данных полного проекта: раздел [Нагрузки]; раздел "
-                  "[Отверстия]. Вместо них использованы значения по умолчанию. Не используются: "
-                  "раздел [Примечание]."});
+                  "В файле Оба.lvl отсутствует: раздел [Нагрузки]; раздел [Отверстия]. Вместо "
+                  "них использованы значения по умолчанию: проверьте их, прежде чем нажать "
+                  "«Расчет». Не используются: раздел [Примечание]."});
 }
 
 // A file the program wrote holds nothing else and is written back byte for byte.

@@ -22,6 +22,7 @@
 #include <QTextTable>
 #include <QtTest>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace balka;
@@ -46,8 +47,20 @@ const char* const kTwoSpansWithHoles = "[Геометрия]\r\nКоличест
                                        "Привязка х=1\r\nПривязка у=0\r\n"
                                        "[Отверстие 2]\r\nПролет=2\r\nДиаметр=60\r\n"
                                        "Привязка х=3\r\nПривязка у=0,05\r\n";
-const char* const kPassingSection = "[Расчет]\r\nШирина сечения=75\r\nВысота сечения=300\r\n";
-const char* const kFailingSection = "[Расчет]\r\nШирина сечения=45\r\nВысота сечения=200\r\n";
+// Every key of the design section: the former rules, one element of the given size,
+// responsibility class 1, L/120, every load on every span.
+std::string DesignSection(const std::string& width, const std::string& height) {
+    return "[Расчет]\r\nТип материала=0\r\nКоличество элементов=1\r\nШирина сечения=" + width +
+           "\r\nВысота сечения=" + height +
+           "\r\nКласс ответственности=0\r\nКласс эксплуатации=0\r\nПропитка антипиренами=0\r\n"
+           "Температура до 35=1\r\nТемпература от 35 до 50=0\r\nТемпература от 50=0\r\n"
+           "Температура=40\r\nДопустимый прогиб=0\r\nДлительные=0\r\nКратковременные=1\r\n"
+           "Длина Lp=\r\nМомент на участке Lp=\r\nКоэффициент формы эпюры на участке Lp=\r\n"
+           "Подкрепление растянутой зоны=0\r\n"
+           "Количество точек подкрепления растянутой зоны на участке Lp=\r\n";
+}
+const std::string kPassingSection = DesignSection("75", "300");
+const std::string kFailingSection = DesignSection("45", "200");
 
 std::filesystem::path RepositoryFolder() {
     return std::filesystem::path(BALKA_TEST_DATA).parent_path().parent_path();
@@ -115,14 +128,14 @@ class ReportPagesTest : public QObject {
     void conclusionsReadWhole_data() {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QStringList>("sentences");
-        QTest::newRow("passing") << QString::fromUtf8(kPassingSection)
+        QTest::newRow("passing") << QString::fromStdString(kPassingSection)
                                  << QStringList{
                                         "Так как максимальный действующий момент меньше "
                                         "предельно-допустимого (655 < 2742,9), несущая "
                                         "способность по моменту обеспечена.",
                                         "Так как все проверки выполняются - необходимая прочность "
                                         "и жесткость балки обеспечена."};
-        QTest::newRow("failing") << QString::fromUtf8(kFailingSection)
+        QTest::newRow("failing") << QString::fromStdString(kFailingSection)
                                  << QStringList{
                                         "Условие 22 [1] не выполняется (σ > R , 81,79 > 24,38), "
                                         "устойчивость плоской формы деформирования не обеспечена.",
@@ -165,8 +178,8 @@ class ReportPagesTest : public QObject {
 
     void tablesAndLinesFitTheTextWidth_data() {
         QTest::addColumn<QString>("section");
-        QTest::newRow("passing") << QString::fromUtf8(kPassingSection);
-        QTest::newRow("failing") << QString::fromUtf8(kFailingSection);
+        QTest::newRow("passing") << QString::fromStdString(kPassingSection);
+        QTest::newRow("failing") << QString::fromStdString(kFailingSection);
     }
 
     // The loads, summary and holes tables are wider than A4's text at their own widths; on paper
@@ -234,8 +247,9 @@ class ReportPagesTest : public QObject {
                        "Привязка=3\r\nДлина= \r\n";
         }
         TempFolder folder;
-        const auto report = LoadReportDocument(WriteReportOf(
-            folder, project + "[Расчет]\r\nШирина сечения=200\r\nВысота сечения=600\r\n"));
+        const auto report = LoadReportDocument(
+            WriteReportOf(folder, project + "[Отверстия]\r\nКоличество отверстий=0\r\n" +
+                                      DesignSection("200", "600")));
         PdfTarget target;
         const auto paper = PaperReport(*report, target.Writer);
         QTextTable* loads = Tables(*paper).front();
