@@ -25,18 +25,36 @@ balka_core_tests("StdTest\\.cpp$")
 target_link_options(balka_core_tests PRIVATE ${BALKA_NODE_LINK_OPTIONS})
 set_target_properties(balka_core_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
-# The page: the session's module, with its WebAssembly and the reference files inside one
-# script, put into build-web/site/index.html with the page's style and script; the page's help
-# in site/help/. The page runs from disk (file://) and asks for nothing outside itself.
+# The page: the session's module, with its WebAssembly, the reference files and the examples
+# inside one script (run without eval, which the page's policy forbids), put into
+# build-web/site/index.html with the page's style and script; the page's help in site/help/.
+# The page runs from disk (file://) and asks for nothing outside itself.
+# Emscripten names an embedded file's data after its path, which must be plain ASCII: each
+# example is embedded as /program/examples/N.lvl, and names.txt holds their names, line N+1.
+file(GLOB BALKA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.lvl)
+list(SORT BALKA_EXAMPLES)
+set(BALKA_EXAMPLE_NAMES "")
+set(BALKA_EXAMPLE_OPTIONS "")
+set(index 0)
+foreach(example IN LISTS BALKA_EXAMPLES)
+  get_filename_component(name ${example} NAME)
+  string(APPEND BALKA_EXAMPLE_NAMES "${name}\n")
+  list(APPEND BALKA_EXAMPLE_OPTIONS "SHELL:--embed-file ${example}@/program/examples/${index}.lvl")
+  math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/page/examples.txt "${BALKA_EXAMPLE_NAMES}")
 add_executable(balka_page ${CMAKE_SOURCE_DIR}/src/web/PageBindings.cpp)
 target_link_libraries(balka_page PRIVATE balka_page_core)
 target_link_options(balka_page PRIVATE --bind -sSINGLE_FILE=1 -sMODULARIZE=1
   -sEXPORT_NAME=BalkaModule -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
-  -sEXPORTED_RUNTIME_METHODS=FS --pre-js ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js
+  -sEXPORTED_RUNTIME_METHODS=FS -sDYNAMIC_EXECUTION=0
+  --pre-js ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/resource/material.txt@/program/resource/material.txt"
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/resource/sortament.txt@/program/resource/sortament.txt")
+  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/resource/sortament.txt@/program/resource/sortament.txt"
+  ${BALKA_EXAMPLE_OPTIONS}
+  "SHELL:--embed-file ${CMAKE_BINARY_DIR}/page/examples.txt@/program/examples/names.txt")
 set_target_properties(balka_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page
-                      LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js)
+                      LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js;${BALKA_EXAMPLES}")
 set(BALKA_PAGE_ASSETS ${CMAKE_SOURCE_DIR}/src/web/page/index.html
     ${CMAKE_SOURCE_DIR}/src/web/page/page.css ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html

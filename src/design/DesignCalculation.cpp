@@ -5,6 +5,7 @@
 #include "design/DeflectionCheck.h"
 #include "design/DesignBasis.h"
 #include "design/DesignChecks.h"
+#include "design/FireCheck.h"
 #include "design/HoleChecks.h"
 #include "design/ResultSummary.h"
 #include "statics/DesignStatics.h"
@@ -68,6 +69,10 @@ TDesignOutcome RunDesignCalculation(TBeam& beam, TBeamCalc& calc, const TDesignI
     RunDeflectionCheck(calc, beam, input);
     if (beam.HoleCount > 0) {
         CheckHoles(beam, calc);
+    }
+    calc.Fire.reset();
+    if (FireCheckAsked(input)) {
+        CheckFire(calc, input, ComputeFireForces(beam, input.Fire));
     }
     TDesignOutcome outcome;
     outcome.Lines = WriteResultSummary(calc, beam);

@@ -23,6 +23,31 @@ enum class TTemperatureMode {
     From50,     // "от 50 °С"
 };
 
+// The faces a fire reaches: the sides and the soffit (the floor covers the top), or all four.
+enum class TFireFaces : int32_t {
+    Three = 0, // "с трех сторон (сверху перекрытие)"
+    Four = 1,  // "с четырех сторон"
+};
+
+// The type of LVL by its charring rate: I of parallel veneers, II with some veneers crosswise.
+enum class TLvlType : int32_t {
+    One = 0,
+    Two = 1,
+};
+
+// The fire check's choices: the required rating R (minutes, 0 for no check), the faces, the
+// protection of the exposed faces (0 none, 1..3 К0(15), К0(30), К0(45)), the type of LVL, the
+// passage to the 0,8 fractile of formula (95) and the two factors of a short-term load in fire.
+struct TFireInput {
+    int32_t RequiredMinutes = 0;
+    TFireFaces Faces = TFireFaces::Three;
+    int32_t Protection = 0;
+    TLvlType LvlType = TLvlType::One;
+    bool Formula95 = false;
+    float Psi = 0.8f;
+    float GammaF = 0.5f;
+};
+
 // The user's design choices, validated by the design dialog before a calculation starts.
 struct TDesignInput {
     int32_t MaterialIndex = 0;
@@ -61,6 +86,8 @@ struct TDesignInput {
     // its last two points at 24 and 36 m instead of 12 and 24 m for a room higher than 6 m.
     bool DeflectionByTable = false;
     bool TallRoom = false;
+    // Checked only under the current rules.
+    TFireInput Fire;
 };
 
 // How a line of the result summary is shown.

@@ -3,6 +3,10 @@
 #include "design/DesignSettings.h"
 
 #include "model/QuotedValue.h"
+#include "model/Ranges.h"
+
+#include <algorithm>
+#include <utility>
 
 #include <algorithm>
 #include <iterator>
@@ -40,6 +44,19 @@ constexpr std::string_view kLoadMode = "Режим нагружения";
 constexpr std::string_view kUseClass = "Класс условий эксплуатации";
 constexpr std::string_view kServiceLife = "Срок службы, лет";
 constexpr std::string_view kTallRoom = "Высота помещения более 6 м";
+constexpr std::string_view kFireRating = "Предел огнестойкости";
+constexpr std::string_view kFireFaces = "Обогрев сечения";
+constexpr std::string_view kFireProtection = "Огнезащита";
+constexpr std::string_view kLvlType = "Тип LVL";
+constexpr std::string_view kFormula95 = "Переход к обеспеченности 0,8";
+constexpr std::string_view kFirePsi = "Пожар: коэффициент сочетаний";
+constexpr std::string_view kFireGammaF = "Пожар: коэффициент надежности";
+
+// The fire keys after the rating: those of a list with its size, the two factors with kText.
+constexpr std::pair<std::string_view, int32_t> kFireKeys[] = {
+    {kFireFaces, 2}, {kFireProtection, 4}, {kLvlType, 2}, {kFormula95, 2}, {kFirePsi, 0},
+    {kFireGammaF, 0},
+};
 // "по СП 20 (табл. Д.1)", the last item of the deflection limits.
 constexpr int32_t kTableDeflection = 9;
 
@@ -116,6 +133,61 @@ std::vector<std::string> DesignSettingsGaps(const Profile& profile) {
     return gaps;
 }
 
+const std::vector<int32_t>& FireRatings() {
+    static const std::vector<int32_t> ratings{0, 15, 30, 45, 60, 90, 120};
+    return ratings;
+}
+
+namespace {
+
+bool IsFireRating(int32_t minutes) {
+    const std::vector<int32_t>& ratings = FireRatings();
+    return std::find(ratings.begin(), ratings.end(), minutes) != ratings.end();
+}
+
+// A factor text that reads as a number within its range.
+bool FactorFits(const std::string& text, Quantity quantity) {
+    const std::optional<float> value = TryTextToFloat(text);
+    return value && IsWithin(quantity, *value);
+}
+
+} // namespace
+
+std::vector<std::string> FireSettingsGaps(const Profile& profile) {
+    const std::string section = "[" + std::string(kSection) + "] ";
+    const std::optional<std::string> rating = profile.FindValue(kSection, kFireRating);
+    if (!rating) {
+        return {};
+    }
+    const std::optional<int32_t> minutes = profile.FindInteger(kSection, kFireRating);
+    if (!minutes || !IsFireRating(*minutes)) {
+        return {section + std::string(kFireRating) + " = " + ShownValue(*rating)};
+    }
+    if (*minutes == 0) {
+        return {};
+    }
+    std::vector<std::string> gaps;
+    for (const auto& [key, listSize] : kFireKeys) {
+        const std::optional<std::string> value = profile.FindValue(kSection, key);
+        if (!value) {
+            gaps.push_back(section + std::string(key));
+            continue;
+        }
+        bool fits = false;
+        if (listSize > 0) {
+            const std::optional<int32_t> index = profile.FindInteger(kSection, key);
+            fits = index && *index >= 0 && *index < listSize;
+        } else {
+            fits = FactorFits(*value, key == kFirePsi ? Quantity::FireCombinationFactor
+                                                      : Quantity::FireLoadFactor);
+        }
+        if (!fits) {
+            gaps.push_back(section + std::string(key) + " = " + ShownValue(*value));
+        }
+    }
+    return gaps;
+}
+
 std::vector<std::string_view> DesignSettingsKeys() {
     std::vector<std::string_view> keys;
     for (const KeyKind& kind : kKeys) {
@@ -126,8 +198,50 @@ std::vector<std::string_view> DesignSettingsKeys() {
         keys.push_back(kind.Key);
     }
     keys.push_back(kServiceLife);
+    keys.push_back(kFireRating);
+    for (const auto& fireKey : kFireKeys) {
+        keys.push_back(fireKey.first);
+    }
     return keys;
 }
+
+namespace {
+
+// Each fire value the file lacks or holds out of range keeps its default; FireSettingsGaps
+// names them.
+void ReadFireSettings(const Profile& profile, DesignSettings& settings) {
+    const auto listed = [&](std::string_view key, int32_t size, int32_t fallback) {
+        const std::optional<int32_t> index = profile.FindInteger(kSection, key);
+        return index && *index >= 0 && *index < size ? *index : fallback;
+    };
+    const std::optional<int32_t> rating = profile.FindInteger(kSection, kFireRating);
+    settings.FireRating = rating && IsFireRating(*rating) ? *rating : 0;
+    settings.FireFacesIndex = listed(kFireFaces, 2, 0);
+    settings.FireProtectionIndex = listed(kFireProtection, 4, 0);
+    settings.LvlTypeIndex = listed(kLvlType, 2, 0);
+    settings.Formula95 = listed(kFormula95, 2, 0) == 1;
+    const std::optional<std::string> psi = profile.FindValue(kSection, kFirePsi);
+    if (psi && FactorFits(*psi, Quantity::FireCombinationFactor)) {
+        settings.FirePsi = *psi;
+    }
+    const std::optional<std::string> gammaF = profile.FindValue(kSection, kFireGammaF);
+    if (gammaF && FactorFits(*gammaF, Quantity::FireLoadFactor)) {
+        settings.FireGammaF = *gammaF;
+    }
+}
+
+// The fire keys are written only for a project whose fire fields differ from a new one's, so
+// the files of earlier versions keep every byte.
+bool FireFieldsAsNew(const DesignSettings& settings) {
+    const DesignSettings fresh;
+    return settings.FireRating == fresh.FireRating &&
+           settings.FireFacesIndex == fresh.FireFacesIndex &&
+           settings.FireProtectionIndex == fresh.FireProtectionIndex &&
+           settings.LvlTypeIndex == fresh.LvlTypeIndex && settings.Formula95 == fresh.Formula95 &&
+           settings.FirePsi == fresh.FirePsi && settings.FireGammaF == fresh.FireGammaF;
+}
+
+} // namespace
 
 DesignSettings ReadDesignSettings(const Profile& profile) {
     const auto text = [&](std::string_view key, std::string_view fallback) {
@@ -183,6 +297,7 @@ DesignSettings ReadDesignSettings(const Profile& profile) {
     settings.UseClassIndex = profile.ReadInteger(kSection, kUseClass, 2);
     settings.ServiceLife = text(kServiceLife, "50");
     settings.TallRoom = flag(kTallRoom, false);
+    ReadFireSettings(profile, settings);
     return settings;
 }
 
@@ -221,20 +336,30 @@ void WriteDesignSettings(Profile& profile, const DesignSettings& settings) {
     // them does is written without them, so the files of earlier versions stay as they were.
     DesignSettings withoutLaterKeys;
     withoutLaterKeys.Norms = TDesignNorms::Former;
-    if (settings.Norms == withoutLaterKeys.Norms &&
-        settings.StrengthClassIndex == withoutLaterKeys.StrengthClassIndex &&
-        settings.LoadModeIndex == withoutLaterKeys.LoadModeIndex &&
-        settings.UseClassIndex == withoutLaterKeys.UseClassIndex &&
-        settings.ServiceLife == withoutLaterKeys.ServiceLife &&
-        settings.TallRoom == withoutLaterKeys.TallRoom) {
+    const bool laterKeysAbsent = settings.Norms == withoutLaterKeys.Norms &&
+                                 settings.StrengthClassIndex == withoutLaterKeys.StrengthClassIndex &&
+                                 settings.LoadModeIndex == withoutLaterKeys.LoadModeIndex &&
+                                 settings.UseClassIndex == withoutLaterKeys.UseClassIndex &&
+                                 settings.ServiceLife == withoutLaterKeys.ServiceLife &&
+                                 settings.TallRoom == withoutLaterKeys.TallRoom;
+    if (!laterKeysAbsent) {
+        number(kNorms, static_cast<int32_t>(settings.Norms));
+        number(kStrengthClass, settings.StrengthClassIndex);
+        number(kLoadMode, settings.LoadModeIndex);
+        number(kUseClass, settings.UseClassIndex);
+        text(kServiceLife, settings.ServiceLife);
+        flag(kTallRoom, settings.TallRoom);
+    }
+    if (FireFieldsAsNew(settings)) {
         return;
     }
-    number(kNorms, static_cast<int32_t>(settings.Norms));
-    number(kStrengthClass, settings.StrengthClassIndex);
-    number(kLoadMode, settings.LoadModeIndex);
-    number(kUseClass, settings.UseClassIndex);
-    text(kServiceLife, settings.ServiceLife);
-    flag(kTallRoom, settings.TallRoom);
+    number(kFireRating, settings.FireRating);
+    number(kFireFaces, settings.FireFacesIndex);
+    number(kFireProtection, settings.FireProtectionIndex);
+    number(kLvlType, settings.LvlTypeIndex);
+    number(kFormula95, settings.Formula95 ? 1 : 0);
+    text(kFirePsi, settings.FirePsi);
+    text(kFireGammaF, settings.FireGammaF);
 }
 
 } // namespace balka

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "design/DesignRecords.h"
+#include "model/Numbers.h"
 #include "model/Profile.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,17 @@ struct DesignSettings {
     int32_t UseClassIndex = 2;      // cbUseClass: 1а, 1б, 2, 3, 4а, 4б
     std::string ServiceLife = "50"; // edServiceLife, years
     bool TallRoom = false;          // cbTallRoom: "Высота помещения более 6 м"
+    // The panel "Огнестойкость": the required rating in minutes (0 for no check, else 15, 30,
+    // 45, 60, 90 or 120), the faces (0 three, 1 four), the protection (0 none, 1..3 К0(15),
+    // К0(30), К0(45)), the type of LVL (0 I, 1 II), the passage of formula (95), and the texts of
+    // ψ and γf of a short-term load in fire.
+    int32_t FireRating = 0;
+    int32_t FireFacesIndex = 0;
+    int32_t FireProtectionIndex = 0;
+    int32_t LvlTypeIndex = 0;
+    bool Formula95 = false;
+    std::string FirePsi = FormatCompact(0.8);
+    std::string FireGammaF = FormatCompact(0.5);
 
     bool operator==(const DesignSettings&) const = default;
 };
@@ -74,6 +87,15 @@ void WriteDesignSettings(Profile& profile, const DesignSettings& settings);
 // missing (a file of the former rules), but not some of them. An item of a wrong value always
 // reads "[section] key = value", one of a missing part never holds " = ".
 std::vector<std::string> DesignSettingsGaps(const Profile& profile);
+
+// The fire values of a file that asks for a fire check (a "Предел огнестойкости" present and
+// not 0) and lacks them or holds them out of range, and that rating itself when it is no
+// rating, each read as its default: "[Расчет] Огнезащита" for a missing key, "[Расчет] Тип LVL =
+// 2" for a wrong value. A file without the rating, or with 0, has none.
+std::vector<std::string> FireSettingsGaps(const Profile& profile);
+
+// The ratings the list offers, minutes, 0 first for no check.
+const std::vector<int32_t>& FireRatings();
 
 // The section's name and every key it is read from, in the file's order.
 inline constexpr std::string_view kDesignSection = "Расчет";

@@ -18,11 +18,23 @@ constexpr float SymmetricMinimumRatio = 0.5f;
 constexpr float AsymmetricMinimumRatio = 0.67f;
 
 struct NetSection {
-    float Area = 0;         // cm2
-    float Inertia = 0;      // cm4
-    float Modulus = 0;      // cm3
-    float StaticMoment = 0; // cm3
+    float Area = 0;       // cm2
+    float Inertia = 0;    // cm4
+    float Modulus = 0;    // cm3
+    float ShearDepth = 0; // cm
 };
+
+// The depth whose Rs b h / 1,5 the chords beside the hole carry in shear. No shear crosses the
+// hole, so each chord (t1 below, t2 above) takes its own share with its own parabola of shear
+// stress, 1,5 Qi / (b ti) at its middle. Held at both ends of the hole, the chords share Q by
+// their bending stiffness, t1^3 : t2^3 (their shear stiffness, t1 : t2, would load the thicker
+// one less; this is the safe side), so the thicker chord, tmax, reaches Rs first at
+// Q = Rs b (t1^3 + t2^3) / (1,5 tmax^2). For a hole at mid-height this is Rs b (h - d) / 1,5; it is
+// never above t1 + t2, so never above the uncut section's h, and falls as the hole grows.
+float ChordShearDepth(float t1, float t2) {
+    const float thicker = std::max(t1, t2);
+    return (t1 * t1 * t1 + t2 * t2 * t2) / (thicker * thicker);
+}
 
 // The strip's own centroidal properties; its offset from the full section's axis is ignored.
 NetSection OneStrip(float b, float t) {
@@ -30,7 +42,7 @@ NetSection OneStrip(float b, float t) {
     net.Area = b * t;
     net.Inertia = b * t * t * t / 12.0f;
     net.Modulus = b * t * t / 6.0f;
-    net.StaticMoment = b * t * t / 8.0f;
+    net.ShearDepth = t;
     return net;
 }
 
@@ -47,13 +59,7 @@ NetSection TwoStrips(float b, float h, float t1, float t2, float d) {
     net.Inertia = b * t1 * t1 * t1 / 12.0f + b * t2 * t2 * t2 / 12.0f + a1 * e1 * e1 + a2 * e2 * e2;
     // The modulus belongs to the farther face.
     net.Modulus = yc > h / 2.0f ? net.Inertia / yc : net.Inertia / (h - yc);
-    if (t1 > yc) {
-        net.StaticMoment = b * yc * yc / 2.0f; // the axis lies in the lower strip
-    } else if (h - yc <= t2) {
-        net.StaticMoment = b * (h - yc) * (h - yc) / 2.0f; // in the upper strip
-    } else {
-        net.StaticMoment = a1 * (yc - t1 / 2.0f); // across the hole
-    }
+    net.ShearDepth = ChordShearDepth(t1, t2);
     return net;
 }
 
@@ -99,6 +105,8 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
         hole.AreaUtilisation = UtilisationPercent(1.0f, 0.0f);
         return;
     }
+    hole.ChordBelow = lo > 0 ? lo : 0.0f;
+    hole.ChordAbove = hi < h ? h - hi : 0.0f;
     if (lo <= 0) {
         net = OneStrip(b, h - hi);
     } else if (hi >= h) {
@@ -114,10 +122,10 @@ void CheckHole(TWeak& hole, const TBeamCalc& calc) {
     hole.TooWeak = false;
     hole.NetInertia = net.Inertia;
     hole.NetModulus = net.Modulus;
-    hole.NetStaticMoment = net.StaticMoment;
+    hole.ShearDepth = net.ShearDepth;
     // The unit factors of the gross section: cm3 * MPa -> kg*m, cm2 * MPa -> kg.
     hole.MomentCapacity = 0.1f * net.Modulus * calc.BendingStrength;
-    hole.ShearCapacity = 10.0f * calc.ShearStrength * net.Inertia * b / net.StaticMoment;
+    hole.ShearCapacity = 10.0f * calc.ShearStrength * b * net.ShearDepth / 1.5f;
     hole.MomentUtilisation = UtilisationPercent(CheckedMoment(hole), hole.MomentCapacity);
     hole.ShearUtilisation = UtilisationPercent(CheckedShear(hole), hole.ShearCapacity);
 }

@@ -148,6 +148,50 @@ void WriteHoleLines(SummaryWriter& writer, const TBeam& beam) {
     }
 }
 
+// "Огнестойкость R60: M < Mпред, 1320 < 3993 [кг*м], обеспечена." for each check in fire, and
+// the beam's own rating.
+void FireCheckLine(SummaryWriter& writer, const std::string& rating, const CheckWording& wording,
+                   float value, float limit, float utilisation, std::string check) {
+    const bool fails = ExceedsLimit(value, limit);
+    const std::string sign = fails ? " > " : " < ";
+    std::string text = rating + std::string(wording.Symbol) + sign + wording.Limit + ", " +
+                       FormatCompact(value) + sign + FormatCompact(limit) + " [" + wording.Unit +
+                       "], " + (fails ? "не обеспечена." : "обеспечена.");
+    if (fails) {
+        writer.Fail(std::move(text));
+    } else {
+        writer.Add(std::move(text));
+    }
+    writer.Share(utilisation, std::move(check));
+}
+
+void WriteFireLines(SummaryWriter& writer, const TFireCalc& fire) {
+    const std::string rating = "Огнестойкость R" + std::to_string(fire.RequiredMinutes);
+    writer.Add("");
+    writer.Add(rating, TResultStyle::SpanHeading);
+    if (fire.BurnsThrough) {
+        writer.Fail(rating + ": сечение выгорает (bef = " + FormatCompact(fire.EffectiveWidth) +
+                    " мм, hef = " + FormatCompact(fire.EffectiveHeight) + " мм), не обеспечена.");
+    } else {
+        FireCheckLine(writer, rating + ": ", BendingWording, fire.FireMoment, fire.MomentCapacity,
+                      fire.MomentUtilisation, "огнестойкость, момент");
+        FireCheckLine(writer, rating + ": ", ShearWording, fire.FireShear, fire.ShearCapacity,
+                      fire.ShearUtilisation, "огнестойкость, поперечная сила");
+        for (std::size_t i = 0; i < fire.Spans.size(); ++i) {
+            const std::string number = std::to_string(i + 1);
+            const bool one = fire.Spans.size() == 1;
+            FireCheckLine(writer, rating + (one ? "" : ", пролет " + number) + ": ",
+                          StabilityWording, fire.Spans[i].Stress, fire.FireStrength,
+                          fire.Spans[i].Utilisation,
+                          "огнестойкость, устойчивость" + (one ? "" : ", пролет " + number));
+        }
+    }
+    // The clock is stepped no further than 180 min: a beam that holds then holds at least that.
+    writer.Add("Предел огнестойкости по расчету: " +
+               std::string(fire.ResistanceMinutes >= 180 ? "не менее " : "") +
+               std::to_string(fire.ResistanceMinutes) + " мин");
+}
+
 } // namespace
 
 std::vector<TResultLine> WriteResultSummary(TBeamCalc& calc, const TBeam& beam) {
@@ -173,6 +217,9 @@ std::vector<TResultLine> WriteResultSummary(TBeamCalc& calc, const TBeam& beam) 
     }
     if (beam.HoleCount > 0) {
         WriteHoleLines(writer, beam);
+    }
+    if (calc.Fire) {
+        WriteFireLines(writer, *calc.Fire);
     }
     return writer.Take();
 }

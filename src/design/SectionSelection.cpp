@@ -6,6 +6,7 @@
 #include "design/DesignBasis.h"
 #include "design/DesignChecks.h"
 #include "design/ExactDeflection.h"
+#include "design/FireCheck.h"
 #include "design/HoleChecks.h"
 #include "design/SectionStiffness.h"
 #include "model/Numbers.h"
@@ -14,6 +15,8 @@
 #include "statics/SpanTerms.h"
 #include "statics/Statics.h"
 #include "statics/SupportReactions.h"
+
+#include <optional>
 
 namespace balka {
 namespace {
@@ -106,6 +109,26 @@ bool FailsStabilityOrDeflection(const TBeamCalc& calc) {
     return false;
 }
 
+// A size that passes every other check is checked in fire when the input asks for it.
+int32_t VerdictWithFire(const TSelectionRun& run, const TBeam& beam) {
+    if (FailsStrength(run.Calc, beam)) {
+        return SelectionFailsStrength;
+    }
+    if (FailsStabilityOrDeflection(run.Calc)) {
+        return SelectionFailsStabilityOrDeflection;
+    }
+    if (FireCheckAsked(run.Input)) {
+        const TFireForces forces = run.FireForces != nullptr
+                                       ? *run.FireForces
+                                       : ComputeFireForces(beam, run.Input.Fire);
+        CheckFire(run.Calc, run.Input, forces);
+        if (!run.Calc.Fire->Passed) {
+            return SelectionFailsFireOnly;
+        }
+    }
+    return SelectionPasses;
+}
+
 // A beam on yielding supports has the forces of each section's own stiffness: every candidate
 // solves the statics anew on a copy of the beam with its EI and takes every step of the design.
 int32_t EvaluateOnOwnStatics(const TSelectionRun& run, int32_t width, int32_t height) {
@@ -133,14 +156,10 @@ int32_t EvaluateOnOwnStatics(const TSelectionRun& run, int32_t width, int32_t he
     ApplyDeflectionMethod(calc, beam);
     CheckHoles(beam, calc);
     calc.FirstPass = false;
-
-    if (FailsStrength(calc, beam)) {
-        return SelectionFailsStrength;
-    }
-    if (FailsStabilityOrDeflection(calc)) {
-        return SelectionFailsStabilityOrDeflection;
-    }
-    return SelectionPasses;
+    // The forces in fire take this section's stiffness too.
+    TSelectionRun own = run;
+    own.FireForces = nullptr;
+    return VerdictWithFire(own, beam);
 }
 
 } // namespace
@@ -178,14 +197,7 @@ int32_t EvaluateCandidate(const TSelectionRun& run, int32_t width, int32_t heigh
     ApplyDeflectionMethod(calc, beam);
     CheckHoles(beam, calc);
     calc.FirstPass = false;
-
-    if (FailsStrength(calc, beam)) {
-        return SelectionFailsStrength;
-    }
-    if (FailsStabilityOrDeflection(calc)) {
-        return SelectionFailsStabilityOrDeflection;
-    }
-    return SelectionPasses;
+    return VerdictWithFire(run, beam);
 }
 
 SelectionChartData RunSelection(const TSelectionRun& run, const SectionCatalogue& catalogue) {
@@ -198,9 +210,18 @@ SelectionChartData RunSelection(const TSelectionRun& run, const SectionCatalogue
         return chart;
     }
     run.Calc.FirstPass = true;
+    run.Calc.Fire.reset();
     TDeflectionShapes shapes;
     TSelectionRun kept = run;
     kept.Shapes = &shapes;
+    std::optional<TFireForces> fireForces;
+    if (FireCheckAsked(run.Input)) {
+        chart.FireChecked = true;
+        if (!NeedsBendingStiffness(run.Beam)) {
+            fireForces = ComputeFireForces(run.Beam, run.Input.Fire);
+            kept.FireForces = &*fireForces;
+        }
+    }
     for (size_t row = 0; row < catalogue.Widths.size(); ++row) {
         for (size_t column = 0; column < catalogue.Heights.size(); ++column) {
             const bool available = row < catalogue.Marks.size() &&

@@ -1,7 +1,7 @@
 // The section selection: every size the catalogue marks available is checked against the
 // current beam with the dialog's other design choices, and gets a code for the chart (0 not
 // available, 1 fails a strength check, bearing at a support included, 2 fails stability or
-// deflection only, 3 passes all).
+// deflection only, 3 passes all, 4 passes all but the fire check the input asks for).
 // The size-independent steps (factors of the loads and the input, force maxima, stability
 // inputs, deflection limits and the deflection integrals) run only for the first candidate of a
 // selection; every later one reuses them. The exact deflection of the current rules depends on
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "design/DesignRecords.h"
+#include "design/FireCheck.h"
 #include "graphics/SelectionChart.h"
 #include "model/Beam.h"
 #include "model/MessageSink.h"
@@ -48,6 +49,9 @@ struct TSelectionRun {
     // The shapes computed so far in this selection; without it every candidate of the exact
     // deflection computes its own.
     TDeflectionShapes* Shapes = nullptr;
+    // The forces in fire when the input asks for a fire check, computed once by the selection;
+    // without them a candidate computes its own.
+    const TFireForces* FireForces = nullptr;
 };
 
 // The codes of every catalogue size, rows the widths and columns the heights in catalogue
@@ -55,7 +59,7 @@ struct TSelectionRun {
 // load) or an element count not above zero evaluates nothing: every code stays 0.
 SelectionChartData RunSelection(const TSelectionRun& run, const SectionCatalogue& catalogue);
 
-// The code (1, 2 or 3) of one size of one element; clears Calc.FirstPass.
+// The code (1 to 4) of one size of one element; clears Calc.FirstPass.
 int32_t EvaluateCandidate(const TSelectionRun& run, int32_t width, int32_t height);
 
 } // namespace balka

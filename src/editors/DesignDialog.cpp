@@ -10,6 +10,8 @@
 #include "editors/DesignDialogChoices.h"
 #include "editors/WindowModels.h"
 #include "graphics/DrawingStyle.h"
+#include "graphics/FireSectionPicture.h"
+#include "graphics/JpegWriter.h"
 #include "graphics/ReportPicture.h"
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
@@ -145,6 +147,8 @@ bool DesignDialog::FieldKeyPasses(const std::string& controlName, NumericBox& bo
         {"edKf", NumberKind::Real},
         {"edMmax", NumberKind::Real},
         {"edRastCount", NumberKind::Integer},
+        {"edFirePsi", NumberKind::Real},
+        {"edFireGammaF", NumberKind::Real},
     };
     for (const auto& [name, kind] : kinds) {
         if (controlName == name) {
@@ -220,6 +224,15 @@ void DesignDialog::SetSettings(const DesignSettings& settings) {
     }
     if (!IndexIn(Settings.UseClassIndex, UseClassItems().size())) {
         Settings.UseClassIndex = kDefaultUseClass;
+    }
+    if (!IndexIn(Settings.FireFacesIndex, FireFacesItems().size())) {
+        Settings.FireFacesIndex = 0;
+    }
+    if (!IndexIn(Settings.FireProtectionIndex, FireProtectionItems().size())) {
+        Settings.FireProtectionIndex = 0;
+    }
+    if (!IndexIn(Settings.LvlTypeIndex, LvlTypeItems().size())) {
+        Settings.LvlTypeIndex = 0;
     }
     RefreshIndicator();
 }
@@ -324,6 +337,12 @@ void DesignDialog::ComposeCalculationReport(const TDesignInput& input) {
         const std::unique_ptr<Canvas> canvas =
             MakeReportPicture(ReportPictureWidth, ReportPictureHeight);
         WriteReportPicture(beam, models_.BeamCalc, style, *canvas, picture);
+        if (const TBeamCalc& calc = models_.BeamCalc; calc.Fire) {
+            const std::unique_ptr<Canvas> section =
+                MakeReportPicture(FireSectionPictureWidth, FireSectionPictureHeight);
+            DrawFireSectionPicture(*calc.Fire, calc.WidthMm, calc.HeightMm, *section);
+            WriteJpeg(*section, models_.ReportFolder() / FireSectionPictureFileName);
+        }
     }
     models_.BeamCalc.Report =
         ComposeReport(TReportInput{beam, models_.BeamCalc, input, models_.Loads.Grid});

@@ -29,8 +29,8 @@ class WindowModels;
 class DesignDialog {
   public:
     // The collapsible panels under "Основные параметры", which is always open.
-    enum class Panel { Additional, Temperature, Deflection, Stability, Arrangement };
-    static constexpr size_t PanelCount = 5;
+    enum class Panel { Additional, Temperature, Deflection, Stability, Arrangement, Fire };
+    static constexpr size_t PanelCount = 6;
     // Which of the two panels right of the inputs is shown.
     enum class ResultPanel { None, Results, Selection };
     // The size fields are read for a calculation and skipped by a selection.
@@ -89,6 +89,19 @@ class DesignDialog {
     // calculation draws the report's scheme and diagrams before writing it as picture.jpg into
     // the report folder; a QtCanvas on the desktop. Without it no picture file is written.
     std::function<std::unique_ptr<Canvas>(int32_t width, int32_t height)> MakeReportPicture;
+
+    // The panel "Огнестойкость": its lists ("нет", "R15" ... "R120"; the faces; "нет",
+    // "К0(15)" ...; "I (шпон параллельно)", "II (часть шпона поперек)"), the item of the
+    // required rating, whether its fields take part (the current rules only) and the note it
+    // shows under the former rules.
+    static const std::vector<std::string>& FireRatingItems();
+    static const std::vector<std::string>& FireFacesItems();
+    static const std::vector<std::string>& FireProtectionItems();
+    static const std::vector<std::string>& LvlTypeItems();
+    int32_t FireRatingIndex() const;
+    bool FireEnabled() const { return CurrentRules(); }
+    bool FireFactorsEnabled() const { return CurrentRules() && Settings.FireRating > 0; }
+    std::string FireNote() const;
 
     // The rules chosen and what they show: the type list (the material table's grades or the LVL
     // classes) with its chosen item, and the responsibility list.
@@ -173,6 +186,14 @@ class DesignDialog {
     // "учитывать невыгодное загружение пролетов временными нагрузками": the diagrams change
     // with it, so the beam is recalculated (one undo step).
     void cbPatterningClick(bool checked);
+    // The fire panel's edits.
+    void cbFireRatingChange(int32_t index);
+    void cbFireFacesChange(int32_t index);
+    void cbFireProtectionChange(int32_t index);
+    void cbLvlTypeChange(int32_t index);
+    void cbFormula95Click(bool checked);
+    void edFirePsiChange(const std::string& text);
+    void edFireGammaFChange(const std::string& text);
 
   private:
     struct Refusal;

@@ -30,7 +30,7 @@ constexpr int32_t kShortestLife = 10;
 constexpr int32_t kLongestLife = 150;
 
 // The panel a field stands in; the main panel is always open.
-enum class FieldPanel { Main, Additional, Temperature, Stability };
+enum class FieldPanel { Main, Additional, Temperature, Stability, Fire };
 
 bool AboveZero(float value) {
     return CompareWithTolerance(0.0f, value) == 1;
@@ -181,6 +181,36 @@ std::optional<DesignDialog::Refusal> DesignDialog::FirstRefusal(SizeFields sizes
             return refusal;
         }
     }
+    // The fire factors take part only in a fire check of the current rules.
+    if (FireFactorsEnabled()) {
+        const auto factor = [](const char* control, const char* label, Quantity range,
+                               const std::string& text) -> std::optional<Refusal> {
+            const auto value = TryTextToFloat(text);
+            if (text.empty()) {
+                return Refusal{FieldPanel::Fire, control,
+                               std::string("Укажите значение в поле ''") + label + "''."};
+            }
+            if (!value) {
+                return Refusal{FieldPanel::Fire, control,
+                               std::string("Значение в поле ''") + label +
+                                   "'' не является числом."};
+            }
+            if (!IsWithin(range, *value)) {
+                return Refusal{FieldPanel::Fire, control,
+                               std::string("Значение в поле ''") + label +
+                                   "'' недопустимо: " + RangeRequirement(range) + "."};
+            }
+            return std::nullopt;
+        };
+        if (auto refusal = factor("edFirePsi", "ψ кратковременных",
+                                  Quantity::FireCombinationFactor, Settings.FirePsi)) {
+            return refusal;
+        }
+        if (auto refusal = factor("edFireGammaF", "γf кратковременных при пожаре",
+                                  Quantity::FireLoadFactor, Settings.FireGammaF)) {
+            return refusal;
+        }
+    }
     // A material table without names offers no type to design with; the current rules take
     // the LVL classes built into the program.
     if (!CurrentRules() && !IndexIn(Settings.TypeIndex, Materials.size())) {
@@ -250,6 +280,17 @@ TDesignInput DesignDialog::InputFromSettings(SizeFields sizes) const {
     if (Settings.Rast) {
         input.RestraintCount = TextToInt(Settings.RastCount);
     }
+    if (FireFactorsEnabled()) {
+        input.Fire.RequiredMinutes = Settings.FireRating;
+        input.Fire.Faces = Settings.FireFacesIndex == 1 ? TFireFaces::Four : TFireFaces::Three;
+        input.Fire.Protection = IndexIn(Settings.FireProtectionIndex, FireProtectionItems().size())
+                                    ? Settings.FireProtectionIndex
+                                    : 0;
+        input.Fire.LvlType = Settings.LvlTypeIndex == 1 ? TLvlType::Two : TLvlType::One;
+        input.Fire.Formula95 = Settings.Formula95;
+        input.Fire.Psi = TextToFloat(Settings.FirePsi);
+        input.Fire.GammaF = TextToFloat(Settings.FireGammaF);
+    }
     return input;
 }
 
@@ -261,6 +302,8 @@ std::optional<TDesignInput> DesignDialog::ReadInput(SizeFields sizes) {
             ExpandPanel(Panel::Temperature);
         } else if (refusal->Panel == FieldPanel::Stability) {
             ExpandPanel(Panel::Stability);
+        } else if (refusal->Panel == FieldPanel::Fire) {
+            ExpandPanel(Panel::Fire);
         }
         if (view_ != nullptr) {
             view_->FocusField(refusal->Control);

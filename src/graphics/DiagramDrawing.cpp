@@ -133,6 +133,10 @@ void DrawMomentDiagram(const TBeam& beam, const DrawingStyle& style, Canvas& tar
                 pen.LineTo({next.X, y0});
             }
         }
+        for (const TCoupleSide& side : span.CoupleSides) {
+            WriteCoupleSides(target, style, axis,
+                             BeamPixelX(style, static_cast<float>(c + side.X)), side);
+        }
         c += span.Length;
     }
     // The label at the right end is the last ordinate drawn, the design loads' moment: after a

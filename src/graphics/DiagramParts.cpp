@@ -4,6 +4,8 @@
 #include "graphics/DiagramDrawing.h"
 #include "model/Numbers.h"
 
+#include <cmath>
+
 namespace balka {
 
 bool Shown(float value) {
@@ -12,6 +14,18 @@ bool Shown(float value) {
 
 void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value) {
     target.Text(at, FormatCompact(value), BlackColor, style.BackColor);
+}
+
+void WriteCoupleSides(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,
+                      int32_t x, const TCoupleSide& side) {
+    if (!Shown(side.MLeft) && !Shown(side.MRight)) {
+        return;
+    }
+    const float far = std::fabs(side.MLeft) >= std::fabs(side.MRight) ? side.MLeft : side.MRight;
+    const int32_t y = axis.At(far);
+    target.Text({x + 2, far < 0 ? y - 13 : y + 2},
+                FormatCompact(side.MLeft) + " / " + FormatCompact(side.MRight), BlackColor,
+                style.BackColor);
 }
 
 void WriteRightEndMoment(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,

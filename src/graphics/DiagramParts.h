@@ -5,6 +5,7 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/DrawingStyle.h"
+#include "model/Beam.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,10 @@ struct ValueAxis {
 bool Shown(float value);
 
 void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value);
+
+// The two sides of a couple's jump, "-250 / 250", at the ordinate of the larger one.
+void WriteCoupleSides(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,
+                      int32_t x, const TCoupleSide& side);
 
 // The moment written at the beam's right end, right-aligned 4 pixels before it, below the
 // ordinate of a sagging value and above a hogging one.

@@ -25,6 +25,12 @@ constexpr int32_t LabelColumn = 30;
 constexpr int32_t LabelRow = 20;
 constexpr int32_t AxisTitleRow = 16;
 constexpr int32_t LegendBand = 73;
+// The height of one line of the legend, which a fire check adds below the others.
+constexpr int32_t LegendLineHeight = 17;
+
+int32_t LegendBandOf(const SelectionChartData& chart) {
+    return LegendBand + (chart.FireChecked ? LegendLineHeight : 0);
+}
 
 int32_t CodeAt(const SelectionChartData& chart, size_t row, size_t column) {
     if (row >= chart.Codes.size() || column >= chart.Codes[row].size()) {
@@ -42,6 +48,8 @@ std::optional<Rgb> CodeColor(int32_t code) {
         return ChartYellow;
     case SelectionPasses:
         return ChartGreen;
+    case SelectionFailsFireOnly:
+        return ChartOrange;
     default:
         return std::nullopt;
     }
@@ -69,6 +77,8 @@ const char* SelectionVerdictText(int32_t code) {
         return "сечение не проходит либо по устойчивости либо по прогибам";
     case SelectionPasses:
         return "сечение проходит по всем проверкам";
+    case SelectionFailsFireOnly:
+        return "сечение проходит по всем проверкам, кроме огнестойкости";
     default:
         return "размер отсутствует в сортаменте";
     }
@@ -86,7 +96,7 @@ SelectionChartLayout LayOutSelectionChart(const SelectionChartData& chart, int32
     }
     if (!chart.Widths.empty()) {
         layout.CellHeight = static_cast<float>(height - layout.GridTop - LabelRow - AxisTitleRow -
-                                               LegendBand) /
+                                               LegendBandOf(chart)) /
                             static_cast<float>(chart.Widths.size());
     }
     return layout;
@@ -186,14 +196,17 @@ void DrawSelectionChart(const SelectionChartData& chart, Canvas& target) {
     }
 
     // White is first, above the three verdicts whose places the legend has always had.
-    const std::array<LegendLine, 4> legend = {{
+    const std::array<LegendLine, 5> legend = {{
         {WhiteColor, SelectionNotAvailable},
         {ChartGreen, SelectionPasses},
         {ChartYellow, SelectionFailsStabilityOrDeflection},
         {ChartRed, SelectionFailsStrength},
+        {ChartOrange, SelectionFailsFireOnly},
     }};
-    for (size_t i = 0; i < legend.size(); ++i) {
-        const int32_t shift = 17 * (static_cast<int32_t>(i) - 1);
+    const size_t lines = chart.FireChecked ? legend.size() : legend.size() - 1;
+    const int32_t first = chart.FireChecked ? 2 : 1;
+    for (size_t i = 0; i < lines; ++i) {
+        const int32_t shift = LegendLineHeight * (static_cast<int32_t>(i) - first);
         target.Rectangle({38, hp - 50 + shift, 58, hp - 40 + shift}, BlackColor, legend[i].Color);
         target.Text({65, hp - 53 + shift}, SelectionVerdictText(legend[i].Code), BlackColor,
                     WhiteColor);

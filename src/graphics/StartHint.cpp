@@ -2,9 +2,9 @@
 
 namespace balka {
 
-void DrawStartHint(const DrawingStyle& style, Canvas& target) {
-    const TextExtent extent = target.MeasureText(StartHintText);
-    target.Text({(target.Width() - extent.Width) / 2, style.BeamY}, StartHintText,
+void DrawStartHint(const DrawingStyle& style, Canvas& target, const char* text) {
+    const TextExtent extent = target.MeasureText(text);
+    target.Text({(target.Width() - extent.Width) / 2, style.BeamY}, text,
                 style.SchemeColor, style.BackColor);
 }
 

@@ -7,8 +7,11 @@
 namespace balka {
 
 inline constexpr const char* StartHintText = "Задайте пролеты: Проект → Геометрия, или Шаблон";
+// The page has no "Проект" menu: its editors are tabs and the template a button.
+inline constexpr const char* PageStartHintText =
+    "Задайте пролеты: вкладка «Геометрия» слева, или кнопка «Шаблон»";
 
-// Writes StartHintText centred across the picture at the height of the beam line.
-void DrawStartHint(const DrawingStyle& style, Canvas& target);
+// Writes `text` centred across the picture at the height of the beam line.
+void DrawStartHint(const DrawingStyle& style, Canvas& target, const char* text = StartHintText);
 
 } // namespace balka

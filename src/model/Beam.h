@@ -73,7 +73,11 @@ struct TWeak {
     float ImportanceFactor = 1;
     float NetInertia = 0;
     float NetModulus = 0;
-    float NetStaticMoment = 0;
+    // The depth of the chords beside the hole that carries the shear (cm): the shear capacity is
+    // Rs b ShearDepth / 1,5, ShearDepth = (t1^3 + t2^3) / tmax^2 of the chords t1, t2.
+    float ShearDepth = 0;
+    float ChordBelow = 0; // cm, t1; 0 where the hole cuts the face
+    float ChordAbove = 0; // cm, t2
     float MomentCapacity = 0;
     float ShearCapacity = 0;
     // Shares used, in percent: γn ZoneMaxM / MomentCapacity and γn ZoneMaxQ / ShearCapacity x 100
@@ -149,6 +153,14 @@ struct TTemporaryResponse {
     std::vector<float> QRight;
 };
 
+// The two sides of the moment's jump at a couple: the moment just left of it and just right of
+// it (kg*m), at X, horizontal whole millimetres from the span's left end.
+struct TCoupleSide {
+    int32_t X = 0;
+    float MLeft = 0;
+    float MRight = 0;
+};
+
 struct TSpan {
     int32_t Type = 0; // 0 until the statics classifies the span
     int32_t Length = 0;
@@ -164,8 +176,11 @@ struct TSpan {
     std::vector<float> QRight;
     std::vector<float> QSeries;
     std::vector<float> M;
+    // The moment where the shear changes sign (0 at 0 when it never does), and the sides of every
+    // couple's jump, in the order along the span, beside it.
     int32_t XMax = 0;
     float MMax = 0;
+    std::vector<TCoupleSide> CoupleSides;
     TSpanEnvelope Envelope;
     // E I / (k G A) of the section whose deflections are computed, m2: the shear flexibility of
     // a Timoshenko beam, which the span's stiffness, load moments and deflection line take. 0, as

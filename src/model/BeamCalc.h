@@ -121,6 +121,58 @@ struct TBearingCalc {
     TBearingVerdict Verdict = TBearingVerdict::NotGiven;
 };
 
+// The fire check of one span's lateral stability on the effective section.
+struct TFireSpanCalc {
+    float Moment = 0;      // kg*m, the span's largest moment in fire
+    float PhiM = 0;        // with kпм when the tensile edge is restrained
+    float Stress = 0;      // MPa
+    float Utilisation = 0; // %, Stress / the fire strength
+};
+
+// The fire check at the required rating R, under the current rules only. Sizes mm (the
+// effective section's properties cm, cm3, cm4), strengths MPa, forces kg*m and kg. When the
+// section burns through, the capacities are 0 and every check fails.
+struct TFireCalc {
+    int32_t RequiredMinutes = 0;
+    int32_t Faces = 3;
+    int32_t LvlType = 1; // I or II
+    int32_t Protection = 0;
+    bool Impregnated = false;
+    float StartMinutes = 0;
+    float CharDepth = 0;
+    float EffectiveDepth = 0;
+    float EffectiveWidth = 0;
+    float EffectiveHeight = 0;
+    bool BurnsThrough = false;
+    float SectionModulus = 0; // cm3
+    float Inertia = 0;        // cm4
+    float StaticMoment = 0;   // cm3
+    // R^н of bending and shear, mдл = 0,8, the products of the ordinary factors (mв mб mа mсс
+    // and mв mа mсс of shear), γ_п and whether formula (95) gave it.
+    float BendingStrengthNorm = 0;
+    float ShearStrengthNorm = 0;
+    float DurationFactor = 0;
+    float FactorProduct = 0;
+    float ShearFactorProduct = 0;
+    float MaterialFactor = 1;
+    bool Formula95 = false;
+    float FireStrength = 0;      // R_и,п
+    float FireShearStrength = 0; // R_ск,п
+    // ψ and γf of a short-term load in fire.
+    float Psi = 0;
+    float GammaF = 0;
+    float FireMoment = 0;
+    float FireShear = 0;
+    float MomentCapacity = 0;
+    float ShearCapacity = 0;
+    float MomentUtilisation = 0;
+    float ShearUtilisation = 0;
+    std::vector<TFireSpanCalc> Spans;
+    // The largest whole minute up to 180 at which every fire check holds; 0 when none does.
+    int32_t ResistanceMinutes = 0;
+    bool Passed = false;
+};
+
 // Design numbers of the whole beam; one instance lives for the whole run.
 struct TBeamCalc {
     float MaxMoment = 0;      // kg*m
@@ -186,6 +238,8 @@ struct TBeamCalc {
     // When the arrangements are taken: those that give MaxMoment and MaxShear.
     TArrangement MaxMomentArrangement;
     TArrangement MaxShearArrangement;
+    // The fire check, when the design asks for one.
+    std::optional<TFireCalc> Fire;
 };
 
 } // namespace balka

@@ -31,7 +31,7 @@ struct ValueRange {
 };
 
 // In the order of Quantity.
-constexpr std::array<ValueRange, 29> kRanges{{
+constexpr std::array<ValueRange, 31> kRanges{{
     {Quantity::SpanLength, Lowest::AboveZero, 50.0f, Highest::NotAbove, Measure::Metres,
      "длины пролета", "длина пролета", "должна", " м"},
     {Quantity::SpanSlopeLength, Lowest::AboveZero, 20000.0f, Highest::NotAbove, Measure::Metres,
@@ -91,6 +91,10 @@ constexpr std::array<ValueRange, 29> kRanges{{
      Measure::Plain, "осадки опоры", "осадка опоры", "должна", " мм"},
     {Quantity::CoupleValue, Lowest::AboveMinusHighest, 1000000.0f, Highest::NotAbove,
      Measure::Plain, "момента", "момент", "должен", " кг·м"},
+    {Quantity::FireCombinationFactor, Lowest::AboveZero, 1.0f, Highest::NotAbove, Measure::Plain,
+     "коэффициента сочетаний при пожаре", "коэффициент сочетаний при пожаре", "должен", ""},
+    {Quantity::FireLoadFactor, Lowest::AboveZero, 1.0f, Highest::NotAbove, Measure::Plain,
+     "коэффициента надежности при пожаре", "коэффициент надежности при пожаре", "должен", ""},
 }};
 
 constexpr bool InQuantityOrder() {

@@ -56,6 +56,9 @@ enum class Quantity {
     // The imposed displacement of a support, mm, downward positive.
     SupportSettlement,
     CoupleValue, // F of a concentrated moment, kg*m, clockwise positive; never 0
+    // ψ and γf of a short-term load in fire: the fire takes at most the load itself.
+    FireCombinationFactor,
+    FireLoadFactor,
 };
 
 // True when the value lies in the quantity's range.

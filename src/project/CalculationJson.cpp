@@ -71,6 +71,11 @@ nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
     for (const TWeak& weak : span.Weaks) {
         weaks.push_back(WeakJson(weak));
     }
+    nlohmann::ordered_json coupleSides = nlohmann::ordered_json::array();
+    for (const TCoupleSide& side : span.CoupleSides) {
+        coupleSides.push_back(
+            {{"X", side.X}, {"MLeft", JsonFloat(side.MLeft)}, {"MRight", JsonFloat(side.MRight)}});
+    }
     nlohmann::ordered_json json = {{"Type", span.Type},
                                    {"Length", span.Length},
                                    {"SlopeLength", span.SlopeLength},
@@ -80,6 +85,7 @@ nlohmann::ordered_json SpanJson(const TBeam& beam, const TSpan& span) {
                                    {"MB", JsonFloat(span.MB)},
                                    {"XMax", span.XMax},
                                    {"MMax", JsonFloat(span.MMax)},
+                                   {"CoupleSides", coupleSides},
                                    {"SampleX", span.SampleX},
                                    {"QLeft", FloatArray(span.QLeft)},
                                    {"QRight", FloatArray(span.QRight)},

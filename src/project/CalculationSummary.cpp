@@ -30,13 +30,24 @@ std::string MomentRange(float low, float high) {
 // The span's line of moments. With the arrangements the support moments are their ranges and
 // Mmax the envelope's largest sagging moment: at a sample, or the all-loaded extreme between
 // samples when that stands above them.
+// ", у момента при x = 3 м: M = -250 / 250 кг*м" for every couple of the span: the two sides
+// of its jump, beside Mmax, which stays where the shear changes sign.
+std::string CoupleSideTexts(const TSpan& span) {
+    std::string text;
+    for (const TCoupleSide& side : span.CoupleSides) {
+        text += ", у момента при x = " + Metres(side.X) + " м: M = " + FormatCompact(side.MLeft) +
+                " / " + FormatCompact(side.MRight) + " кг*м";
+    }
+    return text;
+}
+
 std::string SpanMoments(const TBeam& beam, size_t index) {
     const TSpan& span = beam.Spans[index];
     if (!UsesArrangements(beam) || index + 1 >= beam.SupportMomentMax.size() ||
         span.Envelope.MMax.empty() || span.Envelope.MMax.size() != span.SampleX.size()) {
         return "MA = " + FormatCompact(span.MA) + " кг*м, MB = " + FormatCompact(span.MB) +
                " кг*м, Mmax = " + FormatCompact(span.MMax) + " кг*м при x = " + Metres(span.XMax) +
-               " м";
+               " м" + CoupleSideTexts(span);
     }
     const TSpanEnvelope& e = span.Envelope;
     const auto top = std::max_element(e.MMax.begin(), e.MMax.end());

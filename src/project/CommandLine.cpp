@@ -8,6 +8,7 @@
 #include "editors/DesignDialog.h"
 #include "graphics/DrawingStyle.h"
 #include "graphics/JpegWriter.h"
+#include "graphics/FireSectionPicture.h"
 #include "graphics/ReportPicture.h"
 #include "graphics/SelectionChart.h"
 #include "model/ConversionError.h"
@@ -96,6 +97,12 @@ std::filesystem::path WriteReportInto(DesignContext& context, const TDesignInput
             context.Pictures.MakeCanvas(ReportPictureWidth, ReportPictureHeight);
         DrawReportPicture(beam, context.Space.BeamCalc, style, *canvas);
         files.push_back({absolute / ReportPictureFileName, EncodeJpeg(*canvas)});
+        if (const TBeamCalc& calc = context.Space.BeamCalc; calc.Fire) {
+            const std::unique_ptr<Canvas> section =
+                context.Pictures.MakeCanvas(FireSectionPictureWidth, FireSectionPictureHeight);
+            DrawFireSectionPicture(*calc.Fire, calc.WidthMm, calc.HeightMm, *section);
+            files.push_back({absolute / FireSectionPictureFileName, EncodeJpeg(*section)});
+        }
     }
     TBeamCalc& calc = context.Space.BeamCalc;
     calc.Report = ComposeReport(TReportInput{beam, calc, input, context.Space.Loads.Grid});

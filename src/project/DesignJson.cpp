@@ -47,7 +47,7 @@ nlohmann::ordered_json CheckedWeakJson(int32_t spanNumber, const TWeak& weak) {
             {"ZoneMaxQ", JsonFloat(CheckedShear(weak))},
             {"NetInertia", JsonFloat(weak.NetInertia)},
             {"NetModulus", JsonFloat(weak.NetModulus)},
-            {"NetStaticMoment", JsonFloat(weak.NetStaticMoment)},
+            {"ShearDepth", JsonFloat(weak.ShearDepth)},
             {"MomentCapacity", JsonFloat(weak.MomentCapacity)},
             {"ShearCapacity", JsonFloat(weak.ShearCapacity)},
             {"MomentUtilisation", JsonFloat(weak.MomentUtilisation)},
@@ -98,6 +98,38 @@ const char* StyleName(TResultStyle style) {
         break;
     }
     return "normal";
+}
+
+nlohmann::ordered_json FireJson(const TFireCalc& fire) {
+    nlohmann::ordered_json spans = nlohmann::ordered_json::array();
+    for (const TFireSpanCalc& span : fire.Spans) {
+        spans.push_back({{"Moment", JsonFloat(span.Moment)},
+                         {"PhiM", JsonFloat(span.PhiM)},
+                         {"Stress", JsonFloat(span.Stress)},
+                         {"Utilisation", JsonFloat(span.Utilisation)}});
+    }
+    return {{"Required", fire.RequiredMinutes},
+            {"Faces", fire.Faces},
+            {"LvlType", fire.LvlType == 2 ? "II" : "I"},
+            {"Protection", fire.Protection},
+            {"StartMinutes", JsonFloat(fire.StartMinutes)},
+            {"CharDepth", JsonFloat(fire.CharDepth)},
+            {"EffectiveDepth", JsonFloat(fire.EffectiveDepth)},
+            {"EffectiveWidth", JsonFloat(fire.EffectiveWidth)},
+            {"EffectiveHeight", JsonFloat(fire.EffectiveHeight)},
+            {"BurnsThrough", fire.BurnsThrough},
+            {"FireStrength", JsonFloat(fire.FireStrength)},
+            {"FireShearStrength", JsonFloat(fire.FireShearStrength)},
+            {"MaterialFactor", JsonFloat(fire.MaterialFactor)},
+            {"FireMoment", JsonFloat(fire.FireMoment)},
+            {"FireShear", JsonFloat(fire.FireShear)},
+            {"MomentCapacity", JsonFloat(fire.MomentCapacity)},
+            {"ShearCapacity", JsonFloat(fire.ShearCapacity)},
+            {"MomentUtilisation", JsonFloat(fire.MomentUtilisation)},
+            {"ShearUtilisation", JsonFloat(fire.ShearUtilisation)},
+            {"Stability", spans},
+            {"ResistanceMinutes", fire.ResistanceMinutes},
+            {"Passed", fire.Passed}};
 }
 
 } // namespace
@@ -168,6 +200,10 @@ nlohmann::ordered_json DesignToJson(const TBeamCalc& calc, const TBeam& beam,
         }
     }
     json["Weaks"] = weaks;
+    // Only a design that checked the fire rating has the key, so the others read as before.
+    if (calc.Fire) {
+        json["Fire"] = FireJson(*calc.Fire);
+    }
 
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const TResultLine& line : lines) {
@@ -194,7 +230,13 @@ nlohmann::ordered_json SelectionToJson(const SelectionChartData& chart) {
         }
         codes.push_back(rowCodes);
     }
-    return {{"Widths", chart.Widths}, {"Heights", chart.Heights}, {"Codes", codes}};
+    nlohmann::ordered_json json = {
+        {"Widths", chart.Widths}, {"Heights", chart.Heights}, {"Codes", codes}};
+    // Code 4 exists only where the fire rating was checked.
+    if (chart.FireChecked) {
+        json["FireChecked"] = true;
+    }
+    return json;
 }
 
 } // namespace balka

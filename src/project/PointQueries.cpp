@@ -65,6 +65,7 @@ nlohmann::ordered_json PointsToJson(const std::vector<TPointValues>& values) {
         nlohmann::ordered_json item = {
             {"X", JsonFloat(point.X)},
             {"M", JsonFloat(point.M)},
+            {"MRight", JsonFloat(point.MRight)},
             {"Q", JsonFloat(point.QLeft)},
             {"QRight", JsonFloat(point.QRight)},
             {"Deflection", point.Deflection ? nlohmann::ordered_json(JsonFloat(*point.Deflection))

@@ -454,6 +454,7 @@ ProjectFileContents ReadProjectFile(const std::filesystem::path& path) {
     contents.RowsAbsent = spansAbsent || loadsAbsent || holesAbsent || hingesAbsent;
     data.Design = ReadDesignSettings(profile);
     reader.Note(DesignSettingsGaps(profile));
+    reader.Note(FireSettingsGaps(profile));
     data.BearingLengths = ReadBearingLengths(profile, reader, data);
     data.SupportYields = ReadSupportYields(profile, reader, data);
     contents.MissingValues = MissingValues(profile, data);

@@ -6,6 +6,8 @@
 #include "report/ReportCheckSections.h"
 #include "report/ReportCurrentRules.h"
 #include "report/ReportExactDeflection.h"
+#include "report/ReportFireSection.h"
+#include "report/ReportHolesSection.h"
 #include "report/ReportInputSections.h"
 #include "report/ReportJointsSection.h"
 #include "report/ReportReactionsSection.h"
@@ -37,6 +39,7 @@ std::string ComposeReport(const TReportInput& input) {
     html += SummaryTableSection(input);
     html += ReactionsSection(input);
     html += WeakenedSectionsSection(input);
+    html += FireSection(input);
     html += ConclusionSection(input);
     html += current ? CurrentLiteratureSection() : LiteratureSection();
     html += "</body></html>";

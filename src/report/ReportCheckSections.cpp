@@ -5,7 +5,6 @@
 #include "report/ReportCheckSections.h"
 
 #include "design/DeflectionCheck.h"
-#include "design/HoleChecks.h"
 #include "design/Utilisation.h"
 #include "model/Numbers.h"
 #include "report/ReportArrangements.h"
@@ -229,27 +228,6 @@ std::string DeflectionBlock(const TReportInput& input, std::size_t span) {
     return html;
 }
 
-std::string HoleRow(const TWeak& hole, int32_t number, int32_t span, const TReportWording& words) {
-    std::string html = R"(<tr align="center">)";
-    html += Cell(I(number)) + Cell(I(span)) + Cell(I(hole.Diameter)) +
-            Cell(F(static_cast<float>(hole.OffsetX) * 0.001f)) +
-            Cell(F(static_cast<float>(hole.OffsetY) * 0.001f));
-    if (hole.Outside) {
-        html += R"(<td colspan="8">вертикальная привязка ''у'' находится вне сечения</td>)";
-    } else if (hole.TooWeak) {
-        html += R"(<td colspan="8">не выполняются требования )" +
-                std::string(words.NetAreaClause) + "</td>";
-    } else {
-        html += Cell(F(hole.NetModulus)) + Cell(F(hole.NetInertia)) +
-                Cell(F(hole.NetStaticMoment)) + Cell(F(hole.MomentCapacity)) +
-                Cell(F(CheckedMoment(hole))) + Cell(F(hole.ShearCapacity)) + Cell(F(CheckedShear(hole)));
-        html += HoleVerdict(hole) == THoleVerdict::Failed ? "<td>не проходит</td>"
-                                                          : "<td>проходит</td>";
-    }
-    html += "</tr>";
-    return html;
-}
-
 } // namespace
 
 std::string MomentCheckSection(const TReportInput& input) {
@@ -433,58 +411,6 @@ std::string SummaryTableSection(const TReportInput& input) {
     }
     html += "</table><br><br>";
     html += BearingSummaryTable(input);
-    return html;
-}
-
-std::string WeakenedSectionsSection(const TReportInput& input) {
-    if (input.Beam.HoleCount <= 0) {
-        return "";
-    }
-    std::string html = Title("Ослабленные сечения");
-    html += TableStart;
-    html += R"(<tr align="center">)"
-            R"(<td width="30" rowspan="2">№</td>)"
-            R"(<td width="30" rowspan="2">Пр.</td>)"
-            R"(<td width="45" rowspan="2">Диам., мм</td>)"
-            R"(<td width="45" rowspan="2">Коорд. х, м</td>)"
-            R"(<td width="45" rowspan="2">Коорд. y, м</td>)"
-            R"(<td width="55" rowspan="2">W, см&sup3;</td>)"
-            R"(<td width="55" rowspan="2">I, см&#8308;</td>)"
-            R"(<td width="55" rowspan="2">S, см&sup3;</td>)"
-            R"(<td colspan="2">Моменты,<br>кг&middot;м</td>)"
-            R"(<td colspan="2">Поперечная сила, кг</td>)"
-            R"(<td width="90" rowspan="2">Заключение</td>)"
-            "</tr>";
-    html += R"(<tr align="center">)"
-            R"(<td width="60">М<font size="1"> пред</font></td>)"
-            R"(<td width="60">М</td>)"
-            R"(<td width="60">Q<font size="1"> пред</font></td>)"
-            R"(<td width="60">Q</td>)"
-            "</tr>";
-    const TReportWording& words = WordingOf(input.Calc.Norms);
-    int32_t number = 0;
-    for (std::size_t span = 0; span < input.Beam.Spans.size(); ++span) {
-        for (const TWeak& hole : input.Beam.Spans[span].Weaks) {
-            html += HoleRow(hole, ++number, static_cast<int32_t>(span + 1), words);
-        }
-    }
-    html += "</table><br>";
-    html += HoleArrangementLines(input.Beam);
-    html += "Согласно требованиям " + std::string(words.NetAreaClause) +
-            ", площадь поперечного сечения нетто деревянных "
-            "элементов сквозных несущих конструкций (к коим можно отнести балку, ослабленную "
-            "отверстием) должна быть не менее 50 см&sup2;, а также не менее " +
-            F(0.5f) +
-            " полной площади сечения брутто при симметричном ослаблении. Этот пункт можно "
-            "дополнить требованиями других нормативов указывающих, что при несимметричном "
-            "ослаблении площадь поперечного сечения нетто должна быть не менее " +
-            F(0.67f) + " полной площади брутто.<br><br>";
-    html += "Проверка по прогибам и устойчивости с учетом ослабленных сечений не выполнялась. "
-            "Влияние ослабленных отверстий на указанные параметры невелико, но все же следует "
-            "придерживаться следующих рекомендаций: нужно всячески избегать случаев, когда "
-            "сквозь балку пропускаются какие-либо коммуникации, если же этого избежать не "
-            "удается, то отверстия нужно размещать на участках балки с малыми значениями "
-            "изгибающего момента.<br><br>";
     return html;
 }
 

@@ -1,6 +1,6 @@
 // The second half of the calculation report: the bending, shear, stability and deflection
 // checks with their formulas, numbers and verdicts, the summary table (with the bearing table
-// under it), the weakened sections, the conclusion and the literature list. Each function returns its section's HTML, title
+// under it), the conclusion and the literature list. Each function returns its section's HTML, title
 // included; a verdict fails only when the value is strictly above its limit, as in the design.
 #pragma once
 
@@ -20,8 +20,6 @@ std::string ShearCheckSection(const TReportInput& input);
 std::string StabilitySection(const TReportInput& input);
 std::string DeflectionSection(const TReportInput& input);
 std::string SummaryTableSection(const TReportInput& input);
-// Only for a beam with holes; empty otherwise.
-std::string WeakenedSectionsSection(const TReportInput& input);
 std::string ConclusionSection(const TReportInput& input);
 std::string LiteratureSection();
 

@@ -9,6 +9,7 @@
 
 #include "statics/BandedSystem.h"
 #include "statics/DeflectionLine.h"
+#include "statics/ShearDeflection.h"
 #include "statics/SlopeConversion.h"
 #include "statics/SpanDeflection.h"
 #include "statics/SpanExtremes.h"
@@ -63,6 +64,7 @@ struct SpanData {
     float Beta = 0;
     // The span's shear flexibility E I / (k G A), m2, 0 for the classical beam.
     float Flexibility = 0;
+    float Couples = 0; // the sum of the span's couples, kg*m
     std::vector<Quantity> Kinks;
 };
 
@@ -143,6 +145,7 @@ Unknowns NumberUnknowns(const TBeam& beam, const TJointLayout& layout) {
         data.Simple = SimpleReactionsOf(span);
         data.BetweenSupports = IsBetweenSupports(span);
         data.Flexibility = span.ShearFlexibility > 0 ? span.ShearFlexibility : 0.0f;
+        data.Couples = SpanCoupleSum(span);
         if (data.BetweenSupports) {
             data.Alpha = LevelStartSlope(span, 0, 0, data.Simple.RA0);
             data.Beta = LevelEndSlope(span, data.Alpha, 0, 0, data.Simple.RA0);
@@ -151,14 +154,17 @@ Unknowns NumberUnknowns(const TBeam& beam, const TJointLayout& layout) {
     return u;
 }
 
-// A Timoshenko span's cross-sections turn from its bending line by the shear angle, which the
-// straight line of the end moments makes the same at both ends: s2 (MB - MA) / L. It is the
-// cross-sections whose slope goes on unbroken over a support.
+// A Timoshenko span's cross-sections turn from its bending line by s2 times the mean shear, the
+// same at both ends: s2 (MB - MA - sum of the couples) / L. It is the cross-sections whose slope
+// goes on unbroken over a support.
 void AddSectionTurn(const Row& row, float sign, const Unknowns& u, std::size_t i) {
     const SpanData& s = u.Spans[i];
     if (s.Flexibility > 0) {
         row.Add(u.M[i + 1], sign * s.Flexibility / s.L);
         row.Add(u.M[i], sign * -s.Flexibility / s.L);
+        if (s.Couples != 0) {
+            row.AddConstant(sign * -s.Flexibility * s.Couples / s.L);
+        }
     }
 }
 

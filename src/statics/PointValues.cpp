@@ -110,12 +110,22 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
     TPointValues values;
     values.X = h * 0.001f;
     if (local == static_cast<float>(xs[k]) || k + 1 == xs.size()) {
-        values.M = span.M[k];
+        // k is the last of the samples there: the right side of a couple standing there.
+        const bool couple = k > 0 && xs[k - 1] == xs[k];
+        values.M = couple ? span.M[k - 1] : span.M[k];
+        values.MRight = span.M[k];
         values.QLeft = shear.Left(k);
         values.QRight = shear.Right(k);
         if (k + 1 == xs.size()) {
-            // At a support between spans the shear right of it is the next span's.
+            // At a support between spans the shear right of it is the next span's, and so is
+            // the moment beyond a couple standing at the next span's start.
             values.QRight = i + 1 < n ? beam.Spans[i + 1].QRight.front() : values.QLeft;
+            if (i + 1 < n) {
+                const TSpan& next = beam.Spans[i + 1];
+                if (next.SampleX.size() > 1 && next.SampleX[0] == next.SampleX[1]) {
+                    values.MRight = next.M[1];
+                }
+            }
         }
         values.Deflection = LineValue(calc, i, span, k, 0);
         ReadEnvelopes(values, calc, i, span, k, 0);
@@ -140,6 +150,7 @@ std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, f
     values.QLeft = qa + (qb - qa) * t;
     values.QRight = values.QLeft;
     values.M = span.M[k] + (span.M[k + 1] - span.M[k]) * t + (qa - qb) * d * t * (1 - t) / 2;
+    values.MRight = values.M;
     values.Deflection = LineValue(calc, i, span, k, t);
     ReadEnvelopes(values, calc, i, span, k, t);
     return values;
@@ -157,7 +168,9 @@ std::vector<std::string> PointValueLines(const TPointValues& values) {
     if (values.MRange) {
         range("M", *values.MRange, "кг*м");
     } else {
-        lines.push_back("M = " + Shown(values.M) + " кг*м");
+        const std::string left = Shown(values.M);
+        const std::string right = Shown(values.MRight);
+        lines.push_back("M = " + left + (right == left ? "" : " / " + right) + " кг*м");
     }
     if (values.QRange) {
         range("Q", *values.QRange, "кг");

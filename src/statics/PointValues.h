@@ -24,7 +24,8 @@ struct TValueRange {
 
 struct TPointValues {
     float X = 0;      // m from the beam's left end, horizontal
-    float M = 0;      // kg*m, sagging positive
+    float M = 0;      // kg*m, sagging positive, just left of the point
+    float MRight = 0; // kg*m, just right of the point (differs at a couple)
     float QLeft = 0;  // kg, just left of the point
     float QRight = 0; // kg, just right of the point (differs at a point load or a support)
     std::optional<float> Deflection; // mm, downward positive, when a calculation has one
@@ -39,8 +40,9 @@ struct TPointValues {
 // deflection lines are read when they match the spans' samples.
 std::optional<TPointValues> ValuesAt(const TBeam& beam, const TBeamCalc* calc, float h);
 
-// The read-out's lines: "x = 2,5 м" (to the millimetre), "M = 1234 кг*м", "Q = 500 кг" (or
-// "Q = 500 / -500 кг" where the shear jumps), and "U = 3,2 мм" when the deflection is known.
+// The read-out's lines: "x = 2,5 м" (to the millimetre), "M = 1234 кг*м" (or "M = -250 / 250
+// кг*м" where a couple makes the moment jump), "Q = 500 кг" (or "Q = 500 / -500 кг" where the
+// shear jumps), and "U = 3,2 мм" when the deflection is known.
 // With the envelopes each value gives two lines instead, "Mmax = ..." and "Mmin = ...", and so
 // on.
 std::vector<std::string> PointValueLines(const TPointValues& values);

@@ -1,5 +1,6 @@
 // Moments of the span's loads about a point, summed in the order of the span's load list; a load
-// contributes only its part on the asked side of the point.
+// contributes only its part on the asked side of the point. The couples are left out of these
+// sums: they step the moment, and the shear deflection follows the shear, not the steps.
 #include "statics/ShearDeflection.h"
 
 #include "statics/LinearLoad.h"
@@ -20,13 +21,10 @@ float MomentLeftOf(const TSpan& span, float x) {
     float sum = 0;
     for (const TLoad& load : span.Loads) {
         const float s = Metres(load.SlopeStart);
-        if (!(s < x)) {
+        if (!(s < x) || IsCoupleLoad(load)) {
             continue;
         }
-        if (IsCoupleLoad(load)) {
-            // A couple turns the moment by its value: a positive one makes it sag.
-            sum -= load.NormalValue;
-        } else if (IsTrapezoidLoad(load)) {
+        if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             sum += IntegrateLoad(shape, shape.S, std::min(shape.E, x),
                                  [x](float xi) { return x - xi; });
@@ -47,10 +45,9 @@ float MomentRightOf(const TSpan& span, float x) {
     for (const TLoad& load : span.Loads) {
         const float s = Metres(load.SlopeStart);
         if (IsCoupleLoad(load)) {
-            if (s > x) {
-                sum += load.NormalValue;
-            }
-        } else if (IsTrapezoidLoad(load)) {
+            continue;
+        }
+        if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
             if (shape.E > x) {
                 sum += IntegrateLoad(shape, std::max(shape.S, x), shape.E,
@@ -72,8 +69,14 @@ float MomentRightOf(const TSpan& span, float x) {
 
 } // namespace
 
-float SimpleSpanMoment(const TSpan& span, float x) {
-    return span.RA0 * x - MomentLeftOf(span, x);
+float SpanCoupleSum(const TSpan& span) {
+    float sum = 0;
+    for (const TLoad& load : span.Loads) {
+        if (IsCoupleLoad(load)) {
+            sum += load.NormalValue;
+        }
+    }
+    return sum;
 }
 
 float ShearDeflectionAt(const TSpan& span, float x) {
@@ -90,8 +93,15 @@ float ShearDeflectionAt(const TSpan& span, float x) {
     case SpanOverhangRight:
         // Held at 0, free at L: M(x) - M(0).
         return -s2 * (MomentRightOf(span, 0) - MomentRightOf(span, x));
-    default:
-        return -s2 * SimpleSpanMoment(span, x);
+    default: {
+        float moment = span.RA0 * x - MomentLeftOf(span, x);
+        const float couples = SpanCoupleSum(span);
+        if (couples != 0) {
+            // The couples' part of RA0 is a shear the supports' line takes away.
+            moment = moment + x * couples / Metres(span.SlopeLength);
+        }
+        return -s2 * moment;
+    }
     }
 }
 
@@ -99,6 +109,10 @@ float SectionRotationShift(const TSpan& span) {
     const float s2 = span.ShearFlexibility;
     if (!(s2 > 0)) {
         return 0;
+    }
+    const float couples = SpanCoupleSum(span);
+    if (couples != 0) {
+        return s2 * (span.MB - span.MA - couples) / Metres(span.SlopeLength);
     }
     return s2 * (span.MB - span.MA) / Metres(span.SlopeLength);
 }

@@ -113,9 +113,9 @@ void AddTrapezoidSlope(const TLoad& load, int32_t bMm, TSlopeQuartic& k) {
     }
 }
 
-// E I times the slope of the shear deflection -s2 M0(x) on the interval that ends at bMm:
-// -s2 M0'(x), M0' being RA0 less the loads left of x, each load taken as covering the interval or
-// ended before it as the bending terms take it.
+// E I times the slope of the shear deflection on the interval that ends at bMm: -s2 (M0'(x) +
+// sum of couples / L), M0' being RA0 less the loads left of x, each load taken as covering the
+// interval or ended before it as the bending terms take it.
 void AddShearSlope(const TSpan& span, int32_t bMm, TSlopeQuartic& k) {
     const float s2 = span.ShearFlexibility;
     const float b = Metres(bMm);
@@ -155,6 +155,10 @@ void AddShearSlope(const TSpan& span, int32_t bMm, TSlopeQuartic& k) {
         }
     }
     k.c0 -= s2 * span.RA0;
+    const float couples = SpanCoupleSum(span);
+    if (couples != 0) {
+        k.c0 -= s2 * couples / Metres(span.SlopeLength);
+    }
 }
 
 } // namespace
@@ -201,8 +205,8 @@ void ComputeStartSlope(const TSpan& span, TSpanCalc& spanCalc) {
 float DeflectionAt(const TSpan& span, float startSlope, float x) {
     const float L = Metres(span.SlopeLength);
     const float s2 = span.ShearFlexibility;
-    // The shear part of a span between supports needs the moment of the same loads left of x:
-    // summed in the same pass, in the order ShearDeflectionAt sums it.
+    // The shear part of a span between supports needs the moment of the same loads left of x,
+    // the couples' steps left out: summed in the same pass, in the order ShearDeflectionAt sums it.
     const bool shearHere = s2 > 0 && IsBetweenSupports(span);
     float pointSum = 0;
     float spreadSum = 0;
@@ -212,7 +216,6 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
             const float p = Metres(load.SlopeStart);
             if (p < x) {
                 pointSum -= load.NormalValue * (x - p) * (x - p) / 2;
-                momentLeft -= load.NormalValue;
             }
         } else if (IsTrapezoidLoad(load)) {
             const TLinearLoad shape = SlopeLinearLoad(load);
@@ -246,7 +249,12 @@ float DeflectionAt(const TSpan& span, float startSlope, float x) {
     float V = startSlope * x + span.MA * x * x / 2 + span.RA0 * x * x * x / 6 +
               (span.MB - span.MA) * x * x * x / (6 * L) - pointSum - spreadSum;
     if (shearHere) {
-        V += -s2 * (span.RA0 * x - momentLeft);
+        float moment = span.RA0 * x - momentLeft;
+        const float couples = SpanCoupleSum(span);
+        if (couples != 0) {
+            moment = moment + x * couples / L;
+        }
+        V += -s2 * moment;
     } else if (s2 > 0) {
         V += ShearDeflectionAt(span, x);
     }

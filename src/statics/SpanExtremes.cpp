@@ -2,8 +2,8 @@
 // zero between two samples is found in closed form from the loads that reach the later sample,
 // along the slope in metres (the root of a quadratic where a trapezoidal load covers the
 // interval), and its position is brought back to horizontal millimetres rounded to the nearest
-// whole millimetre. Where a couple makes the moment jump, both sides of the jump are candidates
-// too: the one of the largest magnitude, the zero-shear moment among them, is the extreme.
+// whole millimetre. Where a couple makes the moment jump, the two sides of the jump are kept
+// beside the extreme, never in its place: Mmax is the moment where the shear changes sign.
 #include "statics/SpanExtremes.h"
 
 #include "model/Numbers.h"
@@ -139,8 +139,8 @@ float MomentOfLine(const TSpan& span, TSpanLine line, int32_t xMax, float x0, fl
     return moment;
 }
 
-// The first point of zero shear; false when the shear keeps its sign over the whole span.
-bool FindZeroShearExtreme(TSpan& span, float cosine) {
+// The first point of zero shear; none when the shear keeps its sign over the whole span.
+void FindZeroShearExtreme(TSpan& span, float cosine) {
     const std::size_t k = span.SampleX.size();
     for (std::size_t l = 0; l + 1 < k; ++l) {
         const float q1 = span.QLeft[l];
@@ -149,34 +149,24 @@ bool FindZeroShearExtreme(TSpan& span, float cosine) {
         if (CompareWithTolerance(0, q1) == 0 || ChangesSign(q1, q2)) {
             span.XMax = span.SampleX[l];
             span.MMax = span.M[l];
-            return true;
+            return;
         }
         if (ChangesSign(q2, q3)) {
             const float x0 = ZeroShearBetween(span, span.SampleX[l], span.SampleX[l + 1], cosine);
             span.XMax = static_cast<int32_t>((cosine * x0 + 0.0005f) * 1000.0f);
             span.MMax =
                 MomentOfLine(span, {span.MA, span.MB, span.RA0}, span.XMax, x0, cosine);
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 // The two samples of every couple, the side left of it and the side right of it.
-void TakeCoupleSides(TSpan& span, bool found) {
-    if (std::none_of(span.Loads.begin(), span.Loads.end(), IsCoupleLoad)) {
-        return;
-    }
+void TakeCoupleSides(TSpan& span) {
+    span.CoupleSides.clear();
     for (std::size_t k = 1; k < span.SampleX.size() && k < span.M.size(); ++k) {
-        if (span.SampleX[k] != span.SampleX[k - 1]) {
-            continue;
-        }
-        for (const float side : {span.M[k - 1], span.M[k]}) {
-            if (!found || std::fabs(side) > std::fabs(span.MMax)) {
-                span.XMax = span.SampleX[k];
-                span.MMax = side;
-                found = true;
-            }
+        if (span.SampleX[k] == span.SampleX[k - 1]) {
+            span.CoupleSides.push_back({span.SampleX[k], span.M[k - 1], span.M[k]});
         }
     }
 }
@@ -184,7 +174,8 @@ void TakeCoupleSides(TSpan& span, bool found) {
 void FindExtremeOfSpan(TSpan& span, float cosine) {
     span.XMax = 0;
     span.MMax = 0;
-    TakeCoupleSides(span, FindZeroShearExtreme(span, cosine));
+    FindZeroShearExtreme(span, cosine);
+    TakeCoupleSides(span);
 }
 
 } // namespace

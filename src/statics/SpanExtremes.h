@@ -1,5 +1,5 @@
-// The span moment extreme (the moment at the zero-shear point of every span, or a side of a
-// couple's jump where that is larger) and the beam-wide largest absolute moment and shear that
+// The span moment extreme (the moment at the zero-shear point of every span), the two sides of
+// every couple's jump beside it, and the beam-wide largest absolute moment and shear that
 // scale the diagrams. XMax is horizontal whole millimetres from the span's left end, MMax kg*m;
 // MaxAbsM (kg*m) and MaxAbsQ (kg) are never negative.
 #pragma once
@@ -10,8 +10,9 @@
 
 namespace balka {
 
-// Sets XMax and MMax of every span; a span whose shear never changes sign and that has no
-// couple gets XMax 0 and MMax 0, which leaves every consumer's result unchanged.
+// Sets XMax, MMax and CoupleSides of every span; a span whose shear never changes sign gets
+// XMax 0 and MMax 0, which leaves every consumer's result unchanged (the couples' sides are
+// samples of M, which every consumer reads as well).
 void FindSpanMomentExtreme(TBeam& beam);
 
 // The moment at h mm (horizontal) of the span held by two pins under its own loads, ra0 its

@@ -5,6 +5,7 @@
 #include "statics/SpanTerms.h"
 
 #include "statics/LinearLoad.h"
+#include "statics/ShearDeflection.h"
 
 #include <cstddef>
 
@@ -183,8 +184,10 @@ void AddTrapezoidMoments(int32_t spanType, float L, const TLoad& load, EndMoment
 }
 
 // The Timoshenko span's coefficients and load moments from the classical ones (see the header).
-void ApplyShearFlexibility(int32_t spanType, float L, float flexibility, TNode& node,
-                           EndMoments& sums) {
+// couples: the sum of the span's couples, whose mean shear -couples / L turns both ends of the
+// simple span by s2 couples / L the same way.
+void ApplyShearFlexibility(int32_t spanType, float L, float flexibility, float couples,
+                           TNode& node, EndMoments& sums) {
     const float phi = 12 * flexibility / (L * L);
     switch (spanType) {
     case SpanRestrainedBoth: {
@@ -195,17 +198,27 @@ void ApplyShearFlexibility(int32_t spanType, float L, float flexibility, TNode& 
         node.KRL = -far;
         node.KRR = -near;
         const float same = (sums.ML + sums.MR) / 2;
-        const float differ = (sums.ML - sums.MR) / 2 / (1 + phi);
+        float differ = (sums.ML - sums.MR) / 2;
+        if (couples != 0) {
+            differ = differ - phi * couples / 2;
+        }
+        differ = differ / (1 + phi);
         sums.ML = same + differ;
         sums.MR = same - differ;
         break;
     }
     case SpanRestrainedHinge:
         node.KLL = 3 / ((1 + phi / 4) * L);
+        if (couples != 0) {
+            sums.ML = sums.ML - phi * couples / 4;
+        }
         sums.ML = sums.ML / (1 + phi / 4);
         break;
     case SpanHingeRestrained:
         node.KRR = -3 / ((1 + phi / 4) * L);
+        if (couples != 0) {
+            sums.MR = sums.MR + phi * couples / 4;
+        }
         sums.MR = sums.MR / (1 + phi / 4);
         break;
     default:
@@ -304,7 +317,8 @@ void ComputeSpanTerms(TBeam& beam, int spanIndex) {
         break;
     }
     if (span.ShearFlexibility > 0) {
-        ApplyShearFlexibility(span.Type, L, span.ShearFlexibility, node, sums);
+        ApplyShearFlexibility(span.Type, L, span.ShearFlexibility, SpanCoupleSum(span), node,
+                              sums);
     }
     node.MLeft0 = sums.ML;
     beam.Nodes.at(static_cast<std::size_t>(spanIndex) + 1).MRight0 = sums.MR;

@@ -34,7 +34,9 @@ void ClassifySpans(TBeam& beam);
 // coefficient of a span restrained at both ends becomes (2 - phi) / ((1 + phi) L), the near one
 // (4 + phi) / ((1 + phi) L), a propped span's 3 / ((1 + phi / 4) L); of the load moments the part
 // that is the same at both ends stays and the part that differs is divided by 1 + phi (a propped
-// span's by 1 + phi / 4), since the loads turn the ends of the simply supported span as before.
+// span's by 1 + phi / 4), since the loads turn the ends of the simply supported span as before;
+// only its couples, whose shear does not add up to their steps, turn both its ends the same way
+// by s2 C / L more, which the part that differs takes as -phi C / 2 (a propped span's -+phi C / 4).
 void ComputeSpanTerms(TBeam& beam, int spanIndex);
 
 // Gives every span the shear flexibility s2 (m2); 0 takes it away.

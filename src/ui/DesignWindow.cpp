@@ -3,6 +3,7 @@
 #include "model/NumericKeyFilter.h"
 #include "ui/ArrangementPanel.h"
 #include "ui/DesignDeflectionPanel.h"
+#include "ui/DesignFirePanel.h"
 #include "ui/DesignFactorsPanel.h"
 #include "ui/DesignResultsPanel.h"
 #include "ui/DesignWindowParts.h"
@@ -89,6 +90,8 @@ DesignWindow::DesignWindow(DesignDialog& dialog, QWidget* parent)
     arrangement_ = new ArrangementPanel(
         [this](bool checked) { Guarded([this, checked] { dialog_.cbPatterningClick(checked); }); });
     AddPanel(DesignDialog::Panel::Arrangement, "Загружение", arrangement_);
+    fire_ = new DesignFirePanel(dialog_, showing_, this);
+    AddPanel(DesignDialog::Panel::Fire, "Огнестойкость", fire_);
     column->addStretch(1);
     scroll_->setWidget(panels_);
 
@@ -368,6 +371,7 @@ void DesignWindow::ShowFields() {
     lbRastCount_->setEnabled(dialog_.RastCountEnabled());
     edRastCount_->setEnabled(dialog_.RastCountEnabled());
     arrangement_->Show(s.Patterning);
+    fire_->Show();
 
     for (size_t i = 0; i < DesignDialog::PanelCount; ++i) {
         const bool expanded = dialog_.IsExpanded(static_cast<DesignDialog::Panel>(i));
@@ -449,6 +453,9 @@ QWidget* DesignWindow::Control(const std::string& controlName) const {
         return control;
     }
     if (QWidget* control = deflection_->Control(controlName)) {
+        return control;
+    }
+    if (QWidget* control = fire_->Control(controlName)) {
         return control;
     }
     const std::pair<const char*, QWidget*> controls[] = {

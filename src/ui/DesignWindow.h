@@ -32,6 +32,7 @@ namespace balka {
 class ArrangementPanel;
 class DesignDeflectionPanel;
 class DesignFactorsPanel;
+class DesignFirePanel;
 class DesignResultsPanel;
 class UtilisationColumn;
 
@@ -115,6 +116,7 @@ class DesignWindow : public QDialog, public DesignDialogView {
     QLabel* lbRastCount_ = nullptr;
     QLineEdit* edRastCount_ = nullptr;
     ArrangementPanel* arrangement_ = nullptr;
+    DesignFirePanel* fire_ = nullptr;
 
     QPushButton* calculate_ = nullptr;
     QPushButton* select_ = nullptr;

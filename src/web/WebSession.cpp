@@ -75,6 +75,18 @@ void WebSession::Guarded(const std::function<void()>& action) {
     }
 }
 
+void WebSession::ShowMessage(const std::string& text) {
+    std::string shown = text;
+    for (const std::filesystem::path& folder :
+         {projectFolder_, workspace_.ReferenceFolder, workspace_.ReportFolder()}) {
+        const std::string prefix = folder.string() + "/";
+        for (size_t at = shown.find(prefix); at != std::string::npos; at = shown.find(prefix, at)) {
+            shown.erase(at, prefix.size());
+        }
+    }
+    messages_.push_back(shown);
+}
+
 bool WebSession::Confirm(const std::string& question) {
     return AskConfirm ? AskConfirm(question) : false;
 }
@@ -97,7 +109,7 @@ void WebSession::ClearDrawing() {
     drawing_->FillRect({0, 0, drawing_->Width(), drawing_->Height()},
                        workspace_.Style.BackColor);
     if (workspace_.Beam.SpanCount == 0) {
-        DrawStartHint(workspace_.Style, *drawing_);
+        DrawStartHint(workspace_.Style, *drawing_, PageStartHintText);
     }
 }
 
@@ -240,9 +252,14 @@ void WebSession::Open(const std::string& path) {
     Guarded([&] { OpenProject(workspace_, path); });
 }
 
-std::string WebSession::Save() {
-    const std::string path =
-        (projectFolder_ / ProposedProjectFileName(workspace_)).string();
+std::string WebSession::Save(const std::string& fileName) {
+    std::string name = fileName.empty() ? ProposedProjectFileName(workspace_) : fileName;
+    // The name is a file's own, never a path into the page's folders.
+    std::replace(name.begin(), name.end(), '/', '_');
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".lvl") != 0) {
+        name += ".lvl";
+    }
+    const std::string path = (projectFolder_ / name).string();
     bool saved = false;
     Guarded([&] {
         SaveProjectAs(workspace_, path);

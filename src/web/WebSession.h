@@ -76,10 +76,14 @@ class WebSession final : public MainView, public MessageSink {
     std::string Readout(int32_t pixelX, int32_t lineHeight, int32_t padding) const;
 
     // Project commands. Open reads a file the page has put at `path`. Save writes the project
-    // into the project folder and returns the path the page downloads ("" when it failed).
+    // into the project folder under `fileName` (the project's own name when empty; ".lvl" is
+    // added to a name without it) and returns the path the page hands to the person ("" when
+    // it failed).
     void NewProject();
     void Open(const std::string& path);
-    std::string Save();
+    std::string Save(const std::string& fileName);
+    // Whether the project has a file name of its own, so that "Сохранить" needs no name.
+    bool HasFileName() const { return !workspace_.Beam.FileName.empty(); }
     // Before the project is dropped: the question to ask, empty when nothing is unsaved.
     std::string UnsavedQuestion() const;
     // The person's answer: 0 save, 1 don't save, 2 cancel. True when the project may go; a
@@ -105,9 +109,17 @@ class WebSession final : public MainView, public MessageSink {
     // WebSessionWindows.cpp for the names.
     void WindowAct(const std::string& window, const std::string& action, const std::string& value);
 
-    // The reference files read again (after the page put the defaults back in their place):
-    // the design dialog's lists follow.
+    // The reference files read again at start (after the page put back those it keeps): the
+    // design dialog's lists follow and the fresh project starts from them.
     void ReloadReferenceData();
+    // The reference files read again after the page put a built-in one back ("Восстановить
+    // стандартные"): the lists follow, the project and its undo history stay as they were.
+    void RestoreReferenceData();
+    // Whether the core reads the kept file of "material" or "catalogue" whole, without a fault.
+    bool ReferenceFileReadable(const std::string& name) const;
+    // The message that the page set aside its kept files of these names (comma-separated) and
+    // uses the built-in ones.
+    void ReferenceFilesSetAside(const std::string& names);
     // The paths of material.txt and sortament.txt, which the page keeps in the browser.
     std::string MaterialPath() const;
     std::string CataloguePath() const;
@@ -144,7 +156,8 @@ class WebSession final : public MainView, public MessageSink {
     void CalculationChanged() override { Redraw(); }
 
     // MessageSink.
-    void ShowMessage(const std::string& text) override { messages_.push_back(text); }
+    // The page's internal folders mean nothing to the person: a message names the file alone.
+    void ShowMessage(const std::string& text) override;
     bool Confirm(const std::string& question) override;
     // Asks the person a yes-or-no question (the browser's confirm); without it the answer is no.
     std::function<bool(const std::string&)> AskConfirm;

@@ -1,6 +1,7 @@
 // The design dialog's part of the page's session: its fields, buttons, selection chart and the
 // report with its picture.
 #include "design/Utilisation.h"
+#include "graphics/FireSectionPicture.h"
 #include "graphics/ReportPicture.h"
 #include "graphics/SelectionChartCell.h"
 #include "model/Numbers.h"
@@ -52,6 +53,13 @@ json WebSession::DesignState() {
             {"deflections", DesignDialog::DeflectionItems()},
             {"deflectionHint", DesignDialog::DeflectionLoadsHint()},
             {"tallRoomEnabled", design.TallRoomEnabled()},
+            {"fireRatings", DesignDialog::FireRatingItems()},
+            {"fireFaces", DesignDialog::FireFacesItems()},
+            {"fireProtections", DesignDialog::FireProtectionItems()},
+            {"lvlTypes", DesignDialog::LvlTypeItems()},
+            {"fireEnabled", design.FireEnabled()},
+            {"fireFactorsEnabled", design.FireFactorsEnabled()},
+            {"fireNote", design.FireNote()},
             {"basis", design.BasisLines},
             {"inCatalogue", design.SizeInCatalogue},
             {"panel", static_cast<int>(design.ShownPanel)},
@@ -84,7 +92,14 @@ json WebSession::DesignState() {
               {"edKf", settings.Kf},
               {"cbRast", settings.Rast},
               {"edRastCount", settings.RastCount},
-              {"cbPatterning", settings.Patterning}}},
+              {"cbPatterning", settings.Patterning},
+              {"cbFireRating", design.FireRatingIndex()},
+              {"cbFireFaces", settings.FireFacesIndex},
+              {"cbFireProtection", settings.FireProtectionIndex},
+              {"cbLvlType", settings.LvlTypeIndex},
+              {"cbFormula95", settings.Formula95},
+              {"edFirePsi", settings.FirePsi},
+              {"edFireGammaF", settings.FireGammaF}}},
             {"view", designView_.TakeRequests()}};
 }
 
@@ -139,6 +154,20 @@ void WebSession::SetDesignField(const std::string& field, const std::string& val
             design.edRastCountChange(value);
         } else if (field == "cbPatterning") {
             design.cbPatterningClick(on);
+        } else if (field == "cbFireRating") {
+            design.cbFireRatingChange(ToIndex(value));
+        } else if (field == "cbFireFaces") {
+            design.cbFireFacesChange(ToIndex(value));
+        } else if (field == "cbFireProtection") {
+            design.cbFireProtectionChange(ToIndex(value));
+        } else if (field == "cbLvlType") {
+            design.cbLvlTypeChange(ToIndex(value));
+        } else if (field == "cbFormula95") {
+            design.cbFormula95Click(on);
+        } else if (field == "edFirePsi") {
+            design.edFirePsiChange(value);
+        } else if (field == "edFireGammaF") {
+            design.edFireGammaFChange(value);
         } else if (field == "expand") {
             design.ExpandPanel(static_cast<DesignDialog::Panel>(ToIndex(value)));
         } else if (field == "collapse") {
@@ -237,6 +266,16 @@ std::string WebSession::Report() {
         const size_t at = html.find(image);
         if (at != std::string::npos) {
             html.replace(at, image.size(), picture.Document());
+        }
+        if (const TBeamCalc& calc = workspace_.BeamCalc; calc.Fire) {
+            SvgCanvas section(FireSectionPictureWidth, FireSectionPictureHeight);
+            DrawFireSectionPicture(*calc.Fire, calc.WidthMm, calc.HeightMm, section);
+            const std::string sectionImage =
+                std::string("<img src=\"") + FireSectionPictureFileName + "\">";
+            const size_t sectionAt = html.find(sectionImage);
+            if (sectionAt != std::string::npos) {
+                html.replace(sectionAt, sectionImage.size(), section.Document());
+            }
         }
     });
     Redraw();

@@ -69,6 +69,44 @@ void WebSession::ReloadReferenceData() {
     Guarded([this] { workspace_.LoadReferenceData(); });
 }
 
+void WebSession::RestoreReferenceData() {
+    Guarded([this] {
+        workspace_.Material.LoadMaterials();
+        workspace_.Catalogue.LoadCatalogue();
+        workspace_.Design.FillLists();
+        // Only a section the restored catalogue lacks changes the project: an undo step.
+        workspace_.ProjectChanged();
+    });
+}
+
+bool WebSession::ReferenceFileReadable(const std::string& name) const {
+    // Read by models of their own, whose messages are only counted, so that the models in use
+    // keep what they hold.
+    struct CountingSink final : MessageSink {
+        void ShowMessage(const std::string&) override { ++Count; }
+        int Count = 0;
+    } sink;
+    if (name == "material") {
+        MaterialEditor material(MaterialPath(), sink);
+        material.LoadMaterials();
+        return material.LoadedWhole() && sink.Count == 0;
+    }
+    CatalogueEditor catalogue(CataloguePath(), sink);
+    catalogue.LoadCatalogue();
+    return sink.Count == 0;
+}
+
+void WebSession::ReferenceFilesSetAside(const std::string& names) {
+    for (const auto& [name, caption] : {std::pair{"material", "Характеристики материала"},
+                                        std::pair{"catalogue", "Сортамент"}}) {
+        if (names.find(name) != std::string::npos) {
+            ShowMessage(std::string("Данные «") + caption +
+                        "», сохраненные в браузере, не удалось прочитать. Они отложены, "
+                        "действуют встроенные данные; внесите свои изменения заново.");
+        }
+    }
+}
+
 std::string WebSession::MaterialPath() const {
     return (workspace_.ReferenceFolder / MaterialFileName).string();
 }

@@ -23,7 +23,7 @@ struct HoleCase {
     Expect expect;
     double inertia;      // cm4, admissible holes only
     double modulus;      // cm3
-    double staticMoment; // cm3
+    double shearDepth; // cm: (t1^3 + t2^3) / tmax^2 of the chords beside the hole
 };
 
 void PrintTo(const HoleCase& c, std::ostream* os) {
@@ -56,35 +56,36 @@ TEST_P(HoleCheckTest, ClassifiesAndMeasuresTheNetSection) {
     }
     ExpectClose(checked.NetInertia, c.inertia);
     ExpectClose(checked.NetModulus, c.modulus);
-    ExpectClose(checked.NetStaticMoment, c.staticMoment);
+    ExpectClose(checked.ShearDepth, c.shearDepth);
     ExpectClose(checked.MomentCapacity, 0.1 * c.modulus * 30);
-    ExpectClose(checked.ShearCapacity, 10 * 3 * c.inertia * (c.widthMm * 0.1) / c.staticMoment);
+    ExpectClose(checked.ShearCapacity, 10 * 3 * (c.widthMm * 0.1) * c.shearDepth / 1.5);
 }
 
 // Two strips of b = 10 cm around a 10 cm hole at mid-height of h = 40 cm: 15 cm each,
-// yc = 20, I = 2 (10 * 15^3 / 12 + 150 * 12.5^2), W = I / 20, S = 150 (20 - 7.5).
+// yc = 20, I = 2 (10 * 15^3 / 12 + 150 * 12.5^2), W = I / 20; the chords carry the shear of a
+// depth (15^3 + 15^3) / 15^2 = 30 = h - d.
 constexpr double SymmetricInertia = 2 * (10.0 * 15 * 15 * 15 / 12 + 150 * 12.5 * 12.5);
-// The same hole 5 cm lower: t1 = 10, t2 = 20, yc = (100 * 5 + 200 * 30) / 300 = 65 / 3.
+// The same hole 5 cm lower: t1 = 10, t2 = 20, yc = (100 * 5 + 200 * 30) / 300 = 65 / 3; the
+// shear's depth (10^3 + 20^3) / 20^2 = 22,5, below t1 + t2 = 30.
 constexpr double LowYc = 65.0 / 3;
 constexpr double LowInertia = 10.0 * 1000 / 12 + 10.0 * 8000 / 12 +
                               100 * (5 - LowYc) * (5 - LowYc) + 200 * (30 - LowYc) * (30 - LowYc);
 // A 6 cm hole centred on a face leaves one strip of 37 cm.
 constexpr double StripInertia = 10.0 * 37 * 37 * 37 / 12;
 constexpr double StripModulus = 10.0 * 37 * 37 / 6;
-constexpr double StripStaticMoment = 10.0 * 37 * 37 / 8;
 
 INSTANTIATE_TEST_SUITE_P(
     Holes, HoleCheckTest,
     ::testing::Values(
         HoleCase{"MidHeight", 100, 400, 100, 200, Expect::Admissible, SymmetricInertia,
-                 SymmetricInertia / 20, 150 * 12.5},
-        // The axis lies in the upper strip: S = b (h - yc)^2 / 2, W to the lower face.
+                 SymmetricInertia / 20, 30},
+        // W to the lower face.
         HoleCase{"BelowMidHeight", 100, 400, 100, 150, Expect::Admissible, LowInertia,
-                 LowInertia / LowYc, 10 * (40 - LowYc) * (40 - LowYc) / 2},
+                 LowInertia / LowYc, 22.5},
         HoleCase{"CentredOnLowerFace", 100, 400, 60, 0, Expect::Admissible, StripInertia,
-                 StripModulus, StripStaticMoment},
+                 StripModulus, 37},
         HoleCase{"CentredOnUpperFace", 100, 400, 60, 400, Expect::Admissible, StripInertia,
-                 StripModulus, StripStaticMoment},
+                 StripModulus, 37},
         HoleCase{"BelowTheSection", 100, 400, 60, -1, Expect::Outside, 0, 0, 0},
         HoleCase{"AboveTheSection", 100, 400, 60, 401, Expect::Outside, 0, 0, 0},
         // 100 cm2 left of 400: a quarter, below even the symmetric limit.
@@ -93,11 +94,58 @@ INSTANTIATE_TEST_SUITE_P(
         // 260 of 400 cm2 = 0.65: enough at mid-height (0.5), too little elsewhere (0.67).
         HoleCase{"SymmetricLimitPasses", 100, 400, 140, 200, Expect::Admissible,
                  2 * (10.0 * 13 * 13 * 13 / 12 + 130 * 13.5 * 13.5),
-                 2 * (10.0 * 13 * 13 * 13 / 12 + 130 * 13.5 * 13.5) / 20, 130 * 13.5},
+                 2 * (10.0 * 13 * 13 * 13 / 12 + 130 * 13.5 * 13.5) / 20, 26},
         HoleCase{"AsymmetricLimitFails", 100, 400, 140, 150, Expect::TooWeak, 0, 0, 0},
         // A0 = 48 cm2: below the 50 cm2 of net area before any hole.
         HoleCase{"SmallSection", 60, 80, 10, 40, Expect::TooWeak, 0, 0, 0}),
     [](const ::testing::TestParamInfo<HoleCase>& info) { return info.param.name; });
+
+struct GrowthCase {
+    const char* name;
+    int32_t offsetY; // mm, in a section 100 x 400
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HoleGrowthTest : public ::testing::TestWithParam<GrowthCase> {};
+
+// A hole never adds shear capacity: every diameter gives less than the uncut section's
+// Rs b h / 1,5 (8000 kg for b = 10, h = 40, Rs = 3), and each larger one less than the one before.
+TEST_P(HoleGrowthTest, ShearCapacityFallsAsTheHoleGrows) {
+    TBeamCalc calc;
+    SetSection(calc, 100, 400, 1);
+    calc.BendingStrength = 30;
+    calc.ShearStrength = 3;
+    ComputeCapacities(calc);
+    ExpectClose(calc.ShearCapacity, 8000);
+    float before = calc.ShearCapacity;
+    for (int32_t d = 10; d <= 120; d += 10) {
+        SCOPED_TRACE(::testing::Message() << "d = " << d);
+        TBeam beam = test::BeamOfSpans({4000});
+        TWeak hole;
+        hole.Diameter = d;
+        hole.OffsetY = GetParam().offsetY;
+        beam.Spans[0].Weaks.push_back(hole);
+        CheckHoles(beam, calc);
+        const TWeak& checked = beam.Spans[0].Weaks[0];
+        ASSERT_FALSE(checked.TooWeak);
+        EXPECT_LT(checked.ShearCapacity, before);
+        if (GetParam().offsetY == 200) {
+            ExpectClose(checked.ShearCapacity, 10 * 3 * 10 * (40 - d * 0.1) / 1.5);
+        }
+        before = checked.ShearCapacity;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HoleGrowthTest,
+                         ::testing::Values(GrowthCase{"MidHeight", 200},
+                                           GrowthCase{"Lower", 170},
+                                           GrowthCase{"Upper", 260}),
+                         [](const ::testing::TestParamInfo<GrowthCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(HoleCheckTest, ChecksEveryHoleOfEverySpan) {
     TBeam beam = test::BeamOfSpans({3000, 3000});

@@ -107,7 +107,9 @@ inline TWeak CheckedHole(int32_t diameter, int32_t offsetX, int32_t offsetY) {
     hole.OffsetY = offsetY;
     hole.NetModulus = 1000;
     hole.NetInertia = 15000;
-    hole.NetStaticMoment = 750;
+    hole.ShearDepth = 30;
+    hole.ChordBelow = 15;
+    hole.ChordAbove = 15;
     hole.MomentCapacity = 800;
     hole.ShearCapacity = 1600;
     hole.ZoneMaxM = 300;

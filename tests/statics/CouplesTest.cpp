@@ -54,9 +54,13 @@ TEST(CoupleTest, MiddleOfASimpleSpan) {
         ExpectClose(span.QLeft[k], -250);
         ExpectClose(span.QRight[k], -250);
     }
-    // Both sides are the span's extreme candidates; they are equal, the left one stands.
-    EXPECT_EQ(span.XMax, 2000);
-    ExpectClose(span.MMax, -500);
+    // The shear never changes sign: no extreme, the couple's two sides stand beside it.
+    EXPECT_EQ(span.XMax, 0);
+    EXPECT_EQ(span.MMax, 0);
+    ASSERT_EQ(span.CoupleSides.size(), 1u);
+    EXPECT_EQ(span.CoupleSides[0].X, 2000);
+    ExpectClose(span.CoupleSides[0].MLeft, -500);
+    ExpectClose(span.CoupleSides[0].MRight, 500);
     ExpectClose(beam.MaxAbsM, 500);
 
     const TSupportReactions reactions = ComputeSupportReactions(beam);
@@ -65,6 +69,53 @@ TEST(CoupleTest, MiddleOfASimpleSpan) {
     ExpectClose(reactions.Supports[1].Design, 250);
     EXPECT_EQ(reactions.DesignLoadSum, 0.0f);
     EXPECT_TRUE(reactions.Balanced);
+}
+
+// A simple span of 6 m under 100 kg/m with an anticlockwise couple of 1000 kg*m at 4 m: RA =
+// 300 + 1000 / 6, the moment RA x - 50 x^2 steps from 1066,7 down to 66,7 at the couple, and the
+// shear changes sign at RA / 100 = 4,667 m, where Mmax = RA^2 / 200 - 1000 = 88,9 kg*m: the
+// extreme is there, not the larger side of the couple.
+TEST(CoupleTest, ExtremeStaysWhereTheShearChangesSign) {
+    TBeam beam = MakeBeam({6000}, SupportHinge, SupportHinge);
+    statics_test::AddSpanLoad(beam, 0, {100});
+    AddCouple(beam, 0, {-1000}, 4000);
+    RunStatics(beam);
+    const TSpan& span = beam.Spans[0];
+    const double ra = 300 + 1000.0 / 6;
+    EXPECT_NEAR(span.XMax, 1000 * ra / 100, 1);
+    ExpectClose(span.MMax, ra * ra / 200 - 1000);
+    ASSERT_EQ(span.CoupleSides.size(), 1u);
+    EXPECT_EQ(span.CoupleSides[0].X, 4000);
+    ExpectClose(span.CoupleSides[0].MLeft, ra * 4 - 800);
+    ExpectClose(span.CoupleSides[0].MRight, ra * 4 - 1800);
+    ExpectClose(beam.MaxAbsM, ra * 4 - 800);
+}
+
+// A couple given at x = L of a span (a file may place it there) stands on the support at the
+// span's end: the beam takes it as it takes the same couple at x = 0 of the next span, the same
+// reactions and the same moment on each side of the support, only the support's sample of the
+// one span or the other showing the jump.
+TEST(CoupleTest, OnASupportFromEitherSpanTheSameCouple) {
+    std::vector<TBeam> beams;
+    for (const bool onFirst : {true, false}) {
+        TBeam beam = MakeBeam({3000, 4000}, SupportHinge, SupportFixed);
+        statics_test::AddSpanLoad(beam, 0, {100});
+        AddCouple(beam, onFirst ? 0 : 1, {600}, onFirst ? 3000 : 0);
+        RunStatics(beam);
+        beams.push_back(beam);
+    }
+    const TSupportReactions first = ComputeSupportReactions(beams[0]);
+    const TSupportReactions second = ComputeSupportReactions(beams[1]);
+    ASSERT_EQ(first.Supports.size(), second.Supports.size());
+    for (std::size_t s = 0; s < first.Supports.size(); ++s) {
+        ExpectClose(first.Supports[s].Design, second.Supports[s].Design);
+    }
+    const auto [left, right] = JumpAt(beams[0].Spans[0], 3000);
+    const auto [left2, right2] = JumpAt(beams[1].Spans[1], 0);
+    ExpectClose(left, left2);
+    ExpectClose(right, right2);
+    ExpectClose(beams[0].Spans[1].M.front(), right2);
+    ExpectClose(beams[1].Spans[0].M.back(), left);
 }
 
 // A couple on a sloped span turns it just the same: only forces are taken across the axis.

@@ -8,6 +8,9 @@
 // and shear anywhere follow by equilibrium from the left end. It reads the beam as the statics
 // sees it: lengths along the slope, hinges at their horizontal X over the cosine, loads across the
 // axis (NormalValue), springs and settlements across the axis as the statics takes them.
+// With a shear flexibility s2 = E I / (k G A) (m2) the elements are Timoshenko elements of
+// interdependent interpolation, phi = 12 s2 / h^2, exact at the nodes for loads at the nodes; the
+// rotations are then those of the cross-sections, which a hinge lets jump and a fixed end holds.
 #pragma once
 
 #include "model/Beam.h"
@@ -22,7 +25,9 @@ namespace balka::statics_test {
 
 class FrameSolver {
   public:
-    explicit FrameSolver(const TBeam& beam, int elementsPerSpan = 120) {
+    explicit FrameSolver(const TBeam& beam, int elementsPerSpan = 120,
+                         double shearFlexibility = 0)
+        : s2_(shearFlexibility) {
         const double cosine = std::cos(static_cast<double>(beam.SlopeAngle) * 3.14159265358979323846 / 180);
         EI_ = beam.BendingStiffness;
         double start = 0;
@@ -91,8 +96,12 @@ class FrameSolver {
         const double t = (x - nodes_[e]) / h;
         const double t2 = t * t;
         const double t3 = t2 * t;
-        return (1 - 3 * t2 + 2 * t3) * u_[v_[e]] + h * (t - 2 * t2 + t3) * u_[right_[e]] +
-               (3 * t2 - 2 * t3) * u_[v_[e + 1]] + h * (t3 - t2) * u_[left_[e + 1]];
+        const double phi = 12 * s2_ / (h * h);
+        const double mu = 1 / (1 + phi);
+        return mu * ((1 - 3 * t2 + 2 * t3 + phi * (1 - t)) * u_[v_[e]] +
+                     h * (t - 2 * t2 + t3 + phi / 2 * (t - t2)) * u_[right_[e]] +
+                     (3 * t2 - 2 * t3 + phi * t) * u_[v_[e + 1]] +
+                     h * (t3 - t2 - phi / 2 * (t - t2)) * u_[left_[e + 1]]);
     }
 
     // Sagging-positive moment at x; loads and couples at x excluded, or included with rightOfX.
@@ -233,14 +242,15 @@ class FrameSolver {
             const double b = nodes_[e + 1];
             const double h = b - a;
             const std::size_t dof[4] = {v_[e], right_[e], v_[e + 1], left_[e + 1]};
+            const double phi = 12 * s2_ / (h * h);
             const double k[4][4] = {
                 {12 / (h * h * h), 6 / (h * h), -12 / (h * h * h), 6 / (h * h)},
-                {6 / (h * h), 4 / h, -6 / (h * h), 2 / h},
+                {6 / (h * h), (4 + phi) / h, -6 / (h * h), (2 - phi) / h},
                 {-12 / (h * h * h), -6 / (h * h), 12 / (h * h * h), -6 / (h * h)},
-                {6 / (h * h), 2 / h, -6 / (h * h), 4 / h}};
+                {6 / (h * h), (2 - phi) / h, -6 / (h * h), (4 + phi) / h}};
             for (int r = 0; r < 4; ++r) {
                 for (int c = 0; c < 4; ++c) {
-                    K.At(dof[r], dof[c]) += EI_ * k[r][c];
+                    K.At(dof[r], dof[c]) += EI_ * k[r][c] / (1 + phi);
                 }
             }
             const double middle = (a + b) / 2;
@@ -362,6 +372,7 @@ class FrameSolver {
         double Foot = 0; // m, upward
     };
 
+    double s2_ = 0;
     double EI_ = 0;
     std::vector<double> nodes_;
     std::vector<double> spanStart_;

@@ -75,6 +75,38 @@ TEST_F(PointValuesTest, AtAPointLoadTheShearHasTwoSides) {
               (std::vector<std::string>{"x = 1,3 м", "M = 877,5 кг*м", "Q = 675 / -325 кг"}));
 }
 
+// A couple of 500 kg*m at the middle of a simple span of 2 m: -C / 2 left of it and C / 2 right
+// of it, read as both sides; just beside it the one side, and the shear -C / L on both.
+TEST_F(PointValuesTest, AtACoupleTheMomentHasTwoSides) {
+    TBeam beam = MakeBeam({2000}, SupportHinge, SupportHinge);
+    statics_test::AddCouple(beam, 0, {500}, 1000);
+    RunStatics(beam);
+    const TPointValues values = At(beam, 1000);
+    ExpectClose(values.M, -250);
+    ExpectClose(values.MRight, 250);
+    EXPECT_EQ(PointValueLines(values),
+              (std::vector<std::string>{"x = 1 м", "M = -250 / 250 кг*м", "Q = -250 кг"}));
+    const TPointValues left = At(beam, 999);
+    ExpectClose(left.M, -249.75);
+    EXPECT_EQ(left.M, left.MRight);
+    const TPointValues right = At(beam, 1001);
+    ExpectClose(right.M, 249.75);
+    EXPECT_EQ(right.M, right.MRight);
+}
+
+// A couple standing on the support between two spans, at the first one's end or the second one's
+// start: the read-out over the support gives both sides either way.
+TEST_F(PointValuesTest, AtASupportACoupleOnEitherSpanHasTwoSides) {
+    for (const bool onFirst : {true, false}) {
+        SCOPED_TRACE(onFirst ? "at the first span's end" : "at the second span's start");
+        TBeam beam = MakeBeam({3000, 3000}, SupportHinge, SupportHinge);
+        statics_test::AddCouple(beam, onFirst ? 0 : 1, {600}, onFirst ? 3000 : 0);
+        RunStatics(beam);
+        const TPointValues values = At(beam, 3000);
+        EXPECT_FLOAT_EQ(values.MRight - values.M, 600);
+    }
+}
+
 TEST_F(PointValuesTest, AtAnInnerSupportTheShearIsEachSpans) {
     TBeam beam = MakeBeam({4000, 4000}, SupportHinge, SupportHinge);
     AddSpanLoad(beam, 0, {100});

@@ -5,7 +5,7 @@
 // support, three spans against the three-moment equations with shear, and no change at all
 // without shear flexibility; supports that settle with the same flexibility: the middle one of
 // two spans, whose moment falls by 1 + phi / 4 too, and the end of a simple span, which tilts its
-// line; a couple, which steps the shear deflection.
+// line. Couples: TimoshenkoCouplesTest.
 #include "statics/Deflections.h"
 
 #include "statics/ShearDeflection.h"
@@ -27,7 +27,6 @@ namespace balka {
 namespace {
 
 using statics_test::AddBeamLoad;
-using statics_test::AddCouple;
 using statics_test::AddPartLoad;
 using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
@@ -300,18 +299,6 @@ TEST_F(TimoshenkoDeflectionsTest, SettledEndTiltsTheTimoshenkoLine) {
         largest = std::max(largest, std::fabs(V(k * 1e-5)));
     }
     ExpectClose(calc.SpanCalcs[0].BendingDeflection, 1e6 * largest / EI);
-}
-
-// A simple span of 1 m with a couple of 1000 kg*m at 0,25 m: the moment steps there by the couple,
-// and the shear deflection -s2 M with it. E I V(x) = -C x^3 / (6 L) + C (x - p)^2 / 2 right of p
-// + c1 x - s2 M(x), c1 = C L / 6 - C (L - p)^2 / (2 L): just right of the couple
-// |V| = 271,25 kg*m3, the largest, against 48,75 just left of it; the samples' refinement finds it.
-TEST_F(TimoshenkoDeflectionsTest, CoupleStepsTheShearDeflection) {
-    TBeam beam = MakeBeam({1000}, SupportHinge, SupportHinge);
-    AddCouple(beam, 0, {1000}, 250);
-    const TBeamCalc calc = Deflect(beam);
-    ExpectClose(calc.SpanCalcs[0].BendingDeflection, 1e6 * 271.25 / EI);
-    EXPECT_NEAR(calc.SpanCalcs[0].MaxDeflectionX, 0.25, 1e-6);
 }
 
 } // namespace

@@ -7,15 +7,17 @@
 // "Расчет" gives the verdict lines, as the desktop program prints them. Any console error, any request
 // but the page's own file, fails it. A screenshot of each step is kept in the output folder. It prints
 // the benchmarks and fails past their limits.
-//     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR
-// With PAGE_TEST_WINDOW=1 Chromium opens a real window (under xvfb-run, say) instead of none.
+//     node tests/web/PageBrowserTest.cjs SITE_DIR OUTPUT_DIR MODULES_DIR [chromium|firefox]
+// With PAGE_TEST_WINDOW=1 the browser opens a real window (under xvfb-run, say) instead of none.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
 
-const [siteDir, outDir, modulesDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const [siteDir, outDir, modulesDir] = process.argv.slice(2, 5).map((p) => path.resolve(p));
+const browserName = process.argv[5] || 'chromium';
+const { launchBrowser, openThroughMenu } = require('./PageBrowsers.cjs');
 const puppeteer = require(path.join(modulesDir, 'puppeteer-core'));
 const sourceDir = path.resolve(__dirname, '..', '..');
 const example = path.join(sourceDir, 'examples', 'Перекрытие.lvl');
@@ -62,7 +64,7 @@ function cellText(page, table, column, row) {
 
 async function editCell(page, table, column, row, text) {
   const selector = `#${table}Grid td[data-column="${column}"][data-row="${row}"]`;
-  await page.click(selector, { clickCount: 2 });
+  await page.click(selector, { count: 2 });
   await page.waitForSelector(`${selector} input`);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
@@ -80,14 +82,11 @@ async function main() {
   fs.mkdirSync(path.join(outDir, 'download'), { recursive: true });
   const pageFile = path.join(siteDir, 'index.html');
   const pageUrl = 'file://' + pageFile;
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: process.env.PAGE_TEST_WINDOW !== '1',
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--font-render-hinting=none'],
-  });
+  // Saving downloads here, in Chromium as in Firefox: the file system access of Chromium has a
+  // test of its own.
+  const { browser, page } = await launchBrowser(puppeteer, browserName, outDir, { width: 1400, height: 860 },
+                                                { filePickers: false });
   try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1400, height: 860 });
     page.on('console', (message) => {
       if (message.type() === 'error') {
         failures.push('ошибка в консоли: ' + message.text());
@@ -95,7 +94,7 @@ async function main() {
     });
     page.on('pageerror', (error) => failures.push('ошибка страницы: ' + error.message));
     page.on('request', (request) => {
-      if (decodeURI(request.url()) !== pageUrl) {
+      if (decodeURI(request.url()) !== pageUrl && !request.url().startsWith('blob:')) {
         failures.push('запрос: ' + request.url().slice(0, 100));
       }
     });
@@ -110,10 +109,6 @@ async function main() {
         failures.push('неожиданный диалог браузера: ' + dialog.message());
         dialog.dismiss();
       }
-    });
-    const downloads = await browser.target().createCDPSession();
-    await downloads.send('Browser.setDownloadBehavior', {
-      behavior: 'allow', downloadPath: path.join(outDir, 'download'),
     });
     let step = 0;
     const shot = async (name) => {
@@ -135,9 +130,8 @@ async function main() {
     await shot('start');
 
     console.log('Пример через выбор файла');
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#cmdOpen')]);
     const openStart = Date.now();
-    await chooser.accept([example]);
+    await openThroughMenu(page, browserName, example);
     await waitFor(page, () => document.title.includes('Перекрытие.lvl'), 'заголовок называет файл');
     const openMs = Date.now() - openStart;
     check(!(await page.title()).includes('*'), 'открытый проект без "*"');
@@ -366,7 +360,7 @@ async function main() {
     check(!(await page.$eval('#design', (d) => d.hidden)), 'окно расчета открылось снова после «Закрыть»');
     await page.click('#designInputs fieldset.panel[data-panel="3"] legend');
     const typeInto = async (selector, keys) => {
-      await page.click(selector, { clickCount: 3 });
+      await page.click(selector, { count: 3 });
       await page.keyboard.press('Backspace');
       await page.keyboard.type(keys);
       return page.$eval(selector, (box) => box.value);
@@ -384,7 +378,7 @@ async function main() {
     console.log('"Вид" выбирается из списка в ячейке');
     const kindSelector = '#loadsGrid td[data-column="8"][data-row="2"]';
     const kindBefore = await cellText(page, 'loads', 8, 2);
-    await page.click(kindSelector, { clickCount: 2 });
+    await page.click(kindSelector, { count: 2 });
     await page.waitForSelector(`${kindSelector} select`);
     const items = await page.$$eval(`${kindSelector} option`, (options) => options.map((o) => o.value));
     check(items.join(' ') === 'врем. пост.', 'список вида: ' + items.join(' '));
@@ -399,14 +393,14 @@ async function main() {
     await page.click('#unsavedDrop');
     await page.click('#tabs button[data-tab="geometry"]');
     for (let i = 0; i < 30; i += 1) {
-      await page.click('#leSpanLength', { clickCount: 3 });
+      await page.click('#leSpanLength', { count: 3 });
       await page.keyboard.type('3');
       await page.keyboard.press('Enter');
     }
     check((await page.$$eval('#geometryGrid td[data-column="1"]', (t) => t.length)) === 30, '30 пролетов');
     await page.click('#tabs button[data-tab="loads"]');
     for (const [box, text] of [['#leF', '100'], ['#leYf', '1,2'], ['#leKd', '1']]) {
-      await page.click(box, { clickCount: 3 });
+      await page.click(box, { count: 3 });
       await page.keyboard.type(text);
     }
     await page.click('#loadsAdd');
@@ -420,7 +414,7 @@ async function main() {
     await page.click('#loadsSnow');
     await waitFor(page, () => !document.getElementById('snow').hidden, 'окно снеговой нагрузки');
     await page.select('#cbSnow', '2');
-    await page.click('#leB', { clickCount: 3 });
+    await page.click('#leB', { count: 3 });
     await page.keyboard.type('1,5');
     const snowLabel = await page.$eval('#lLoad', (l) => l.textContent);
     check(/\d/.test(snowLabel), 'нормативная нагрузка: ' + snowLabel);
@@ -431,7 +425,7 @@ async function main() {
 
     console.log('Шарнир');
     await page.click('#tabs button[data-tab="hinges"]');
-    await page.click('#leHingeX', { clickCount: 3 });
+    await page.click('#leHingeX', { count: 3 });
     await page.keyboard.type('1');
     await page.click('#hingesAdd');
     check(await page.$eval('#message', (m) => m.hidden), 'шарнир добавлен без отказа');
@@ -489,8 +483,7 @@ async function main() {
       // Exit status 1 says a check failed; the numbers are printed all the same.
       const text = spawnSync(native, ['--calc', file], { env: { ...process.env, LC_ALL: 'C' } }).stdout.toString();
       const largest = /Наибольший момент: (-?[\d,]+) кг\*м, наибольшая поперечная сила: (-?[\d,]+) кг/.exec(text);
-      const [fileChooser] = await Promise.all([page.waitForFileChooser(), page.click('#cmdOpen')]);
-      await fileChooser.accept([file]);
+      await openThroughMenu(page, browserName, file);
       await waitFor(page, (n) => document.title.includes(n), 'открыт ' + name, name);
       const labels = await page.evaluate(() => [...document.querySelectorAll('#drawing svg text')].map((t) => t.textContent));
       const shown = (value) => labels.includes(value) || labels.includes('-' + value);

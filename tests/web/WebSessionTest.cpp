@@ -101,11 +101,63 @@ TEST_F(WebSessionTest, ARefusedSpanLengthIsShownAndTheCellKeepsItsText) {
     EXPECT_FALSE(state["modified"].get<bool>());
 }
 
+// A message about a file names the file alone, never the page's internal folders.
+TEST_F(WebSessionTest, AMessageNamesTheFileWithoutThePagesFolders) {
+    const std::filesystem::path broken = folder_.Path() / "projects" / "Пустой.lvl";
+    std::ofstream(broken) << "не проект";
+    session_->Open(broken.string());
+    const json state = State();
+    ASSERT_EQ(state["messages"].size(), 1u);
+    const std::string message = state["messages"][0];
+    EXPECT_NE(message.find("Пустой.lvl"), std::string::npos) << message;
+    EXPECT_EQ(message.find(folder_.Path().string()), std::string::npos) << message;
+}
+
+// A kept reference file the core cannot read is known before it is used.
+TEST_F(WebSessionTest, AnUnreadableReferenceFileIsKnownAndNamedWhenSetAside) {
+    EXPECT_TRUE(session_->ReferenceFileReadable("material"));
+    EXPECT_TRUE(session_->ReferenceFileReadable("catalogue"));
+    std::ofstream(session_->MaterialPath(), std::ios::binary) << "\x91\x07zz\r\n";
+    std::ofstream(session_->CataloguePath(), std::ios::binary) << "\x01\x02\x03";
+    EXPECT_FALSE(session_->ReferenceFileReadable("material"));
+    EXPECT_FALSE(session_->ReferenceFileReadable("catalogue"));
+    EXPECT_EQ(State()["messages"].size(), 0u);
+    session_->ReferenceFilesSetAside("material,catalogue");
+    const json messages = State()["messages"];
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].get<std::string>().find("«Характеристики материала»"), std::string::npos);
+    EXPECT_NE(messages[1].get<std::string>().find("«Сортамент»"), std::string::npos);
+}
+
+// "Восстановить стандартные" on an edited project keeps its "*" and its undo step.
+TEST_F(WebSessionTest, RestoredReferenceDataKeepsTheProjectsChangesAndHistory) {
+    OpenExample("Перекрытие.lvl");
+    ASSERT_TRUE(json::parse(session_->BeginEdit("loads", LoadsEditor::FColumn, 1))["edit"]);
+    session_->EndEdit("loads", LoadsEditor::FColumn, 1, "999");
+    ASSERT_TRUE(State()["modified"].get<bool>());
+    session_->RestoreReferenceData();
+    const json state = State();
+    EXPECT_TRUE(state["modified"].get<bool>());
+    EXPECT_TRUE(state["canUndo"].get<bool>());
+    EXPECT_NE(state["caption"].get<std::string>().find('*'), std::string::npos);
+    EXPECT_FALSE(session_->UnsavedQuestion().empty());
+}
+
+// A name typed for an unnamed project becomes its file name, with ".lvl" added.
+TEST_F(WebSessionTest, AnUnnamedProjectIsSavedUnderTheNameTyped) {
+    EXPECT_FALSE(session_->HasFileName());
+    const std::string saved = session_->Save("Моя/балка");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(std::filesystem::path(saved).filename().string(), "Моя_балка.lvl");
+    EXPECT_TRUE(session_->HasFileName());
+    EXPECT_NE(State()["caption"].get<std::string>().find("Моя_балка.lvl"), std::string::npos);
+}
+
 // The desktop's save is the project commands' on its workspace: the same file opened there and
 // saved gives the same bytes.
 TEST_F(WebSessionTest, ASavedProjectIsTheFileTheProjectCommandsWrite) {
     OpenExample("Перекрытие.lvl");
-    const std::string saved = session_->Save();
+    const std::string saved = session_->Save("");
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(std::filesystem::path(saved).filename().string(), "Перекрытие.lvl");
     EXPECT_FALSE(State()["modified"].get<bool>());

@@ -99,10 +99,13 @@
     document.title = state.caption;
     const panels = $('status').children;
     state.status.forEach((text, i) => { panels[i].textContent = text; });
-    $('cmdUndo').textContent = state.undo;
-    $('cmdUndo').disabled = !state.canUndo;
-    $('cmdRedo').textContent = state.redo;
-    $('cmdRedo').disabled = !state.canRedo;
+    // A long step name is cut short on the button; the whole name is its tip.
+    for (const [button, text, enabled, key] of [['cmdUndo', state.undo, state.canUndo, 'Ctrl+Z'],
+                                                ['cmdRedo', state.redo, state.canRedo, 'Ctrl+Y']]) {
+      $(button).textContent = text;
+      $(button).title = `${text} (${key})`;
+      $(button).disabled = !enabled;
+    }
     renderGeometry();
     renderLoads();
     renderHoles();
@@ -339,15 +342,18 @@
     fillSelect($('cbRightSupport'), geometry.supports, geometry.right);
   }
 
-  function act(editor, action, value) {
+  function act(editor, action, value, options) {
     session.act(editor, action, value === undefined ? '' : String(value));
-    after();
+    after(options);
   }
 
   $('geometryAdd').addEventListener('click', () => act('geometry', 'add', $('leSpanLength').value));
+  // Enter adds the span and leaves the box ready for the next length, as on the desktop.
   $('leSpanLength').addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
-      act('geometry', 'add', $('leSpanLength').value);
+      event.preventDefault();
+      const box = $('leSpanLength');
+      act('geometry', 'add', box.value, { focus: () => { box.focus(); box.select(); } });
     }
   });
   $('geometryDelete').addEventListener('click', () => act('geometry', 'delete'));
@@ -461,17 +467,46 @@
       return null;
     }
   }
+  // A kept value the core cannot read (not base64, or a file with a fault) is set aside under
+  // a key of its own, nothing lost, and the built-in file is used: the page always starts.
   function restoreKeptFiles() {
     let kept = false;
+    const setAside = [];
     for (const [name, file] of Object.entries(referenceFiles)) {
-      const text = storage() && storage().getItem('dravolit-balka:' + name);
-      if (text) {
+      const key = 'dravolit-balka:' + name;
+      let text = null;
+      try {
+        text = storage() && storage().getItem(key);
+      } catch (error) {
+        text = null;
+      }
+      if (!text) {
+        continue;
+      }
+      kept = true;
+      let readable = false;
+      try {
         module.FS.writeFile(file, Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
-        kept = true;
+        readable = session.referenceFileReadable(name);
+      } catch (error) {
+        readable = false;
+      }
+      if (!readable) {
+        module.FS.writeFile(file, defaultFiles[name]);
+        setAside.push(name);
+        try {
+          storage().setItem(key + ':отложено', text);
+          storage().removeItem(key);
+        } catch (error) {
+          // Kept as it was: it is set aside again at the next start.
+        }
       }
     }
     if (kept) {
       session.reloadReferenceData();
+    }
+    if (setAside.length > 0) {
+      session.referenceFilesSetAside(setAside.join(','));
     }
   }
   function keepReferenceFiles() {
@@ -495,7 +530,7 @@
       const name = button.dataset.restore;
       module.FS.writeFile(referenceFiles[name], defaultFiles[name]);
       keepReferenceFiles();
-      session.reloadReferenceData();
+      session.restoreReferenceData();
       after();
     });
   }
@@ -660,7 +695,18 @@
     redraw();
   }).observe(view);
 
-  // ---- Files: opening through the chooser or by dropping, saving as a download.
+  // ---- Files. Where the browser lets a page write to a file the person chose (Chromium's file
+  // system access), "Сохранить" writes back to the file opened or saved last and "Сохранить
+  // как" asks for a file; elsewhere the project is downloaded under its name, and the page says
+  // so. The examples travel inside the page.
+  const pickFiles = typeof window.showSaveFilePicker === 'function' &&
+    typeof window.showOpenFilePicker === 'function';
+  const fileTypes = [{ description: 'Проект Драволит-Балка', accept: { 'application/octet-stream': ['.lvl'] } }];
+  let fileHandle = null;
+  const baseName = (path) => path.substring(path.lastIndexOf('/') + 1);
+  function note(text) {
+    $('note').textContent = text;
+  }
   function download(path) {
     const bytes = module.FS.readFile(path);
     const link = document.createElement('a');
@@ -672,12 +718,78 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  function save() {
-    const path = session.save();
+  // The name for a project downloaded without one: typed by the person, null when cancelled.
+  function askName(proposed) {
+    return new Promise((resolve) => {
+      const box = $('saveNameBox');
+      box.value = proposed.replace(/\.lvl$/, '');
+      $('saveName').hidden = false;
+      box.focus();
+      box.select();
+      const answer = (name) => {
+        $('saveName').hidden = true;
+        box.onkeydown = null;
+        resolve(name);
+      };
+      $('saveNameOk').onclick = () => answer(box.value.trim() || null);
+      $('saveNameCancel').onclick = () => answer(null);
+      box.onkeydown = (event) => {
+        if (event.key === 'Enter') {
+          event.preventDefault();
+          $('saveNameOk').click();
+        } else if (event.key === 'Escape') {
+          event.preventDefault();
+          answer(null);
+        }
+      };
+    });
+  }
+
+  // True when the project was written.
+  async function save(asNew) {
+    if (pickFiles) {
+      let handle = asNew ? null : fileHandle;
+      if (!handle) {
+        try {
+          handle = await window.showSaveFilePicker({ suggestedName: state.fileName, types: fileTypes });
+        } catch (error) {
+          return false;
+        }
+      }
+      const path = session.save(handle.name);
+      if (path) {
+        try {
+          const writable = await handle.createWritable();
+          await writable.write(module.FS.readFile(path));
+          await writable.close();
+          fileHandle = handle;
+          note(`Сохранено в файл «${handle.name}».`);
+        } catch (error) {
+          pendingMessages.push(`Файл «${handle.name}» не удалось записать: ${error.message}`);
+          if ($('message').hidden) {
+            showNextMessage();
+          }
+          after();
+          return false;
+        }
+      }
+      after();
+      return path !== '';
+    }
+    let name = '';
+    if (asNew || !session.hasFileName()) {
+      name = await askName(state.fileName);
+      if (name === null) {
+        return false;
+      }
+    }
+    const path = session.save(name);
     if (path) {
       download(path);
+      note(`Браузер загрузил файл «${baseName(path)}» в папку загрузок.`);
     }
     after();
+    return path !== '';
   }
 
   // Before the project is dropped: the desktop's question, answered here, decided by the core.
@@ -690,12 +802,14 @@
       $('unsavedText').textContent = question;
       $('unsaved').hidden = false;
       $('unsavedSave').focus();
-      const answer = (choice) => {
+      const answer = async (choice) => {
         $('unsaved').hidden = true;
-        const mayDrop = session.answerUnsaved(choice);
-        if (mayDrop && choice === 0 && session.savedPath()) {
-          download(session.savedPath());
+        // "Сохранить" saves as the save command does; the project goes only once written.
+        if (choice === 0) {
+          resolve(await save(false));
+          return;
         }
+        const mayDrop = session.answerUnsaved(choice);
         after();
         resolve(mayDrop);
       };
@@ -705,17 +819,54 @@
     });
   }
 
-  async function openFile(file) {
-    if (!(await mayDropProject())) {
-      return;
-    }
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const path = '/projects/' + file.name.replace(/\//g, '_');
+  // Opens the bytes of a file named `name`; `handle` is the file to save back to, if any.
+  function openBytes(name, bytes, handle) {
+    const path = '/projects/' + name.replace(/\//g, '_');
     module.FS.writeFile(path, bytes);
     showScheme();
     session.open(path);
+    fileHandle = handle;
+    note('');
     after();
   }
+  async function openFile(file, handle = null) {
+    if (!(await mayDropProject())) {
+      return;
+    }
+    openBytes(file.name, new Uint8Array(await file.arrayBuffer()), handle);
+  }
+  async function chooseFile() {
+    $('openMenu').hidden = true;
+    if (!pickFiles) {
+      $('fileInput').value = '';
+      $('fileInput').click();
+      return;
+    }
+    let handle = null;
+    try {
+      [handle] = await window.showOpenFilePicker({ types: fileTypes });
+    } catch (error) {
+      return;
+    }
+    await openFile(await handle.getFile(), handle);
+  }
+  // An example is a copy: "Сохранить" asks where to put it.
+  async function openExample(name, file) {
+    $('openMenu').hidden = true;
+    if (await mayDropProject()) {
+      openBytes(name, module.FS.readFile(file), null);
+    }
+  }
+  // The examples lie in the module as N.lvl, their names in names.txt, line by line.
+  const exampleNames = new TextDecoder().decode(module.FS.readFile('/program/examples/names.txt'))
+    .split('\n').filter(Boolean);
+  exampleNames.forEach((name, index) => {
+    const item = document.createElement('button');
+    item.textContent = name.replace(/\.lvl$/, '');
+    item.dataset.example = name;
+    item.addEventListener('click', () => openExample(name, `/program/examples/${index}.lvl`));
+    $('examplesMenu').appendChild(item);
+  });
 
   async function newProject() {
     if (await mayDropProject()) {
@@ -726,13 +877,25 @@
   }
 
   $('cmdNew').addEventListener('click', newProject);
-  $('cmdOpen').addEventListener('click', () => { $('fileInput').value = ''; $('fileInput').click(); });
+  $('cmdOpen').addEventListener('click', () => {
+    $('openMenu').hidden = !$('openMenu').hidden;
+    if (!$('openMenu').hidden) {
+      $('openFile').focus();
+    }
+  });
+  $('openFile').addEventListener('click', chooseFile);
+  document.addEventListener('mousedown', (event) => {
+    if (!event.target.closest('#openMenu, #cmdOpen')) {
+      $('openMenu').hidden = true;
+    }
+  });
   $('fileInput').addEventListener('change', () => {
     if ($('fileInput').files.length > 0) {
       openFile($('fileInput').files[0]);
     }
   });
-  $('cmdSave').addEventListener('click', save);
+  $('cmdSave').addEventListener('click', () => save(false));
+  $('cmdSaveAs').addEventListener('click', () => save(true));
   window.addEventListener('dragover', (event) => {
     event.preventDefault();
     $('dropHint').hidden = false;
@@ -761,33 +924,76 @@
   $('cmdUndo').addEventListener('click', undo);
   $('cmdRedo').addEventListener('click', redo);
 
+  // A message raised by a key press stays until a key of its own: the press that raised it
+  // (Enter in a box, say) neither closes it nor, where a browser clicks a button on the key's
+  // keypress, presses its OK.
+  let keyBeganOverMessage = false;
+  document.addEventListener('keydown', () => { keyBeganOverMessage = !$('message').hidden; }, true);
+  document.addEventListener('keypress', (event) => {
+    if (!keyBeganOverMessage && !$('message').hidden) {
+      event.preventDefault();
+    }
+  }, true);
+
+  // The text a box held when it took the focus: Ctrl+Z there undoes a project step only while
+  // the box's own text is unchanged, as a person expects of a box.
+  const textAtFocus = new WeakMap();
+  document.addEventListener('focusin', (event) => {
+    if (event.target.matches('input, textarea')) {
+      textAtFocus.set(event.target, event.target.value);
+    }
+  });
+
   document.addEventListener('keydown', (event) => {
-    if (!$('message').hidden || !$('unsaved').hidden) {
-      if (event.key === 'Escape' || event.key === 'Enter') {
-        if (!$('message').hidden) {
-          event.preventDefault();
-          showNextMessage();
-        }
+    if (!$('message').hidden) {
+      if ((event.key === 'Escape' || event.key === 'Enter') && keyBeganOverMessage) {
+        event.preventDefault();
+        showNextMessage();
+      } else if (!keyBeganOverMessage) {
+        event.preventDefault();
       }
+      return;
+    }
+    if (!$('unsaved').hidden) {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        $('unsavedCancel').click();
+      }
+      return;
+    }
+    if (!$('saveName').hidden) {
       return;
     }
     const inBox = event.target.matches('input, select, textarea');
     const key = event.key.toLowerCase();
-    if (event.ctrlKey && !event.altKey && !inBox) {
+    const unchangedBox = inBox && (event.target.tagName === 'SELECT' ||
+                                   textAtFocus.get(event.target) === event.target.value);
+    if (event.ctrlKey && !event.altKey && (!inBox || unchangedBox)) {
+      const box = inBox ? event.target : null;
+      let step = null;
       if ((key === 'z' || key === 'я') && !event.shiftKey) {
-        event.preventDefault();
-        undo();
+        step = undo;
       } else if (key === 'y' || key === 'н' || ((key === 'z' || key === 'я') && event.shiftKey)) {
+        step = redo;
+      }
+      if (step) {
         event.preventDefault();
-        redo();
+        // The box takes the project's text back once it is left and entered again.
+        if (box) {
+          box.blur();
+        }
+        step();
+        if (box) {
+          box.focus();
+        }
       }
     }
     if (event.ctrlKey && (key === 's' || key === 'ы')) {
       event.preventDefault();
-      save();
+      save(event.shiftKey);
     } else if (event.ctrlKey && (key === 'o' || key === 'щ')) {
       event.preventDefault();
-      $('cmdOpen').click();
+      chooseFile();
     } else if (event.key === 'Escape' && closeTopWindow()) {
       event.preventDefault();
     } else if (event.key === 'Escape' && keptX !== null && !inBox) {
@@ -796,10 +1002,42 @@
     }
   });
 
+  // After a window or a question closes, the focus goes back where it was when it opened: the
+  // last element focused outside it.
+  const focusHistory = [];
+  document.addEventListener('focusin', (event) => {
+    focusHistory.push(event.target);
+    if (focusHistory.length > 20) {
+      focusHistory.shift();
+    }
+  });
+  const focusBefore = new Map();
+  new MutationObserver((changes) => {
+    for (const { target } of changes) {
+      if (!target.matches('.window, .modal, #openMenu')) {
+        continue;
+      }
+      if (!target.hidden) {
+        const before = [...focusHistory].reverse().find((element) => !target.contains(element));
+        if (before && !focusBefore.has(target)) {
+          focusBefore.set(target, before);
+        }
+      } else if (focusBefore.has(target)) {
+        const back = focusBefore.get(target);
+        focusBefore.delete(target);
+        const active = document.activeElement;
+        if ((!active || active === document.body || target.contains(active)) && back.isConnected &&
+            !back.closest('[hidden]')) {
+          back.focus();
+        }
+      }
+    }
+  }).observe(document.body, { attributes: true, attributeFilter: ['hidden'], subtree: true });
+
   // Esc closes the window in front, as the desktop's dialogs close; the design dialog through
   // its own "Закрыть".
   function closeTopWindow() {
-    for (const name of ['explanation', 'about', 'snow', 'template', 'material', 'catalogue']) {
+    for (const name of ['openMenu', 'explanation', 'about', 'snow', 'template', 'material', 'catalogue']) {
       if (!$(name).hidden) {
         $(name).hidden = true;
         return true;
@@ -813,6 +1051,35 @@
   }
 
   // ---- The report in the page, printed by the browser.
+  // The report's headings are bold lines among its text: each is put in one block with what
+  // follows it up to its first line, table or picture, which printing keeps on one page.
+  function keepHeadingsWithText(container) {
+    const isHeading = (node) => node.nodeName === 'B' && node.firstElementChild &&
+      node.firstElementChild.nodeName === 'U';
+    for (const heading of [...container.childNodes].filter(isHeading)) {
+      const group = document.createElement('div');
+      group.className = 'keepTogether';
+      heading.before(group);
+      let node = group.nextSibling;
+      let content = false;
+      while (node) {
+        const next = node.nextSibling;
+        const block = node.nodeType === Node.ELEMENT_NODE && node.nodeName !== 'BR' &&
+          !['B', 'U', 'FONT', 'SPAN', 'I', 'SUB', 'SUP'].includes(node.nodeName);
+        if (node !== heading && isHeading(node)) {
+          break;
+        }
+        group.appendChild(node);
+        if (node !== heading && (block || (node.nodeType === Node.TEXT_NODE && node.textContent.trim()))) {
+          content = true;
+        }
+        if (content && (block || node.nodeName === 'BR')) {
+          break;
+        }
+        node = next;
+      }
+    }
+  }
   function showReport() {
     const html = session.report();
     after();
@@ -822,7 +1089,9 @@
     const sheet = document.createElement('div');
     sheet.className = 'sheet';
     sheet.innerHTML = html;
+    keepHeadingsWithText(sheet.querySelector('body') || sheet);
     $('report').replaceChildren(sheet);
+    note('Чтобы получить PDF: Печать → Сохранить как PDF.');
     $('report').hidden = false;
     drawing.hidden = true;
     reportShown = true;
@@ -855,6 +1124,16 @@
     $('lbModeInForce').textContent = design.modeInForce;
     fillSelect($('cbDeflection'), design.deflections, fields.cbDeflection);
     $('lbDeflectionLoadsHint').textContent = design.deflectionHint;
+    fillSelect($('cbFireRating'), design.fireRatings, fields.cbFireRating);
+    fillSelect($('cbFireFaces'), design.fireFaces, fields.cbFireFaces);
+    fillSelect($('cbFireProtection'), design.fireProtections, fields.cbFireProtection);
+    fillSelect($('cbLvlType'), design.lvlTypes, fields.cbLvlType);
+    $('lbFireNote').textContent = design.fireNote;
+    $('lbFireNote').hidden = !design.fireNote;
+    $('cbFireRating').disabled = !design.fireEnabled;
+    for (const name of ['cbFireFaces', 'cbFireProtection', 'cbLvlType', 'cbFormula95', 'edFirePsi', 'edFireGammaF']) {
+      $(name).disabled = !design.fireFactorsEnabled;
+    }
     for (const [list, items] of [['widthList', design.widths], ['heightList', design.heights]]) {
       const key = items.join('\n');
       if ($(list).dataset.items !== key) {
@@ -862,10 +1141,10 @@
         $(list).dataset.items = key;
       }
     }
-    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edServiceLife', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount']) {
+    for (const name of ['cbWidth', 'cbHeight', 'edWidthCount', 'edServiceLife', 'edTemp', 'edLP', 'edKf', 'edMmax', 'edRastCount', 'edFirePsi', 'edFireGammaF']) {
       setValue($(name), fields[name]);
     }
-    for (const name of ['cbAntipiren', 'cbTallRoom', 'cbRast', 'cbPatterning']) {
+    for (const name of ['cbAntipiren', 'cbTallRoom', 'cbRast', 'cbPatterning', 'cbFormula95']) {
       $(name).checked = fields[name];
     }
     document.querySelector(`input[name="temperature"][value="${fields.temperature}"]`).checked = true;
