@@ -16,7 +16,8 @@ endif()
 set(data ${prefix}/share/dravolit-balka)
 foreach(f bin/dravolit-balka lib/dravolit-balka/dravolit-balka-desktop.so
           share/dravolit-balka/material.txt share/dravolit-balka/sortament.txt
-          share/dravolit-balka/help.html share/dravolit-balka/examples/Перекрытие.lvl
+          share/dravolit-balka/help/index.html share/dravolit-balka/help/06-design.html
+          share/dravolit-balka/help/images/design-dialog.png share/dravolit-balka/examples/Перекрытие.lvl
           share/applications/dravolit-balka.desktop share/mime/packages/dravolit-balka.xml
           share/icons/hicolor/48x48/mimetypes/application-x-dravolit-lvl.png
           share/icons/hicolor/256x256/apps/dravolit-balka.png

@@ -27,7 +27,8 @@ set_target_properties(balka_core_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMA
 
 # The page: the session's module, with its WebAssembly, the reference files and the examples
 # inside one script (run without eval, which the page's policy forbids), put into
-# build-web/site/index.html with the page's style and script; the help beside it. The page runs from disk (file://) and asks for nothing outside itself.
+# build-web/site/index.html with the page's style and script; the page's help in site/help/.
+# The page runs from disk (file://) and asks for nothing outside itself.
 # Emscripten names an embedded file's data after its path, which must be plain ASCII: each
 # example is embedded as /program/examples/N.lvl, and names.txt holds their names, line N+1.
 file(GLOB BALKA_EXAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.lvl)
@@ -56,13 +57,12 @@ set_target_properties(balka_page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BIN
                       LINK_DEPENDS "${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js;${BALKA_EXAMPLES}")
 set(BALKA_PAGE_ASSETS ${CMAKE_SOURCE_DIR}/src/web/page/index.html
     ${CMAKE_SOURCE_DIR}/src/web/page/page.css ${CMAKE_SOURCE_DIR}/src/web/page/page.js)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html ${CMAKE_BINARY_DIR}/site/help.html
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
   COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${CMAKE_SOURCE_DIR}/src/web/page
           -DMODULE=${CMAKE_BINARY_DIR}/page/balka_page.js -DOUTPUT=${CMAKE_BINARY_DIR}/site/index.html
           -P ${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/resource/help.html
-          ${CMAKE_BINARY_DIR}/site/help.html
-  DEPENDS balka_page ${BALKA_PAGE_ASSETS} ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js ${CMAKE_SOURCE_DIR}/resource/help.html
+  DEPENDS balka_page ${BALKA_PAGE_ASSETS} ${CMAKE_SOURCE_DIR}/src/web/PageModuleStart.js
           ${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake
   COMMENT "Writing the page build-web/site/index.html")
 add_custom_target(balka_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)
+balka_help(balka_site_help страница ${CMAKE_BINARY_DIR}/site/help)

@@ -155,5 +155,9 @@ for check in "C|examples/Перекрытие.lvl|длина: 7,8 м" "ru_RU.UTF
     esac
 done
 
+# The page's help, written from the manual: every link and picture leads somewhere.
+echo "== Справка страницы"
+python3 tests/docs/CheckDocLinks.py . build-web/site/help || fail "в справке страницы неверные ссылки."
+
 # The page, opened from disk in headless Chromium and used as a person uses it.
 ./scripts/page-test.sh

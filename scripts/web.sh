@@ -4,7 +4,7 @@
 # desktop build), run by node on the real file system,
 #     node build-web/cli/dravolit-balka.js --calc examples/Перекрытие.lvl --json
 # the core's tests as build-web/tests/balka_core_tests.js, and the browser page as
-# build-web/site/ (index.html, one file that works from disk, with help.html beside it).
+# build-web/site/ (index.html, one file that works from disk, with its help in help/ beside it).
 # Everything comes from Debian's packages; nothing is downloaded while building.
 set -eu
 cd "$(dirname "$0")/.."

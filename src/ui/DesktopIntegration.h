@@ -6,6 +6,8 @@
 #include "project/FileTypeCommands.h"
 #include "workspace/ProgramFolders.h"
 
+#include <QWidget>
+
 #include <string>
 
 namespace balka {
@@ -14,7 +16,11 @@ namespace balka {
 std::string FileIconPng();
 // The user's data folder from this process's environment and the running program with its icon.
 TFileTypeSetup CurrentFileTypeSetup();
-// "Справка": the installation's help file in the desktop's default viewer.
-void ShowHelp(const ProgramFolders& folders, MessageSink& messages);
+// The help page (a manual file's name without ".md") of a window, known by its title; a window
+// the help has no page of its own for (the main window) opens the first page.
+std::string HelpPageOf(const QWidget& window);
+// "Справка" and F1: the help page in the desktop's browser (xdg-open). A browser that cannot be
+// started, now or when xdg-open gives up, is told, naming the file.
+void ShowHelp(const ProgramFolders& folders, const std::string& page, MessageSink& messages);
 
 } // namespace balka

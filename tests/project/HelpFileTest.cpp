@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace balka {
 namespace {
 
@@ -19,9 +21,9 @@ class HelpFileTest : public ::testing::Test {
             return succeeds;
         };
     }
-    void PutHelpFile() {
-        fs::create_directories(folders_.Installation);
-        WriteFileReplacing(HelpFilePath(folders_), "<html></html>");
+    void PutHelpFile(std::string_view page = HelpContentsPage) {
+        fs::create_directories(folders_.Installation / "help");
+        WriteFileReplacing(HelpFilePath(folders_, page), "<html></html>");
     }
 
     TempFolder folder_;
@@ -32,20 +34,29 @@ class HelpFileTest : public ::testing::Test {
 
 TEST_F(HelpFileTest, HelpLiesAmongTheInstallationsFiles) {
     EXPECT_EQ(HelpFilePath(BuildTreeFolders("/home/u/balka/build")),
-              fs::path("/home/u/balka/build/resource/help.html"));
-    EXPECT_EQ(HelpFilePath(ChooseProgramFolders("/opt/balka/bin", {"", "/home/u", "", "/tmp", 0})),
-              fs::path("/opt/balka/share/dravolit-balka/help.html"));
+              fs::path("/home/u/balka/build/resource/help/index.html"));
+    EXPECT_EQ(HelpFilePath(ChooseProgramFolders("/opt/balka/bin", {"", "/home/u", "", "/tmp", 0}),
+                           "06-design"),
+              fs::path("/opt/balka/share/dravolit-balka/help/06-design.html"));
 }
 
 TEST_F(HelpFileTest, PresentFileGoesToTheViewerSilently) {
     PutHelpFile();
-    OpenHelp(folders_, Opener(true), sink_);
+    PutHelpFile("06-design");
+    OpenHelp(folders_, "06-design", Opener(true), sink_);
+    EXPECT_EQ(opened_, std::vector<fs::path>{HelpFilePath(folders_, "06-design")});
+    EXPECT_TRUE(sink_.Messages.empty());
+}
+
+TEST_F(HelpFileTest, MissingPageOpensTheContents) {
+    PutHelpFile();
+    OpenHelp(folders_, "99-none", Opener(true), sink_);
     EXPECT_EQ(opened_, std::vector<fs::path>{HelpFilePath(folders_)});
     EXPECT_TRUE(sink_.Messages.empty());
 }
 
 TEST_F(HelpFileTest, MissingFileIsToldAndNotHandedOn) {
-    OpenHelp(folders_, Opener(true), sink_);
+    OpenHelp(folders_, "02-beam", Opener(true), sink_);
     EXPECT_TRUE(opened_.empty());
     ASSERT_EQ(sink_.Messages.size(), 1u);
     EXPECT_EQ(sink_.Messages[0],
@@ -54,18 +65,28 @@ TEST_F(HelpFileTest, MissingFileIsToldAndNotHandedOn) {
 
 TEST_F(HelpFileTest, ViewerThatCannotOpenItIsTold) {
     PutHelpFile();
-    OpenHelp(folders_, Opener(false), sink_);
+    OpenHelp(folders_, HelpContentsPage, Opener(false), sink_);
     ASSERT_EQ(sink_.Messages.size(), 1u);
-    EXPECT_NE(sink_.Messages[0].find("Не удалось открыть файл справки"), std::string::npos);
+    EXPECT_EQ(sink_.Messages[0], HelpNotShownMessage(HelpFilePath(folders_)));
+    EXPECT_NE(sink_.Messages[0].find("Не удалось показать справку"), std::string::npos);
+    EXPECT_NE(sink_.Messages[0].find(HelpFilePath(folders_).string()), std::string::npos);
 }
 
-// The help that ships with the program tells of every feature a user meets in the windows, and
-// no longer says what the program stopped doing.
+// The manual, which the help of both views is written from, tells of every feature a user meets
+// in the windows, and no longer says what the program stopped doing.
 TEST(ShippedHelpTest, TellsOfEveryFeature) {
-    const std::optional<std::string> file =
-        ReadWholeFile(fs::path(BALKA_TEST_DATA) / ".." / ".." / "resource" / "help.html");
-    ASSERT_TRUE(file.has_value());
-    const std::string& help = *file;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(BALKA_TEST_DATA) / ".." / ".." /
+                                                    "docs" / "manual")) {
+        files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::string help;
+    for (const fs::path& path : files) {
+        const std::optional<std::string> file = ReadWholeFile(path);
+        ASSERT_TRUE(file.has_value()) << path;
+        help += *file;
+    }
     for (const char* feature :
          {"трапециевидная", "«Вид»", "невыгодное загружение", "Длина опирания", "Прогибы, мм",
           "Значения под указателем", "Щелчок по клетке", "Реакции опор", "γf", "F2"}) {

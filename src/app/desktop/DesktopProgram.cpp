@@ -101,8 +101,17 @@ int RunDesktop(ProgramFolders folders) {
                      [&fileType] { fileType.RegisterCommand(); });
     QObject::connect(main.CommandAction(Command::Unregister), &QAction::triggered, &main,
                      [&fileType] { fileType.UnregisterCommand(); });
-    QObject::connect(main.CommandAction(Command::Help), &QAction::triggered, &main,
-                     [&workspace, &messages] { ShowHelp(workspace.Folders, messages); });
+    // F1 opens the help page of the window in front, the report's while the main window shows
+    // the report.
+    QAction* help = main.CommandAction(Command::Help);
+    help->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(help, &QAction::triggered, &main, [&workspace, &messages, &main] {
+        const QWidget* front = QApplication::activeWindow();
+        const std::string page = front == &main && main.ReportShown()
+                                     ? std::string("10-report")
+                                     : HelpPageOf(front != nullptr ? *front : main);
+        ShowHelp(workspace.Folders, page, messages);
+    });
     ConnectProjectFileCommands(main, workspace);
 
     // The program opens in the middle of the screen it starts on.

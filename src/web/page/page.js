@@ -642,6 +642,23 @@
     button.addEventListener('click', () => { $(button.dataset.close).hidden = true; });
   }
 
+  // ---- Help: the page of the manual for the window in front (the one holding the focus, else
+  // the last one open, else the editor's tab), by "Справка" and by F1.
+  function helpPage() {
+    const open = [...document.querySelectorAll('.window[data-help]')].filter((w) => !w.hidden);
+    const focused = open.find((w) => w.contains(document.activeElement));
+    const front = focused || open[open.length - 1] ||
+      [...document.querySelectorAll('.editor[data-help]')].find((e) => !e.hidden);
+    return 'help/' + (front ? front.dataset.help : 'index') + '.html';
+  }
+  $('cmdHelp').addEventListener('click', () => { $('cmdHelp').href = helpPage(); });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F1') {
+      event.preventDefault();
+      window.open(helpPage(), '_blank');
+    }
+  });
+
   // ---- The read-out under the pointer: a line and the values there, over the drawing.
   let hoverX = null;
   let keptX = null;
