@@ -46,7 +46,8 @@ std::string CoupleProject() {
            "Кратковременные=1\r\nДлина Lp=\r\nМомент на участке Lp=\r\n"
            "Коэффициент формы эпюры на участке Lp=\r\nПодкрепление растянутой зоны=0\r\n"
            "Количество точек подкрепления растянутой зоны на участке Lp=\r\nНормы=1\r\n"
-           "Класс LVL=0\r\nРежим нагружения=0\r\nКласс условий эксплуатации=1\r\n";
+           "Класс LVL=0\r\nРежим нагружения=0\r\nКласс условий эксплуатации=1\r\n"
+           "Срок службы, лет=50\r\nВысота помещения более 6 м=0\r\n";
 }
 
 class CommandLineCouplesTest : public ::testing::Test {
@@ -80,7 +81,6 @@ TEST_F(CommandLineCouplesTest, CoupleAloneDeflectsBySpanBendingAndTheLineDoesNot
     const double bending = 1e6 * 500 * 36 / (72 * std::sqrt(3.0)) / EI;
     const nlohmann::json& spanCalc = design.at("SpanCalcs")[0];
     EXPECT_NEAR(spanCalc.at("Deflection").get<double>(), bending, 1e-3 * bending);
-    EXPECT_NEAR(spanCalc.at("Deflection").get<double>(), 5.136, 0.0005);
     EXPECT_NEAR(spanCalc.at("ShearDeflection").get<double>(), 0, 1e-3);
 
     const nlohmann::json& span = json.at("spans")[0];
@@ -96,8 +96,10 @@ TEST_F(CommandLineCouplesTest, CoupleAloneDeflectsBySpanBendingAndTheLineDoesNot
     for (const nlohmann::json& point : points) {
         u.push_back(point.at("Deflection").get<double>());
     }
-    // 1 mm on either side of the couple the line has moved by the slope times 1 mm at most.
-    EXPECT_NEAR(u[0], u[2], 0.01);
+    // 1 mm on either side of the couple the line has moved by the slope times 1 mm at most, in
+    // opposite senses: the line is antisymmetric about the couple and does not step.
+    EXPECT_NEAR(u[0], -u[2], 1e-3);
+    EXPECT_NEAR(u[0], 0, 0.01);
     EXPECT_NEAR(u[1], 0, 0.01);
     // 50 mm on: the slope at the couple, C L / (12 E I), times 50 mm, and no step.
     EXPECT_LT(std::fabs(u[3]), 1.1 * 1e3 * 500 * 6.0 / 12 / EI * 0.05 * 1000);
@@ -148,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
     Bases, HoleCapacityExampleTest,
     ::testing::Values(BasisCase{"FormerRules", ""},
                       BasisCase{"CurrentRules", "Нормы=1\r\nКласс LVL=0\r\nРежим нагружения=0\r\n"
-                                                "Класс условий эксплуатации=1\r\n"}),
+                                                "Класс условий эксплуатации=1\r\n"
+                                                "Срок службы, лет=50\r\n"
+                                                "Высота помещения более 6 м=0\r\n"}),
     [](const ::testing::TestParamInfo<BasisCase>& info) { return info.param.name; });
 
 } // namespace

@@ -221,7 +221,9 @@ TEST_F(CommandLineTest, JsonHoldsTheBeamAsRecalculated) {
     for (size_t i = 0; i < spans.size(); ++i) {
         const nlohmann::json& s = spans[i];
         const TSpan& span = beam.Spans[i];
-        EXPECT_EQ(s.size(), 16u);
+        // With "CoupleSides", empty on a beam without couples.
+        EXPECT_EQ(s.size(), 17u);
+        EXPECT_TRUE(s.at("CoupleSides").empty());
         EXPECT_EQ(s.at("Type"), span.Type);
         EXPECT_EQ(s.at("Length"), 6000);
         EXPECT_EQ(s.at("SlopeLength"), 6000);

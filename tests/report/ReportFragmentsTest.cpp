@@ -264,13 +264,15 @@ const FragmentCase FragmentCases[] = {
       "<b>Пролет 2.</b><br>Расчетная длина пролета, l = 4500 мм.<br>",
       "<b><u>Ослабленные сечения</u></b><br><br>",
       "<tr align=\"center\"><td>1</td><td>1</td><td>50</td><td>1,5</td><td>0,15</td>"
-      "<td>1000</td><td>15000</td><td>750</td><td>800</td><td>300</td><td>1600</td>"
+      "<td>1000</td><td>15000</td><td>30</td><td>800</td><td>300</td><td>1600</td>"
       "<td>200</td><td>проходит</td></tr>",
       "<tr align=\"center\"><td>2</td><td>2</td><td>40</td><td>0,5</td><td>0,35</td>"
       "<td colspan=\"8\">вертикальная привязка ''у'' находится вне сечения</td></tr>",
       "<tr align=\"center\"><td>3</td><td>2</td><td>280</td><td>1</td><td>0,15</td>"
       "<td colspan=\"8\">не выполняются требования п.6.2 [1]</td></tr>",
-      "<td>1600,5</td><td>не проходит</td></tr></table><br>Согласно требованиям п.6.2 [1]",
+      "<td>1600,5</td><td>не проходит</td></tr></table><br>Поперечную силу в сечении по "
+      "отверстию воспринимают только пояса над и под ним",
+      "Согласно требованиям п.6.2 [1]",
       "быть не менее 0,67 полной площади брутто.<br><br>Проверка по прогибам и устойчивости"},
      {}},
     {"FewTensileRestraints",
@@ -493,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, ReportFragmentsTest, ::testing::ValuesIn(Frag
 // order or never closed (br and img have no end tag).
 std::string MarkupProblem(const std::string& html) {
     const std::set<std::string> empty = {"br", "img"};
-    const std::set<std::string> references = {"lt",   "gt",   "amp",   "quot",  "middot",
+    const std::set<std::string> references = {"lt",   "gt",   "amp",   "quot",  "middot", "le",
                                               "sup2", "sup3", "gamma", "sigma", "phi"};
     std::vector<std::string> open;
     for (std::size_t i = 0; i < html.size(); ++i) {
