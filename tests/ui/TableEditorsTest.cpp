@@ -77,8 +77,13 @@ class TableEditorsTest : public QObject {
 
     void theLoadsWindowOpensAgainWithNoRowChosen() {
         LoadsWindow window(*workspace);
-        for (const char* f : {"100", "200"}) {
-            Type(&window, "leF", f);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Two factors, so that the second load is a row of its own, not added to the first.
+        for (const char* yf : {"1,1", "1,2"}) {
+            Type(&window, "leF", "100");
+            Type(&window, "leYf", yf);
+            Type(&window, "leKd", "1");
             QTest::mouseClick(window.findChild<QPushButton*>("bAdd"), Qt::LeftButton);
         }
         QCOMPARE(workspace->Beam.LoadCount, 2);
