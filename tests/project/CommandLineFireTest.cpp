@@ -4,7 +4,7 @@
 // value found, and nothing is calculated from a default.
 #include "project/CommandLine.h"
 
-#include "CommandLineRun.h"
+#include "CommandLineFixture.h"
 
 #include "graphics/RecordingCanvas.h"
 #include "model/FileAccess.h"
@@ -46,28 +46,7 @@ const std::string kFireKeys =
     "Переход к обеспеченности 0,8=0\r\nПожар: коэффициент сочетаний=0,8\r\n"
     "Пожар: коэффициент надежности=0,5\r\n";
 
-class CommandLineFireTest : public ::testing::Test {
-  protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
-    std::string Write(const std::string& name, const std::string& utf8Text) const {
-        const fs::path path = folder_.Path() / name;
-        WriteFileReplacing(path, EncodeWindows1251(utf8Text));
-        return path.string();
-    }
-
-    CalcRun Calc(const std::vector<std::string>& args) const {
-        CommandLineSetup setup;
-        setup.Folders = BuildTreeFolders(programFolder_);
-        setup.Pictures.MakeCanvas = [](int32_t width, int32_t height) {
-            return std::make_unique<testing::RecordingCanvas>(width, height);
-        };
-        return RunCalc(args, setup);
-    }
-
-    TempFolder folder_;
-    fs::path programFolder_ = fs::path(BALKA_TEST_DATA).parent_path().parent_path();
-};
+class CommandLineFireTest : public CommandLineFixture<> {};
 
 TEST_F(CommandLineFireTest, AProjectAskingForR60GetsItsLinesAndTheFireObject) {
     const CalcRun run = Calc({"--calc", "--json", Write("огонь.lvl", kProject + kFireKeys)});

@@ -4,7 +4,7 @@
 // with one reason and exit status 2.
 #include "project/CommandLine.h"
 
-#include "CommandLineRun.h"
+#include "CommandLineFixture.h"
 
 #include "graphics/RecordingCanvas.h"
 #include "model/FileAccess.h"
@@ -50,22 +50,11 @@ std::string Beam(int spans, const std::string& length = "6", int declared = -1) 
            kDesign;
 }
 
-class CommandLineOddInputTest : public ::testing::Test {
+class CommandLineOddInputTest : public CommandLineFixture<> {
   protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
-    std::string Write(const std::string& name, const std::string& utf8Text) const {
-        const fs::path path = folder_.Path() / name;
-        WriteFileReplacing(path, EncodeWindows1251(utf8Text));
-        return path.string();
-    }
-
-    CalcRun Calc(const std::vector<std::string>& args) {
-        CommandLineSetup setup;
-        setup.Folders = BuildTreeFolders(programFolder_);
-        setup.Pictures.MakeCanvas = [](int32_t width, int32_t height) {
-            return std::make_unique<testing::RecordingCanvas>(width, height);
-        };
+    // Pictures and the PDF stand-ins, so that a report call writes its files.
+    CalcRun Calc(const std::vector<std::string>& args) const {
+        CommandLineSetup setup = DrawingSetup();
         setup.Pictures.EncodePng = [](const Canvas&) { return std::string("\x89PNG"); };
         setup.Pictures.WriteReportPdf = [](const fs::path&, const fs::path& pdf) {
             WriteFileReplacing(pdf, "%PDF-1.4");
@@ -84,9 +73,6 @@ class CommandLineOddInputTest : public ::testing::Test {
         programFolder_ = folder_.Path();
         return resource;
     }
-
-    TempFolder folder_;
-    fs::path programFolder_ = fs::path(BALKA_TEST_DATA).parent_path().parent_path();
 };
 
 // The support moments of 70 spans used to overflow: "MA = NAN" at every support and a verdict

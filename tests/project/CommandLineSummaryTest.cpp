@@ -2,7 +2,7 @@
 // arrangements of temporary loads the envelope's moments and shears, the ones the checks use.
 #include "project/CommandLine.h"
 
-#include "CommandLineRun.h"
+#include "CommandLineFixture.h"
 
 #include "model/FileAccess.h"
 #include "model/Numbers.h"
@@ -27,23 +27,14 @@ const std::string kDesign =
     "Коэффициент формы эпюры на участке Lp=\r\nПодкрепление растянутой зоны=0\r\n"
     "Количество точек подкрепления растянутой зоны на участке Lp=\r\n";
 
-class CommandLineSummaryTest : public ::testing::Test {
+class CommandLineSummaryTest : public CommandLineFixture<> {
   protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
-    std::string Write(const std::string& name, const std::string& utf8Text) const {
-        const fs::path path = folder_.Path() / name;
-        WriteFileReplacing(path, EncodeWindows1251(utf8Text));
-        return path.string();
-    }
-
+    // No pictures: the summary draws none.
     CalcRun Calc(const std::vector<std::string>& args) const {
         CommandLineSetup setup;
-        setup.Folders = BuildTreeFolders(fs::path(BALKA_TEST_DATA).parent_path().parent_path());
+        setup.Folders = BuildTreeFolders(programFolder_);
         return RunCalc(args, setup);
     }
-
-    TempFolder folder_;
 };
 
 // One span of 12,345 m on hinges with 1000 kg at 10,001 m: with four significant digits these

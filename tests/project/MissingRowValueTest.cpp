@@ -3,7 +3,7 @@
 // on a value the file never held, so it names the section and the key and calculates nothing.
 #include "project/CommandLine.h"
 
-#include "CommandLineRun.h"
+#include "CommandLineFixture.h"
 
 #include "graphics/RecordingCanvas.h"
 #include "model/FileAccess.h"
@@ -82,28 +82,8 @@ void PrintTo(const MissingValueCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
-class MissingRowValueTest : public ::testing::TestWithParam<MissingValueCase> {
-  protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
-    std::string Write(const std::string& name, const std::string& utf8Text) const {
-        const fs::path path = folder_.Path() / name;
-        WriteFileReplacing(path, EncodeWindows1251(utf8Text));
-        return path.string();
-    }
-
-    CalcRun Calc(const std::vector<std::string>& args) const {
-        CommandLineSetup setup;
-        setup.Folders = BuildTreeFolders(programFolder_);
-        setup.Pictures.MakeCanvas = [](int32_t width, int32_t height) {
-            return std::make_unique<testing::RecordingCanvas>(width, height);
-        };
-        return RunCalc(args, setup);
-    }
-
-    TempFolder folder_;
-    fs::path programFolder_ = fs::path(BALKA_TEST_DATA).parent_path().parent_path();
-};
+class MissingRowValueTest
+    : public CommandLineFixture<::testing::TestWithParam<MissingValueCase>> {};
 
 TEST_P(MissingRowValueTest, TheCommandLineNamesItAndGivesNoVerdict) {
     const std::string path = Write("Неполный.lvl", GetParam().Text);

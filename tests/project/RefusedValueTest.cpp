@@ -5,7 +5,7 @@
 // in its one warning and gives no verdict until the user presses "Расчет".
 #include "project/CommandLine.h"
 
-#include "CommandLineRun.h"
+#include "CommandLineFixture.h"
 
 #include "graphics/RecordingCanvas.h"
 #include "model/FileAccess.h"
@@ -74,27 +74,11 @@ void PrintTo(const OddFile& c, std::ostream* out) {
     *out << c.Name;
 }
 
-class RefusedValueTest : public ::testing::TestWithParam<OddFile> {
+class RefusedValueTest : public CommandLineFixture<::testing::TestWithParam<OddFile>> {
   protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
     std::string Write(const std::string& utf8Text) const {
-        const fs::path path = folder_.Path() / "Проект.lvl";
-        WriteFileReplacing(path, EncodeWindows1251(utf8Text));
-        return path.string();
+        return CommandLineFixture::Write("Проект.lvl", utf8Text);
     }
-
-    CalcRun Calc(const std::vector<std::string>& args) const {
-        CommandLineSetup setup;
-        setup.Folders = BuildTreeFolders(programFolder_);
-        setup.Pictures.MakeCanvas = [](int32_t width, int32_t height) {
-            return std::make_unique<testing::RecordingCanvas>(width, height);
-        };
-        return RunCalc(args, setup);
-    }
-
-    TempFolder folder_;
-    fs::path programFolder_ = fs::path(BALKA_TEST_DATA).parent_path().parent_path();
 };
 
 TEST_F(RefusedValueTest, TheCompleteProjectPasses) {

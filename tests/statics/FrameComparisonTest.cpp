@@ -10,6 +10,7 @@
 #include "statics/SupportReactions.h"
 
 #include "BeamInvariants.h"
+#include "FrameDeflections.h"
 #include "FrameSolver.h"
 #include "RandomBeams.h"
 #include "StaticsTestBeam.h"
@@ -24,6 +25,7 @@
 namespace balka {
 namespace {
 
+using statics_test::ExpectDeflectionsAgree;
 using statics_test::FrameSolver;
 using statics_test::RandomBeams;
 
@@ -88,50 +90,7 @@ TEST_P(FrameComparisonTest, AgreesWithTheFrameSolver) {
                 << "support at " << reaction.X << " mm";
         }
 
-        // E I = E x I x 10^-3 with E = 10000 MPa.
-        TDeflectionRun run;
-        run.Modulus = 10000;
-        run.Inertia = beam.BendingStiffness / 10;
-        const std::vector<std::vector<float>> lines =
-            BendingDeflectionLines(beam, TDeflectionLoads::ShortTerm, run);
-        double vLargest = 1e-3;
-        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
-            for (const int32_t h : beam.Spans[i].SampleX) {
-                vLargest = std::max(vLargest,
-                                    std::fabs(frame.Deflection(frame.SpanStart(i) + h * 0.001)));
-            }
-        }
-        TBeamCalc calc;
-        calc.Modulus = run.Modulus;
-        calc.Inertia = run.Inertia;
-        calc.SpanCalcs.assign(beam.Spans.size(), TSpanCalc{});
-        TBeam design = beam;
-        ComputeDeflections(design, calc, TDeflectionLoads::ShortTerm);
-        for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
-            const TSpan& span = beam.Spans[i];
-            ASSERT_EQ(lines[i].size(), span.SampleX.size()) << "span " << i;
-            double largest = 0;
-            for (std::size_t k = 0; k < span.SampleX.size(); ++k) {
-                const double v = frame.Deflection(frame.SpanStart(i) + span.SampleX[k] * 0.001);
-                EXPECT_NEAR(lines[i][k], 1000 * v, 1000 * (2e-4 * vLargest) + 1e-3)
-                    << "span " << i << " at " << span.SampleX[k] << " mm";
-                largest = std::max(largest, std::fabs(v));
-            }
-            // Between supports the largest over the samples every 50 mm, which the true largest
-            // passes by a hair; an overhang's deflection is that of its free end, or of its held
-            // end where that has gone lower.
-            double expected = largest;
-            if (!IsBetweenSupports(span)) {
-                const double start = std::fabs(frame.Deflection(frame.SpanStart(i)));
-                const double end = std::fabs(frame.Deflection(frame.SpanStart(i + 1)));
-                const bool leftFree = i == 0 && beam.LeftSupport == SupportFree;
-                expected = beam.Spans.size() == 1 ? (leftFree ? start : end)
-                                                  : std::max(start, end);
-            }
-            EXPECT_NEAR(std::fabs(calc.SpanCalcs[i].BendingDeflection), 1000 * expected,
-                        1000 * (2e-3 * vLargest) + 1e-3)
-                << "span " << i;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectDeflectionsAgree(beam, frame, 2e-4));
     }
     EXPECT_GT(compared, 4);
 }

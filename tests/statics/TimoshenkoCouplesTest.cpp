@@ -13,6 +13,7 @@
 #include "statics/SpanTerms.h"
 #include "statics/Statics.h"
 
+#include "ShortTermDeflections.h"
 #include "StaticsTestBeam.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
 using statics_test::ExpectClose;
 using statics_test::MakeBeam;
+using statics_test::ShortTermDeflections;
 
 constexpr double E = 10000; // MPa
 constexpr double I = 40000; // cm4
@@ -39,16 +41,7 @@ class TimoshenkoCouplesTest : public ::testing::Test {
   protected:
     void SetUp() override { SetDecimalSeparator(','); }
 
-    TBeamCalc Deflect(TBeam& beam) {
-        RunStatics(beam);
-        SetShearFlexibility(beam, static_cast<float>(S2));
-        TBeamCalc calc;
-        calc.Modulus = static_cast<float>(E);
-        calc.Inertia = static_cast<float>(I);
-        calc.SpanCalcs.assign(beam.Spans.size(), TSpanCalc{});
-        ComputeDeflections(beam, calc, TDeflectionLoads::ShortTerm);
-        return calc;
-    }
+    TBeamCalc Deflect(TBeam& beam) { return ShortTermDeflections(beam, E, I, S2); }
 };
 
 TEST_F(TimoshenkoCouplesTest, CoupleAloneGivesTheBendingDeflection) {

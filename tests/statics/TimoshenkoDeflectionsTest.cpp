@@ -13,6 +13,7 @@
 #include "statics/SpanTerms.h"
 #include "statics/Statics.h"
 
+#include "ShortTermDeflections.h"
 #include "StaticsTestBeam.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
 using statics_test::ExpectClose;
 using statics_test::MakeBeam;
+using statics_test::ShortTermDeflections;
 using statics_test::SetYield;
 
 constexpr double E = 10000; // MPa
@@ -45,16 +47,7 @@ class TimoshenkoDeflectionsTest : public ::testing::Test {
     void SetUp() override { SetDecimalSeparator(','); }
 
     // The statics of the design loads, then the deflections with the shear flexibility s2.
-    TBeamCalc Deflect(TBeam& beam, double s2 = S2) {
-        RunStatics(beam);
-        SetShearFlexibility(beam, static_cast<float>(s2));
-        TBeamCalc calc;
-        calc.Modulus = static_cast<float>(E);
-        calc.Inertia = static_cast<float>(I);
-        calc.SpanCalcs.assign(beam.Spans.size(), TSpanCalc{});
-        ComputeDeflections(beam, calc, TDeflectionLoads::ShortTerm);
-        return calc;
-    }
+    TBeamCalc Deflect(TBeam& beam, double s2 = S2) { return ShortTermDeflections(beam, E, I, s2); }
 };
 
 double Phi(double L) {
