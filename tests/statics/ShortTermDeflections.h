@@ -2,9 +2,12 @@
 // shear flexibility s2 = E I / (k G A) in m2 (0 for Euler-Bernoulli spans).
 #pragma once
 
+#include "model/Numbers.h"
 #include "statics/Deflections.h"
 #include "statics/SpanTerms.h"
 #include "statics/Statics.h"
+
+#include <gtest/gtest.h>
 
 namespace balka::statics_test {
 
@@ -19,5 +22,23 @@ inline TBeamCalc ShortTermDeflections(TBeam& beam, double modulus, double inerti
     ComputeDeflections(beam, calc, TDeflectionLoads::ShortTerm);
     return calc;
 }
+
+// The section of the Timoshenko tests' closed forms.
+namespace timoshenko_section {
+constexpr double E = 10000; // MPa
+constexpr double I = 40000; // cm4
+constexpr double EI = E * I;
+// A 400 mm deep section with E / G = 20 and k = 5/6: s2 = E h^2 / (12 k G) = 0.32 m2.
+constexpr double S2 = 0.32;
+} // namespace timoshenko_section
+
+class TimoshenkoSpansTest : public ::testing::Test {
+  protected:
+    void SetUp() override { SetDecimalSeparator(','); }
+
+    static TBeamCalc Deflect(TBeam& beam, double s2 = timoshenko_section::S2) {
+        return ShortTermDeflections(beam, timoshenko_section::E, timoshenko_section::I, s2);
+    }
+};
 
 } // namespace balka::statics_test

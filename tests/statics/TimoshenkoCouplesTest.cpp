@@ -30,19 +30,9 @@ using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
 using statics_test::ExpectClose;
 using statics_test::MakeBeam;
-using statics_test::ShortTermDeflections;
+using namespace statics_test::timoshenko_section;
 
-constexpr double E = 10000; // MPa
-constexpr double I = 40000; // cm4
-constexpr double EI = E * I;
-constexpr double S2 = 0.32;
-
-class TimoshenkoCouplesTest : public ::testing::Test {
-  protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
-    TBeamCalc Deflect(TBeam& beam) { return ShortTermDeflections(beam, E, I, S2); }
-};
+class TimoshenkoCouplesTest : public statics_test::TimoshenkoSpansTest {};
 
 TEST_F(TimoshenkoCouplesTest, CoupleAloneGivesTheBendingDeflection) {
     const double C = 500, L = 6;

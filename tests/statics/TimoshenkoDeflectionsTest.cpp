@@ -33,22 +33,10 @@ using statics_test::AddPointLoad;
 using statics_test::AddSpanLoad;
 using statics_test::ExpectClose;
 using statics_test::MakeBeam;
-using statics_test::ShortTermDeflections;
 using statics_test::SetYield;
+using namespace statics_test::timoshenko_section;
 
-constexpr double E = 10000; // MPa
-constexpr double I = 40000; // cm4
-constexpr double EI = E * I;
-// A 400 mm deep section with E / G = 20 and k = 5/6: s2 = E h^2 / (12 k G) = 0.32 m2.
-constexpr double S2 = 0.32;
-
-class TimoshenkoDeflectionsTest : public ::testing::Test {
-  protected:
-    void SetUp() override { SetDecimalSeparator(','); }
-
-    // The statics of the design loads, then the deflections with the shear flexibility s2.
-    TBeamCalc Deflect(TBeam& beam, double s2 = S2) { return ShortTermDeflections(beam, E, I, s2); }
-};
+class TimoshenkoDeflectionsTest : public statics_test::TimoshenkoSpansTest {};
 
 double Phi(double L) {
     return 12 * S2 / (L * L);
