@@ -20,6 +20,4 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 suppressions="$(pwd)/tests/sanitize/lsan.supp"
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The wheel test reads a stale stack poison left in Qt's uninstrumented frames (reported as a
-# stack-buffer-underflow inside the combo box's signal); it runs in the ordinary build.
-ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -E '^DesignWheelTest$'
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace balka {
 
 DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing,
@@ -88,7 +90,7 @@ DesignFactorsPanel::DesignFactorsPanel(DesignDialog& dialog, const bool& showing
     const auto forwardIndex = [this](QComboBox* list, void (DesignDialog::*change)(int32_t)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, change](int index) {
             if (!showing_) {
-                Guarded([this, change, index] { (dialog_.*change)(index); });
+                Guarded([this, change, index] { std::invoke(change, dialog_, index); });
             }
         });
     };

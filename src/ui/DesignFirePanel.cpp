@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace balka {
 namespace {
 
@@ -64,7 +66,7 @@ DesignFirePanel::DesignFirePanel(DesignDialog& dialog, const bool& showing, QObj
     const auto list = [this](QComboBox* box, void (DesignDialog::*change)(int32_t)) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, change](int index) {
             if (!showing_) {
-                (dialog_.*change)(index);
+                std::invoke(change, dialog_, index);
             }
         });
     };

@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace balka {
 
 namespace {
@@ -267,7 +269,7 @@ QWidget* DesignWindow::BuildStabilityPanel() {
     const auto forward = [this](QLineEdit* edit, void (DesignDialog::*change)(const std::string&)) {
         connect(edit, &QLineEdit::textChanged, this, [this, change](const QString& text) {
             if (!showing_) {
-                (dialog_.*change)(Std(text));
+                std::invoke(change, dialog_, Std(text));
             }
         });
     };
