@@ -73,6 +73,9 @@ class GeometryEditor : public TableEditor {
     void ClearInputs() override;
     void RenumberSpans();
 
+  protected:
+    std::string FirstBox() const override { return "leSpanLength"; }
+
   private:
     std::string ChooseRowToDeleteText() const override;
     // "Удалить": the chosen span goes with its loads, holes and hinges; the later ones are

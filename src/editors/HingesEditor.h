@@ -66,6 +66,9 @@ class HingesEditor : public TableEditor {
     // After the spans were rebuilt: the hinges whose span no longer exists or lies beyond it go.
     void DropHingesOutsideSpans();
 
+  protected:
+    std::string FirstBox() const override { return "leX"; }
+
   private:
     void DeleteChosenRow(int row) override { DeleteHinge(row); }
     enum class Placement { Fits, BeyondSpan, Taken };

@@ -90,16 +90,27 @@ void HolesEditor::GridEditCellDone(int column, int row, const std::string& text)
     models_.Recalculate();
 }
 
-bool HolesEditor::leDKeyPress(NumericBox& box, char32_t key) const {
-    return FilterNumericKey(box, key, MinusSign::Refused, NumberKind::Integer);
+bool HolesEditor::BoxKeyPress(NumericBox& box, char32_t key, NumberKind kind,
+                              std::string& text) {
+    const bool passes = FilterNumericKey(box, key, MinusSign::Refused, kind);
+    text = box.Text;
+    if (key == KeyEnter) {
+        bAddClick();
+        return false;
+    }
+    return passes;
 }
 
-bool HolesEditor::leXKeyPress(NumericBox& box, char32_t key) const {
-    return FilterNumericKey(box, key, MinusSign::Refused, NumberKind::Real);
+bool HolesEditor::leDKeyPress(NumericBox& box, char32_t key) {
+    return BoxKeyPress(box, key, NumberKind::Integer, DText);
 }
 
-bool HolesEditor::leYKeyPress(NumericBox& box, char32_t key) const {
-    return FilterNumericKey(box, key, MinusSign::Refused, NumberKind::Real);
+bool HolesEditor::leXKeyPress(NumericBox& box, char32_t key) {
+    return BoxKeyPress(box, key, NumberKind::Real, XText);
+}
+
+bool HolesEditor::leYKeyPress(NumericBox& box, char32_t key) {
+    return BoxKeyPress(box, key, NumberKind::Real, YText);
 }
 
 bool HolesEditor::AddHole() {

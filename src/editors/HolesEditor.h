@@ -47,10 +47,11 @@ class HolesEditor : public TableEditor {
     void GridEditCellDone(int column, int row, const std::string& text) override;
 
     // Key filters: true when the key passes to the box unchanged; a separator is inserted by the
-    // filter itself. The diameter box takes digits only.
-    bool leDKeyPress(NumericBox& box, char32_t key) const;
-    bool leXKeyPress(NumericBox& box, char32_t key) const;
-    bool leYKeyPress(NumericBox& box, char32_t key) const;
+    // filter itself. The diameter box takes digits only. Enter in any box adds the hole, as it
+    // adds a load or a hinge.
+    bool leDKeyPress(NumericBox& box, char32_t key);
+    bool leXKeyPress(NumericBox& box, char32_t key);
+    bool leYKeyPress(NumericBox& box, char32_t key);
 
     // Operations of other windows; none of them recalculates. AddHole is false when refused.
     bool AddHole();
@@ -66,7 +67,11 @@ class HolesEditor : public TableEditor {
     // position lies beyond their span's length.
     void DropHolesOutsideSpans();
 
+  protected:
+    std::string FirstBox() const override { return "leD"; }
+
   private:
+    bool BoxKeyPress(NumericBox& box, char32_t key, NumberKind kind, std::string& text);
     std::string ChooseRowToDeleteText() const override;
     void DeleteChosenRow(int row) override { DeleteHole(row); }
     // The new or edited hole, with the row it occupies (0 for a hole not yet in the table).

@@ -107,6 +107,9 @@ class LoadsEditor : public TableEditor {
     // The in-place edit ended with `text` in cell (column, row): checks, merge, recalculation.
     void GridEditCellDone(int column, int row, const std::string& text) override;
 
+  protected:
+    std::string FirstBox() const override { return "leF"; }
+
   private:
     void CellEditBegins(int column, int row) override;
     std::string ChooseRowToDeleteText() const override;

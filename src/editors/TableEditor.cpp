@@ -25,6 +25,9 @@ void TableEditor::SelectRow(int row) {
 void TableEditor::Opened() {
     SelectedRow = 0;
     RequestRefresh();
+    if (view_ != nullptr && !FirstBox().empty()) {
+        view_->FocusField(FirstBox());
+    }
 }
 
 void TableEditor::bDeleteClick() {

@@ -37,7 +37,8 @@ class TableEditor {
     // The row the person chose in the view; anything outside the data rows chooses none.
     void SelectRow(int row);
     // The window is shown (again): no row is chosen, so "Удалить" cannot delete a row the person
-    // chose some time before and no longer sees as chosen.
+    // chose some time before and no longer sees as chosen; the focus is in the first box, so
+    // what the person types at once is not lost on a button or a list.
     void Opened();
     // "Удалить": deletes the chosen row and recalculates. With none chosen nothing is deleted,
     // and when the table has rows the person is told to choose one (unless the table says
@@ -64,6 +65,8 @@ class TableEditor {
 
     // Editing of cell (column, row) begins; the editor remembers what the cell's keys depend on.
     virtual void CellEditBegins(int /*column*/, int /*row*/) {}
+    // The box a person types into first; empty for a table without boxes.
+    virtual std::string FirstBox() const { return {}; }
     // What "Удалить" with no row chosen says; empty says nothing.
     virtual std::string ChooseRowToDeleteText() const { return {}; }
     // Deletes data row `row` with whatever belongs to it; no recalculation.

@@ -75,17 +75,30 @@ DecimalDigits TextDigits(std::string_view text) {
     return result;
 }
 
-// The first 61 significant digits of the exact binary value, correctly rounded at the last one
-// (as printf's "%.60e" gives them). Taken once per number: every form rounds from them.
-DecimalDigits ExactDigits(double value) {
+// The first `count` significant digits of the exact binary value, correctly rounded at the last
+// one (as printf's "%.*e" gives them).
+DecimalDigits RoundedDigits(double value, int count) {
     char text[96];
-    const auto end = fmt::format_to_n(text, sizeof text, "{:.60e}", value).out;
+    const auto end = fmt::format_to_n(text, sizeof text, "{:.{}e}", value, count - 1).out;
     DecimalDigits digits = TextDigits(std::string_view(text, static_cast<size_t>(end - text)));
-    digits.Digits.resize(61, '0');
+    digits.Digits.resize(static_cast<size_t>(count), '0');
     return digits;
 }
 
-// Rounded half up to `count` digits, which must be between 1 and 60.
+// Digits enough to round the value half up to 8 digits or fewer as its exact binary value
+// rounds. 25 correctly rounded digits decide every such rounding, unless they end in a 5 within
+// the first nine with zeros after it: then the exact value may lie just below that half, and 61
+// digits decide. Taken once per number: every form rounds from them.
+DecimalDigits ExactDigits(double value) {
+    DecimalDigits digits = RoundedDigits(value, 25);
+    const size_t last = digits.Digits.find_last_not_of('0');
+    if (last != std::string::npos && last <= 8 && digits.Digits[last] == '5') {
+        digits = RoundedDigits(value, 61);
+    }
+    return digits;
+}
+
+// Rounded half up to `count` digits, which must be between 1 and 8.
 DecimalDigits RoundToDigits(const DecimalDigits& exact, int count) {
     DecimalDigits result{exact.Digits.substr(0, static_cast<size_t>(count)), exact.Exponent};
     std::string& kept = result.Digits;
@@ -224,24 +237,44 @@ double ShortestTextValue(float value) {
     if (value == 0 || !std::isfinite(value)) {
         return value;
     }
-    char text[32];
-    const auto end = fmt::format_to_n(text, sizeof text, "{}", value).out;
-    const std::string_view shortestText(text, static_cast<size_t>(end - text));
-    const DecimalDigits shortest = TextDigits(shortestText.substr(value < 0 ? 1 : 0));
-    const auto length = static_cast<int64_t>(shortest.Digits.size());
-    // The exponent of the last digit; the text is fixed or scientific, whichever is shorter
-    // (fixed on a tie), and a float's scientific exponent has two digits.
-    const int64_t lastDigit = shortest.Exponent - length;
-    const int64_t fixedLength = lastDigit >= 0 ? length + lastDigit
-                                : shortest.Exponent > 0 ? length + 1
-                                                        : 2 - shortest.Exponent + length;
-    const int64_t scientificLength = length + (length > 1 ? 1 : 0) + 4;
+    // The digits {fmt} writes for the float, as an integer and the exponent of its last digit
+    // (Dragonbox, without the text).
+    const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+    uint32_t digits = decimal.significand;
+    int lastDigit = decimal.exponent;
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++lastDigit;
+    }
+    int length = 1;
+    for (uint32_t rest = digits / 10; rest != 0; rest /= 10) {
+        ++length;
+    }
+    // The text is fixed or scientific, whichever is shorter (fixed on a tie), and a float's
+    // scientific exponent has two digits; a whole number in fixed form is the float itself.
+    const int exponent = lastDigit + length;
+    const int fixedLength = lastDigit >= 0 ? length + lastDigit
+                            : exponent > 0 ? length + 1
+                                           : 2 - exponent + length;
+    const int scientificLength = length + (length > 1 ? 1 : 0) + 4;
     if (fixedLength <= scientificLength && lastDigit >= 0) {
         return value;
     }
+    // Nine digits and a power of ten up to 10^22 are exact doubles, so one IEEE multiplication
+    // or division rounds the text's value correctly; beyond, fast_float reads the digits.
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     double shown = 0;
-    fast_float::from_chars(shortestText.data(), shortestText.data() + shortestText.size(), shown);
-    return shown;
+    if (lastDigit >= -22 && lastDigit <= 22) {
+        shown = lastDigit < 0 ? double(digits) / kPowers[-lastDigit]
+                              : double(digits) * kPowers[lastDigit];
+    } else {
+        char text[24];
+        const auto end = fmt::format_to_n(text, sizeof text, "{}e{}", digits, lastDigit).out;
+        fast_float::from_chars(text, end, shown);
+    }
+    return value < 0 ? -shown : shown;
 }
 
 std::optional<double> TryTextToDouble(std::string_view text) {

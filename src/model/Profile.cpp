@@ -26,49 +26,46 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// The small letter of a capital of Windows-1251's alphabets; any other code point unchanged.
-char32_t SmallLetter(char32_t c) {
-    if (c >= U'A' && c <= U'Z') {
-        return c + 0x20;
-    }
-    if (c >= 0x0410 && c <= 0x042F) { // А..Я
-        return c + 0x20;
-    }
-    if (c >= 0x0400 && c <= 0x040F) { // Ѐ..Џ, among them Ё, Ђ, Ѓ, Є, Ї, Љ
-        return c + 0x50;
-    }
-    if (c == 0x0490) { // Ґ
-        return 0x0491;
-    }
-    return c;
-}
-
 // Names are valid UTF-8 here (file text passed through DecodeFileText, keys from the program);
 // a stray byte is still handled: it is kept as it is. Every letter folded keeps its length in
-// UTF-8 (two bytes stay two bytes), so the copy is folded in place.
+// UTF-8 (two bytes stay two bytes), so a name is folded in place, byte by byte: the capitals
+// of Windows-1251's alphabets are A..Z and, behind the lead bytes D0 and D2, Ѐ..Я and Ґ.
+void FoldInPlace(char* text, size_t size) {
+    const auto byte = [text](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto put = [text](size_t i, unsigned value) { text[i] = static_cast<char>(value); };
+    size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            if (lead - unsigned{'A'} < 26) {
+                put(i, lead + 0x20);
+            }
+            ++i;
+        } else if ((lead == 0xD0 || lead == 0xD2) && i + 1 < size && (byte(i + 1) & 0xC0) == 0x80) {
+            const unsigned second = byte(i + 1);
+            if (lead == 0xD2) {
+                if (second == 0x90) { // Ґ
+                    put(i + 1, 0x91);
+                }
+            } else if (second < 0x90) { // Ѐ..Џ to ѐ..џ
+                put(i, 0xD1);
+                put(i + 1, second + 0x10);
+            } else if (second < 0xA0) { // А..П
+                put(i + 1, second + 0x20);
+            } else if (second < 0xB0) { // Р..Я
+                put(i, 0xD1);
+                put(i + 1, second - 0x20);
+            }
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+}
+
 std::string FoldCase(std::string_view text) {
     std::string out(text);
-    size_t i = 0;
-    while (i < out.size()) {
-        const auto lead = static_cast<unsigned char>(out[i]);
-        if (lead < 0x80) {
-            out[i] = static_cast<char>(SmallLetter(lead));
-            ++i;
-            continue;
-        }
-        const bool twoBytes = (lead & 0xE0) == 0xC0 && i + 1 < out.size() &&
-                              (static_cast<unsigned char>(out[i + 1]) & 0xC0) == 0x80;
-        if (!twoBytes) {
-            ++i;
-            continue;
-        }
-        const char32_t c =
-            ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(out[i + 1]) & 0x3Fu);
-        const char32_t small = SmallLetter(c);
-        out[i] = static_cast<char>(0xC0 | (small >> 6));
-        out[i + 1] = static_cast<char>(0x80 | (small & 0x3F));
-        i += 2;
-    }
+    FoldInPlace(out.data(), out.size());
     return out;
 }
 
@@ -129,6 +126,17 @@ std::string WithoutLineBreaks(std::string_view value) {
 
 std::string FoldProfileName(std::string_view name) {
     return FoldCase(name);
+}
+
+FoldedName::FoldedName(std::string_view name) {
+    if (name.size() <= sizeof buffer_) {
+        std::copy(name.begin(), name.end(), buffer_);
+        FoldInPlace(buffer_, name.size());
+        view_ = std::string_view(buffer_, name.size());
+    } else {
+        long_ = FoldCase(name);
+        view_ = long_;
+    }
 }
 
 Profile Profile::FromFileBytes(const std::string& bytes) {
@@ -199,7 +207,7 @@ std::vector<ProfileSection> Profile::Sections() const {
 }
 
 const Profile::Section* Profile::FindSection(std::string_view name) const {
-    const auto found = firstSection_.find(FoldCase(name));
+    const auto found = firstSection_.find(FoldedName(name).View());
     return found == firstSection_.end() ? nullptr : &sections_[found->second];
 }
 
@@ -217,9 +225,9 @@ std::optional<std::string> Profile::FindValue(std::string_view section,
     if (found == nullptr) {
         return std::nullopt;
     }
-    const std::string folded = FoldCase(key);
+    const FoldedName folded(key);
     for (const Entry& entry : found->Entries) {
-        if (!entry.Key.empty() && entry.FoldedKey == folded) {
+        if (!entry.Key.empty() && entry.FoldedKey == folded.View()) {
             return ReadValue(entry.Value);
         }
     }
@@ -250,7 +258,7 @@ bool Profile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 Profile::Section& Profile::SectionNamed(std::string_view name) {
-    const auto found = firstSection_.find(FoldCase(name));
+    const auto found = firstSection_.find(FoldedName(name).View());
     return found == firstSection_.end() ? AddSection(name) : sections_[found->second];
 }
 

@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace balka {
@@ -38,6 +40,30 @@ struct ProfileSection {
 
 // The form in which names are compared: Latin and Cyrillic capitals folded to small letters.
 std::string FoldProfileName(std::string_view name);
+
+// A name in that form, folded on the stack when it is short: every value read looks up its
+// section and key, and a folded copy on the heap for each was most of the reading.
+class FoldedName {
+  public:
+    explicit FoldedName(std::string_view name);
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+    std::string_view View() const { return view_; }
+
+  private:
+    char buffer_[160];
+    std::string long_;
+    std::string_view view_;
+};
+
+// Containers of folded names, looked up by a FoldedName's view without a copy.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+template <typename Value>
+using FoldedNameMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+using FoldedNameSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
 class Profile {
   public:
@@ -109,7 +135,7 @@ class Profile {
     std::vector<std::string> preamble_;
     std::vector<Section> sections_;
     // Small-letter name -> index of its first section in sections_.
-    std::unordered_map<std::string, size_t> firstSection_;
+    FoldedNameMap<size_t> firstSection_;
     std::optional<NonTextByte> nonText_;
 };
 

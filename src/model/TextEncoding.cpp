@@ -37,7 +37,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 // Decodes one UTF-8 sequence at `i`; returns false for a malformed one.
-bool NextCodePoint(const std::string& s, size_t& i, char32_t& c) {
+bool NextCodePoint(std::string_view s, size_t& i, char32_t& c) {
     const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
     const uint8_t lead = byte(i);
     size_t length = 0;
@@ -98,7 +98,7 @@ bool IsUtf8Text(const std::string& bytes) {
 
 } // namespace
 
-bool IsValidUtf8(const std::string& bytes) {
+bool IsValidUtf8(std::string_view bytes) {
     size_t i = 0;
     char32_t c = 0;
     while (i < bytes.size()) {

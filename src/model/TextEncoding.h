@@ -11,10 +11,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace balka {
 
-bool IsValidUtf8(const std::string& bytes);
+bool IsValidUtf8(std::string_view bytes);
 // File bytes to UTF-8: a byte-order mark is dropped; a byte that breaks the UTF-8 of a UTF-8
 // file becomes '?', and so does 0x98 of a Windows-1251 one, which the code page leaves unused.
 std::string DecodeFileText(const std::string& bytes);

@@ -15,6 +15,16 @@ void List(std::vector<std::string>& listed, std::string item) {
     }
 }
 
+// Adds the name unless the set has it; true when it was added.
+bool Insert(FoldedNameSet& names, std::string_view name) {
+    const FoldedName folded(name);
+    if (names.contains(folded.View())) {
+        return false;
+    }
+    names.emplace(folded.View());
+    return true;
+}
+
 std::string Bracketed(std::string_view name) {
     return "[" + std::string(name) + "]";
 }
@@ -23,15 +33,15 @@ std::string Bracketed(std::string_view name) {
 ProfileSection UnusedLines(const ProfileSection& section, const ProfileKeySet& read,
                            std::vector<std::string>& listed) {
     ProfileSection unused{section.Name, {}};
-    std::unordered_set<std::string> seen;
+    FoldedNameSet seen;
+    const auto where = [&section] { return Bracketed(section.Name) + " "; };
     for (const ProfileLine& line : section.Lines) {
-        const std::string where = Bracketed(section.Name) + " ";
         if (line.Key.empty()) {
-            List(listed, where + "строка " + QuotedValue(line.Value));
+            List(listed, where() + "строка " + QuotedValue(line.Value));
         } else if (!read.Has(section.Name, line.Key)) {
-            List(listed, where + line.Key);
-        } else if (!seen.insert(FoldProfileName(line.Key)).second) {
-            List(listed, where + line.Key + " (повторно)");
+            List(listed, where() + line.Key);
+        } else if (!Insert(seen, line.Key)) {
+            List(listed, where() + line.Key + " (повторно)");
         } else {
             continue;
         }
@@ -43,16 +53,21 @@ ProfileSection UnusedLines(const ProfileSection& section, const ProfileKeySet& r
 } // namespace
 
 void ProfileKeySet::Add(std::string_view section, std::string_view key) {
-    keys_[FoldProfileName(section)].insert(FoldProfileName(key));
+    const FoldedName name(section);
+    auto found = keys_.find(name.View());
+    if (found == keys_.end()) {
+        found = keys_.emplace(std::string(name.View()), FoldedNameSet()).first;
+    }
+    Insert(found->second, key);
 }
 
 bool ProfileKeySet::HasSection(std::string_view section) const {
-    return keys_.contains(FoldProfileName(section));
+    return keys_.contains(FoldedName(section).View());
 }
 
 bool ProfileKeySet::Has(std::string_view section, std::string_view key) const {
-    const auto found = keys_.find(FoldProfileName(section));
-    return found != keys_.end() && found->second.contains(FoldProfileName(key));
+    const auto found = keys_.find(FoldedName(section).View());
+    return found != keys_.end() && found->second.contains(FoldedName(key).View());
 }
 
 UnusedProfileParts FindUnusedParts(const Profile& profile, const ProfileKeySet& read) {
@@ -61,9 +76,9 @@ UnusedProfileParts FindUnusedParts(const Profile& profile, const ProfileKeySet& 
         unused.Parts.Preamble.push_back(line);
         List(unused.Listed, "строка " + QuotedValue(line) + " до первого раздела");
     }
-    std::unordered_set<std::string> seen;
+    FoldedNameSet seen;
     for (const ProfileSection& section : profile.Sections()) {
-        const bool first = seen.insert(FoldProfileName(section.Name)).second;
+        const bool first = Insert(seen, section.Name);
         if (!read.HasSection(section.Name)) {
             List(unused.Listed, "раздел " + Bracketed(section.Name));
             unused.Parts.Sections.push_back(section);

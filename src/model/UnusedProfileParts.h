@@ -10,8 +10,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace balka {
@@ -24,7 +22,7 @@ class ProfileKeySet {
     bool Has(std::string_view section, std::string_view key) const;
 
   private:
-    std::unordered_map<std::string, std::unordered_set<std::string>> keys_;
+    FoldedNameMap<FoldedNameSet> keys_;
 };
 
 // What a profile holds beyond a reader's sections and keys.

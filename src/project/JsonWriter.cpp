@@ -1,11 +1,13 @@
-// Texts go through nlohmann's serializer, so their escaping is the library's own; numbers are
-// written here, where most of the output is.
+// Texts that need escaping go through nlohmann's serializer, so their escaping is the library's
+// own; numbers are written here, where most of the output is.
 #include "project/JsonWriter.h"
 
 #include "model/Numbers.h"
+#include "model/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -26,6 +28,17 @@ void AppendFloat(std::string& out, float value) {
 }
 
 void AppendText(std::string& out, std::string_view text) {
+    // A text without control characters, quotes and backslashes in valid UTF-8 is one the
+    // serializer copies as it stands; most are such, and the serializer's setup costs more.
+    const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+    });
+    if (plain && IsValidUtf8(text)) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
     out += nlohmann::json(std::string(text)).dump();
 }
 

@@ -58,12 +58,15 @@ void HolesWindow::BuildLayout() {
     d_ = AddLabelledBox(panel, this, "leD", " Диаметр отверстия, d, мм");
     x_ = AddLabelledBox(panel, this, "leX", " Привязка к опоре, х, м");
     y_ = AddLabelledBox(panel, this, "leY", " Привязка по высоте, у, м");
-    NumericKeyForwarder::Attach(
-        d_, [this](NumericBox& box, char32_t key) { return model_.leDKeyPress(box, key); });
-    NumericKeyForwarder::Attach(
-        x_, [this](NumericBox& box, char32_t key) { return model_.leXKeyPress(box, key); });
-    NumericKeyForwarder::Attach(
-        y_, [this](NumericBox& box, char32_t key) { return model_.leYKeyPress(box, key); });
+    NumericKeyForwarder::Attach(d_, [this](NumericBox& box, char32_t key) {
+        return RunKey([&] { return model_.leDKeyPress(box, key); });
+    });
+    NumericKeyForwarder::Attach(x_, [this](NumericBox& box, char32_t key) {
+        return RunKey([&] { return model_.leXKeyPress(box, key); });
+    });
+    NumericKeyForwarder::Attach(y_, [this](NumericBox& box, char32_t key) {
+        return RunKey([&] { return model_.leYKeyPress(box, key); });
+    });
     connect(d_, &QLineEdit::textEdited, this,
             [this](const QString& text) { model_.DText = text.toStdString(); });
     connect(x_, &QLineEdit::textEdited, this,

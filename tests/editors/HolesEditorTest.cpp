@@ -434,6 +434,26 @@ TEST_F(HoleCellEditTest, NewSpanNumberResortsTheRows) {
     EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// Enter in any of the three boxes adds the hole, as it adds a load or a hinge; the box's text
+// is the one the key filter saw.
+TEST_F(HolesEditorTest, EnterInABoxAddsTheHole) {
+    SetSpans({"3", "4"});
+    holes.SpanIndex = 1;
+    holes.DText = "40";
+    holes.XText = "1,5";
+    NumericBox y{"0,2", 3};
+    EXPECT_FALSE(holes.leYKeyPress(y, KeyEnter));
+    EXPECT_TRUE(messages.Messages.empty());
+    ASSERT_EQ(workspace.Beam.HoleCount, 1);
+    EXPECT_EQ(holes.Grid.Cell(4, 1), "0,2");
+    EXPECT_EQ(Recalculations(), 1);
+
+    NumericBox d{"", 0};
+    EXPECT_FALSE(holes.leDKeyPress(d, KeyEnter));
+    EXPECT_EQ(workspace.Beam.HoleCount, 1);
+    EXPECT_FALSE(messages.Messages.empty());
+}
+
 TEST_F(HolesEditorTest, KeysOfTheBoxesAndTheCells) {
     NumericBox d{"12", 2};
     EXPECT_TRUE(holes.leDKeyPress(d, U'5'));

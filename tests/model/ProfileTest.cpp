@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <optional>
+#include <string>
 
 namespace balka {
 namespace {
@@ -47,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"KeyCaseIgnored", "[геометрия]\r\nуГОЛ=15\r\n", "Геометрия", "Угол", "15"},
         ReadCase{"LatinCaseIgnored", "[Расчет]\r\nДЛИНА LP=3\r\n", "Расчет", "Длина Lp", "3"},
         ReadCase{"YoCaseIgnored", "[ЁЛКА]\r\nk=1\r\n", "ёлка", "K", "1"},
+        ReadCase{"EveryCapitalOfTheCodePageFolded", "[ЁЂЉЏАПРЯҐ]\r\nk=1\r\n", "ёђљџапряґ", "k",
+                 "1"},
+        ReadCase{"SmallLettersStaySmall", "[ёђапряґz]\r\nk=1\r\n", "ЁЂАПРЯҐZ", "k", "1"},
         ReadCase{"FirstKeyWins", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
         ReadCase{"FirstSectionWins", "[A]\r\nk=1\r\n[a]\r\nk=2\r\n", "A", "k", "1"},
         ReadCase{"LaterSameSectionNotSearched", "[A]\r\nk=1\r\n[A]\r\nj=2\r\n", "A", "j", kMissing},
@@ -67,6 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LastLineWithoutBreak", "[A]\r\nk=1", "A", "k", "1"},
         ReadCase{"EmptyFile", "", "A", "k", kMissing}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+// Names longer than the stack buffer the lookups fold them in match as short ones do.
+TEST(ProfileLongNameTest, LongSectionAndKeyNamesMatchWhateverTheirCase) {
+    std::string section;
+    std::string key;
+    for (int i = 0; i < 100; ++i) {
+        section += "Я";
+        key += "Ж";
+    }
+    const Profile profile =
+        Profile::FromFileBytes(EncodeWindows1251("[" + section + "]\r\n" + key + "=7\r\n"));
+    EXPECT_EQ(profile.ReadInteger(FoldProfileName(section), FoldProfileName(key), 0), 7);
+    EXPECT_EQ(profile.ReadInteger(section, key + "Ж", 0), 0);
+}
 
 TEST(ProfileEncodingTest, ReadsUtf8WithAndWithoutByteOrderMark) {
     const Profile plain = Profile::FromFileBytes("[Пролет 1]\r\nДлина=4\r\n");

@@ -71,6 +71,21 @@ TEST(JsonWriterTest, WritesWhatTheLibraryDumps) {
     EXPECT_EQ(json.Take(), expected.dump());
 }
 
+// Texts copied as they stand and texts escaped both come out as the library writes them; a text
+// that is no UTF-8 is refused as the library refuses it.
+TEST(JsonWriterTest, TextsAreWrittenAsTheLibraryWritesThem) {
+    for (const std::string text :
+         {"Пролет 1", "", "a\tb", "конец\n", "\x7f", "\"", "\\", "\x01", "\xF0\x9F\x98\x80",
+          "кг*м/с"}) {
+        JsonWriter json;
+        json.Text(text);
+        EXPECT_EQ(json.Take(), nlohmann::json(text).dump()) << text;
+    }
+    JsonWriter json;
+    EXPECT_THROW(json.Text("\xD0"), nlohmann::json::type_error);
+    EXPECT_THROW(json.Text("\xC0\x80"), nlohmann::json::type_error);
+}
+
 // Random bit patterns: every float's text reads back to the float.
 TEST(JsonWriterTest, EveryFloatReadsBack) {
     std::mt19937 random(11);

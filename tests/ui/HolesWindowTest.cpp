@@ -8,6 +8,7 @@
 #include "support/RecordingView.h"
 #include "support/TableRows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,27 @@ class HolesWindowTest : public QObject {
         QTest::keyClicks(x, ".5.");
         QCOMPARE(x->text(), QStringLiteral("0,5"));
         QCOMPARE(workspace.Holes.XText, std::string("0,5"));
+    }
+
+    // The window opens with the focus in the diameter box, so a person types the hole at once,
+    // and Enter in a box adds it as "Добавить" does.
+    void typedAtOnceAndAddedWithEnter() {
+        Workspace workspace(view, messages);
+        SetSpans(workspace, {"3", "4"});
+        HolesWindow window(workspace);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* d = window.findChild<QLineEdit*>("leD");
+        QTRY_VERIFY(d->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "50");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "0,1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(messages.Messages, std::vector<std::string>{});
+        QCOMPARE(workspace.Beam.HoleCount, 1);
+        QCOMPARE(window.findChild<QTableWidget*>("Grid")->item(0, 2)->text(), QStringLiteral("50"));
     }
 
     void addingShowsTheRowAndRefusalsGoToTheSink() {

@@ -5,6 +5,7 @@
 
 #include "support/WindowBench.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +66,15 @@ class LoadsWindowTest : public QObject, public WindowBench<LoadsWindow> {
         QCOMPARE(grid->item(0, 3)->text(), QStringLiteral("100"));
         QCOMPARE(grid->item(0, 5)->text(), QStringLiteral("0,7"));
         QCOMPARE(grid->item(0, 8)->text(), QStringLiteral("врем."));
+    }
+
+    // The window opens with the focus in the load's box: what the person types at once is the
+    // load, not lost on the kind's radio buttons.
+    void OpensWithTheFocusInTheLoadBox() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_VERIFY(window->findChild<QLineEdit*>("leF")->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), "200");
+        QCOMPARE(workspace->Loads.FText, std::string("200"));
     }
 
     void SnowButtonAsksForTheDialog() {
