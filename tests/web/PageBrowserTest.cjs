@@ -244,11 +244,13 @@ async function main() {
     check((await page.$eval('#lbBasis', (b) => b.textContent)).startsWith('Данные изменены после расчета'),
           'прежние результаты помечены');
     check(!(await page.$eval('#designResults', (r) => r.hidden)), 'прежние строки остались на виду');
+    await shot('outdated-results');
     await page.click('#bReport');
     await waitFor(page, () => !document.getElementById('message').hidden, 'отказ в отчете');
     const refusal = await page.$eval('#messageText', (p) => p.textContent);
     check(refusal.startsWith('Отчет не может быть сформирован'), 'отказ: ' + refusal);
     await page.click('#messageOk');
+    check(await page.$eval('#message', (m) => m.hidden), 'отказ показан один раз');
     check(await page.$eval('#report', (r) => r.hidden), 'отчет прежних данных не показан');
     await page.click('#cmdDesign');
     await page.click('#bCalculate');
