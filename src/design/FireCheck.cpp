@@ -140,8 +140,14 @@ void CheckFire(TBeamCalc& calc, const TDesignInput& input, const TFireForces& fo
     fire.StaticMoment = atRating.S;
     fire.MomentCapacity = atRating.MomentCapacity;
     fire.ShearCapacity = atRating.ShearCapacity;
-    fire.MomentUtilisation = UtilisationPercent(fire.FireMoment, fire.MomentCapacity);
-    fire.ShearUtilisation = UtilisationPercent(fire.FireShear, fire.ShearCapacity);
+    // A section burnt through has nothing left to carry: an infinite share whatever acts, as a
+    // hole that leaves no section.
+    fire.MomentUtilisation = fire.BurnsThrough
+                                 ? UtilisationPercent(1.0f, 0.0f)
+                                 : UtilisationPercent(fire.FireMoment, fire.MomentCapacity);
+    fire.ShearUtilisation = fire.BurnsThrough
+                                ? UtilisationPercent(1.0f, 0.0f)
+                                : UtilisationPercent(fire.FireShear, fire.ShearCapacity);
     fire.Spans = atRating.Spans;
     fire.Passed = atRating.Holds;
 

@@ -172,6 +172,7 @@ void WriteFireLines(SummaryWriter& writer, const TFireCalc& fire) {
     if (fire.BurnsThrough) {
         writer.Fail(rating + ": сечение выгорает (bef = " + FormatCompact(fire.EffectiveWidth) +
                     " мм, hef = " + FormatCompact(fire.EffectiveHeight) + " мм), не обеспечена.");
+        writer.Share(fire.MomentUtilisation, "огнестойкость, сечение выгорает");
     } else {
         FireCheckLine(writer, rating + ": ", BendingWording, fire.FireMoment, fire.MomentCapacity,
                       fire.MomentUtilisation, "огнестойкость, момент");

@@ -192,6 +192,8 @@ void DesignDialog::RefreshSizeLists() {
     };
     keep(Widths, Settings.Width);
     keep(Heights, Settings.Height);
+    // A size the catalogue no longer lists is no longer the calculated one.
+    SetResultsAside();
     // The mass shown must follow the size the dialog now holds.
     RefreshMass();
     Refresh();
@@ -321,7 +323,11 @@ void DesignDialog::OnCalculate() {
     }
     ShownPanel = ResultPanel::Results;
     DialogWidth = ResultsWidth;
+    ResultsOutdated = false;
+    calculatedSettings_ = Settings;
     beam.Calculated = true;
+    // A report on show is of the calculation before: the person asks for the new one.
+    models_.View.LeaveOutdatedReport();
     ShowStatus(beam, models_.View);
     models_.View.SetStatusText(PanelStatus, CalculatedStatusText(ResultLines));
     models_.View.CalculationChanged();
@@ -386,7 +392,22 @@ void DesignDialog::OnClose() {
 void DesignDialog::Collapse() {
     DialogWidth = InputWidth;
     ShownPanel = ResultPanel::None;
+    ResultsOutdated = false;
     Refresh();
+}
+
+const char* DesignDialog::OutdatedResultsNote() {
+    return "Данные изменены после расчета: результаты ниже относятся к прежним данным, отчет по "
+           "ним не формируется. Нажмите «Расчет».";
+}
+
+std::vector<std::string> DesignDialog::ResultsHeader() const {
+    std::vector<std::string> lines;
+    if (ResultsOutdated) {
+        lines.emplace_back(OutdatedResultsNote());
+    }
+    lines.insert(lines.end(), BasisLines.begin(), BasisLines.end());
+    return lines;
 }
 
 void DesignDialog::ExpandPanel(Panel panel) {
@@ -544,7 +565,23 @@ void DesignDialog::cbPatterningClick(bool checked) {
 }
 
 void DesignDialog::MarkModified() {
+    SetResultsAside();
     models_.ProjectChanged();
+}
+
+void DesignDialog::SetResultsAside() {
+    TBeam& beam = models_.Beam;
+    // Once aside, results stay aside even when a box gets its calculated text back.
+    if (!beam.Calculated || Settings == calculatedSettings_) {
+        return;
+    }
+    beam.Calculated = false;
+    ResultsOutdated = ShownPanel == ResultPanel::Results;
+    ResultsColour = OutdatedColour;
+    models_.View.LeaveOutdatedReport();
+    ShowStatus(beam, models_.View);
+    models_.View.CalculationChanged();
+    Refresh();
 }
 
 void DesignDialog::RefreshMass() {

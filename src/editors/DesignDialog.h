@@ -2,7 +2,9 @@
 // file keeps them, in Settings), the lists it offers, the catalogue indicator, the enabling and
 // panel rules, the dialog's width, and the two commands: the calculation of the section in the
 // size fields and the selection over the catalogue. Editing a field never recalculates
-// anything; it may refresh the mass panel and mark the project modified. Widths are pixels.
+// anything; it may refresh the mass panel and mark the project modified, and after «Расчет» it
+// sets the shown results aside: they stay in sight, greyed under a note, and no report of them is
+// offered until the next calculation. Widths are pixels.
 #pragma once
 
 #include "design/DesignRecords.h"
@@ -79,6 +81,12 @@ class DesignDialog {
     std::vector<TResultLine> ResultLines;
     std::vector<std::string> BasisLines;
     TPanelColour ResultsColour;
+    // A field changed after the calculation: the lines above belong to other inputs.
+    bool ResultsOutdated = false;
+    static constexpr TPanelColour OutdatedColour{192, 192, 192};
+    static const char* OutdatedResultsNote();
+    // What stands above the verdict lines: the note while they are outdated, then BasisLines.
+    std::vector<std::string> ResultsHeader() const;
     // The codes of the last selection, drawn by DrawSelectionChart in the selection panel.
     SelectionChartData Chart;
 
@@ -206,13 +214,18 @@ class DesignDialog {
     void PutCurrentRules(TDesignInput& input, int32_t serviceLife) const;
     TDesignInput InputFromSettings(SizeFields sizes) const;
     void ComposeCalculationReport(const TDesignInput& input);
+    // A field's new value is in Settings: the project is marked modified and results of other
+    // settings are set aside.
     void MarkModified();
+    void SetResultsAside();
     void RefreshMass();
     void Refresh();
 
     WindowModels& models_;
     DesignDialogView* view_ = nullptr;
     std::array<bool, PanelCount> expanded_{};
+    // The settings the last calculation took.
+    DesignSettings calculatedSettings_;
 };
 
 } // namespace balka

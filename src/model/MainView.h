@@ -30,6 +30,10 @@ class MainView {
     // the diagrams while the calculation is current, and drops it otherwise. A view without a
     // drawing has nothing to do.
     virtual void CalculationChanged() {}
+    // A report on show belongs to inputs or a calculation that are no longer current (a design
+    // field changed, or «Расчет» gave a new one): the view leaves it, so no report of other
+    // inputs stays printable. The scheme view does that.
+    virtual void LeaveOutdatedReport() { ShowSchemeView(); }
 };
 
 } // namespace balka

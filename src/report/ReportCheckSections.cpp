@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 namespace balka {
 
@@ -47,14 +49,17 @@ bool IsGiven(float value) {
 }
 
 // The largest share of a limit that a row of the summary table shows: the beam's moment and
-// shear and the span's stability and deflection, named after the check that uses it.
-std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
+// shear, the span's stability and deflection and, with a fire rating, the beam's moment and
+// shear in fire and the span's stability in fire (one infinite share for a section that burns
+// through), named after the check that uses it.
+std::string LargestSpanShare(const TBeamCalc& calc, std::size_t span) {
     struct Share {
         float Percent;
         bool Failed;
         const char* Check;
     };
-    const Share shares[] = {
+    const TSpanCalc& spanCalc = calc.SpanCalcs[span];
+    std::vector<Share> shares{
         {calc.MomentUtilisation, ExceedsLimit(calc.MaxMoment, calc.MomentCapacity), "момент"},
         {calc.ShearUtilisation, ExceedsLimit(calc.MaxShear, calc.ShearCapacity), "поперечная сила"},
         {spanCalc.StabilityUtilisation, ExceedsLimit(spanCalc.Stress, spanCalc.StressLimit),
@@ -62,7 +67,22 @@ std::string LargestSpanShare(const TBeamCalc& calc, const TSpanCalc& spanCalc) {
         {spanCalc.DeflectionUtilisation,
          ExceedsLimit(spanCalc.Deflection, spanCalc.DeflectionLimit), "прогиб"},
     };
-    const Share* largest = &shares[0];
+    if (const std::optional<TFireCalc>& fire = calc.Fire; fire && fire->BurnsThrough) {
+        shares.push_back({fire->MomentUtilisation, true, "огнестойкость, сечение выгорает"});
+    } else if (fire) {
+        shares.push_back({fire->MomentUtilisation,
+                          ExceedsLimit(fire->FireMoment, fire->MomentCapacity),
+                          "огнестойкость, момент"});
+        shares.push_back({fire->ShearUtilisation, ExceedsLimit(fire->FireShear, fire->ShearCapacity),
+                          "огнестойкость, поперечная сила"});
+        if (span < fire->Spans.size()) {
+            const TFireSpanCalc& fireSpan = fire->Spans[span];
+            shares.push_back({fireSpan.Utilisation,
+                              ExceedsLimit(fireSpan.Stress, fire->FireStrength),
+                              "огнестойкость, устойчивость"});
+        }
+    }
+    const Share* largest = &shares.front();
     for (const Share& share : shares) {
         if (std::isnan(share.Percent) ||
             (!std::isnan(largest->Percent) && share.Percent > largest->Percent)) {
@@ -406,7 +426,7 @@ std::string SummaryTableSection(const TReportInput& input) {
         html += Cell(F(spanCalc.StressLimit)) + Cell(F(spanCalc.Stress));
         html += Cell(F(spanCalc.DeflectionLimit)) + Cell(F(spanCalc.Deflection));
         html += Cell(F(DeflectionPosition(input, i)));
-        html += Cell(LargestSpanShare(calc, spanCalc));
+        html += Cell(LargestSpanShare(calc, i));
         html += "</tr>";
     }
     html += "</table><br><br>";

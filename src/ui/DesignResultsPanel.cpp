@@ -34,7 +34,7 @@ DesignResultsPanel::DesignResultsPanel(DesignDialog& dialog, QWidget* parent)
 
 void DesignResultsPanel::Show() {
     QStringList basisLines;
-    for (const std::string& line : dialog_.BasisLines) {
+    for (const std::string& line : dialog_.ResultsHeader()) {
         basisLines << QString::fromStdString(line);
     }
     basis_->setText(basisLines.join(QLatin1Char('\n')));

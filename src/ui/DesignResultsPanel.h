@@ -1,6 +1,7 @@
 // The results panel right of the design dialog's inputs: the rules, load mode and factors the
 // last calculation took, its verdict lines (coloured, headings bold) with the share of its limit
-// beside each check, and "Отчет"; the panel's colour carries the overall verdict.
+// beside each check, and "Отчет"; the panel's colour carries the overall verdict, or grey under
+// the model's note once a field changed after the calculation.
 #pragma once
 
 #include "editors/DesignDialog.h"

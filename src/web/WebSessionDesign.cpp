@@ -60,7 +60,7 @@ json WebSession::DesignState() {
             {"fireEnabled", design.FireEnabled()},
             {"fireFactorsEnabled", design.FireFactorsEnabled()},
             {"fireNote", design.FireNote()},
-            {"basis", design.BasisLines},
+            {"basis", design.ResultsHeader()},
             {"inCatalogue", design.SizeInCatalogue},
             {"panel", static_cast<int>(design.ShownPanel)},
             {"lines", lines},

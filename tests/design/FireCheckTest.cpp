@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 #include <string>
 
@@ -204,6 +206,9 @@ TEST_F(FireDesignTest, ANarrowSectionBurnsThroughAndKeepsItsOwnRating) {
                                   line.Style == TResultStyle::Failed);
     }
     EXPECT_TRUE(burnsLine);
+    // Nothing is left to carry the forces: the shares are infinite, the largest of all.
+    EXPECT_TRUE(std::isinf(fire.MomentUtilisation));
+    EXPECT_TRUE(std::isinf(fire.ShearUtilisation));
 }
 
 // Permanent 100 kg/m whole; temporary 200 kg/m with Kd 0,35 at max(0,35; 0,8 x 0,5) = 0,4, so 80;

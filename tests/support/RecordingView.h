@@ -15,7 +15,7 @@ class RecordingView : public MainView {
     std::array<std::string, 4> Status = {"Угол - 0°", "Длина - 0 м", "Масса - 0 кг",
                                          "Статус - формирование схемы"};
     // Every call in order: "scheme view", "clear", "draw scheme", "draw diagrams",
-    // "cannot carry".
+    // "cannot carry", "leave report".
     std::vector<std::string> Calls;
 
     void SetCaption(const std::string& caption) override { Caption = caption; }
@@ -27,6 +27,7 @@ class RecordingView : public MainView {
     void DrawScheme(TBeam&) override { Calls.push_back("draw scheme"); }
     void DrawDiagrams(const TBeam&) override { Calls.push_back("draw diagrams"); }
     void DrawCannotCarryNotice() override { Calls.push_back("cannot carry"); }
+    void LeaveOutdatedReport() override { Calls.push_back("leave report"); }
 };
 
 } // namespace balka

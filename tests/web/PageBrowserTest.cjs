@@ -1,7 +1,8 @@
 // The page in headless Chromium, used as a person uses it: opened from disk, an example opened
 // through the file chooser, a load's value changed in its cell and Tab, the moment diagram's
 // extreme seen to change, undone with Ctrl+Z, the design dialog's "Подбор", a click on a chart
-// cell, the report printed to PDF, the project saved, the rules switched to СП 64 with their
+// cell, the report printed to PDF, a width typed after the report (the report goes and «Отчет»
+// refuses the old inputs until «Расчет»), the project saved, the rules switched to СП 64 with their
 // verdict lines checked against the desktop's command line, the " ?" explanations and
 // "О программе", and more; every example's largest M and Q are found on its diagrams, and its
 // "Расчет" gives the verdict lines, as the desktop program prints them. Any console error, any request
@@ -227,6 +228,48 @@ async function main() {
     const verdict = /Вывод|ВЫВОД|проходит|не проходит|удовлетворяет/.exec(reportText);
     check(verdict !== null && pdfText.includes(verdict[0]), 'в PDF вывод отчета: ' + (verdict ? verdict[0] : '—'));
     check(pdfText.includes('Расчетная схема'), 'в PDF раздел схемы');
+
+    console.log('Поле окна расчета изменено после отчета');
+    const reportWidth = /Ширина сечения: (\d+) мм/.exec(reportText);
+    check(reportWidth !== null, 'в отчете ширина сечения: ' + (reportWidth ? reportWidth[1] : '—'));
+    const typeWidth = async (text) => {
+      await page.click('#cbWidth', { count: 3 });
+      await page.keyboard.type(text);
+      await page.keyboard.press('Tab');
+    };
+    await page.click('#cmdDesign');
+    await typeWidth('51');
+    check(await page.$eval('#report', (r) => r.hidden), 'показанный отчет закрыт');
+    check(await page.$eval('#cmdPrint', (b) => b.disabled), '«Печать» недоступна');
+    check((await page.$eval('#lbBasis', (b) => b.textContent)).startsWith('Данные изменены после расчета'),
+          'прежние результаты помечены');
+    check(!(await page.$eval('#designResults', (r) => r.hidden)), 'прежние строки остались на виду');
+    await shot('outdated-results');
+    await page.click('#bReport');
+    await waitFor(page, () => !document.getElementById('message').hidden, 'отказ в отчете');
+    const refusal = await page.$eval('#messageText', (p) => p.textContent);
+    check(refusal.startsWith('Отчет не может быть сформирован'), 'отказ: ' + refusal);
+    await page.click('#messageOk');
+    check(await page.$eval('#message', (m) => m.hidden), 'отказ показан один раз');
+    check(await page.$eval('#report', (r) => r.hidden), 'отчет прежних данных не показан');
+    await page.click('#cmdDesign');
+    await page.click('#bCalculate');
+    await waitFor(page, () => !document.getElementById('designResults').hidden, 'строки нового расчета');
+    check(!(await page.$eval('#lbBasis', (b) => b.textContent)).startsWith('Данные изменены'),
+          'после «Расчет» пометки нет');
+    await page.click('#bReport');
+    await waitFor(page, () => !document.getElementById('report').hidden, 'отчет нового расчета');
+    const newReport = await page.$eval('#report', (r) => r.innerText);
+    check(newReport.includes('Ширина сечения: 51 мм'), 'отчет о ширине 51 мм');
+    check(!(await page.$eval('#cmdPrint', (b) => b.disabled)), '«Печать» снова доступна');
+    await shot('report-after-edit');
+    console.log('«Расчет» при показанном отчете');
+    await page.click('#cmdDesign');
+    await page.click('#bCalculate');
+    check(await page.$eval('#report', (r) => r.hidden), 'отчет прежнего расчета закрыт');
+    check(await page.$eval('#cmdPrint', (b) => b.disabled), '«Печать» недоступна до нового отчета');
+    await typeWidth(reportWidth ? reportWidth[1] : '75');
+    await page.click('#bCalculate');
 
     console.log('Сохранение после расчета');
     fs.rmSync(savedFile, { force: true });

@@ -206,6 +206,40 @@ TEST_F(WebSessionTest, AReportBeforeACalculationIsRefusedWithTheDesktopsMessage)
     EXPECT_EQ(State()["messages"].size(), 1u);
 }
 
+// The page walk: a report of 400 wide, then 45 typed without «Расчет»: the page is told
+// to leave the report, the results stay under the note and «Отчет» is refused; the next «Расчет»
+// again leaves a report on show, and the new report is of 45.
+TEST_F(WebSessionTest, AFieldTypedAfterTheReportLeavesItAndRefusesTheOldOne) {
+    OpenExample("Перекрытие.lvl");
+    session_->SetDesignField("cbWidth", "400");
+    session_->DesignCommand("calculate");
+    session_->DesignCommand("report");
+    json state = State();
+    ASSERT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+    EXPECT_TRUE(state["reportShown"].get<bool>());
+    EXPECT_NE(session_->Report().find("Ширина сечения: 400 мм"), std::string::npos);
+    State();
+
+    session_->SetDesignField("cbWidth", "45");
+    state = State();
+    EXPECT_TRUE(state["showScheme"].get<bool>());
+    EXPECT_EQ(state["status"][3], "Статус - готов к расчету");
+    EXPECT_EQ(state["design"]["panel"].get<int>(),
+              static_cast<int>(DesignDialog::ResultPanel::Results));
+    EXPECT_EQ(state["design"]["basis"][0], DesignDialog::OutdatedResultsNote());
+    EXPECT_EQ(state["design"]["colour"], json({192, 192, 192}));
+    EXPECT_TRUE(session_->Report().empty());
+    EXPECT_EQ(State()["messages"].size(), 1u);
+
+    session_->DesignCommand("calculate");
+    state = State();
+    EXPECT_TRUE(state["showScheme"].get<bool>());
+    EXPECT_NE(state["design"]["basis"][0], DesignDialog::OutdatedResultsNote());
+    const std::string report = session_->Report();
+    EXPECT_NE(report.find("Ширина сечения: 45 мм"), std::string::npos);
+    EXPECT_EQ(report.find("Ширина сечения: 400 мм"), std::string::npos);
+}
+
 TEST_F(WebSessionTest, TheSnowHelperAddsItsLoadToTheTable) {
     OpenExample("Перекрытие.lvl");
     const int loads = State()["loads"]["count"];

@@ -45,6 +45,9 @@
   function after(options) {
     const t0 = performance.now();
     state = JSON.parse(session.state());
+    // A report asked for below reads the state again and serves its own messages (a refused
+    // report's); this call serves only the messages it read.
+    const messages = state.messages;
     const t1 = performance.now();
     redraw();
     const t2 = performance.now();
@@ -57,8 +60,8 @@
       showReport();
     }
     const focus = (options && options.focus) || requestedFocus();
-    if (state.messages.length > 0) {
-      pendingMessages.push(...state.messages);
+    if (messages.length > 0) {
+      pendingMessages.push(...messages);
       afterMessages = focus;
       if ($('message').hidden) {
         showNextMessage();
