@@ -415,6 +415,23 @@ async function main() {
     await page.click('#designInputs fieldset.panel[data-panel="0"] legend');
     const life = await typeInto('#edServiceLife', '7x5,');
     check(life === '75', 'в срок службы набрано «7x5,», стало: ' + life);
+    // The fire panel is opened from the keyboard alone: Tab reaches its caption, Enter opens it.
+    const firePanel = '#designInputs fieldset.panel[data-panel="5"]';
+    const fireOpen = () => page.$eval(firePanel, (p) => p.classList.contains('open'));
+    if (await fireOpen()) {
+      await page.click(firePanel + ' legend');
+    }
+    await page.focus('#edServiceLife');
+    let reached = false;
+    for (let i = 0; i < 40 && !reached; ++i) {
+      await page.keyboard.press('Tab');
+      reached = await page.evaluate((s) => document.activeElement === document.querySelector(s + ' legend'), firePanel);
+    }
+    check(reached, 'Tab доходит до заголовка «Огнестойкость»');
+    await page.keyboard.press('Enter');
+    check(await fireOpen(), 'Enter на заголовке открыл панель «Огнестойкость»');
+    await page.keyboard.press(' ');
+    check(!(await fireOpen()), 'пробел на заголовке закрыл панель');
     await shot('design-keys');
     await page.click('#bClose');
 

@@ -1159,6 +1159,7 @@
     $('imCatalogue').textContent = design.inCatalogue ? 'Сечение есть в сортаменте' : 'Сечения нет в сортаменте';
     for (const panel of document.querySelectorAll('#designInputs fieldset.panel')) {
       panel.classList.toggle('open', design.expanded[Number(panel.dataset.panel)]);
+      panel.querySelector('legend').setAttribute('aria-expanded', String(panel.classList.contains('open')));
     }
     $('designResults').hidden = design.panel !== 1;
     $('designSelection').hidden = design.panel !== 2;
@@ -1220,10 +1221,21 @@
       radio.addEventListener('change', () => { session.setDesignField(group, radio.value); after(); });
     }
   }
+  // A panel's caption opens and closes it by the mouse and, reached with Tab, by Enter or Space.
   for (const panel of document.querySelectorAll('#designInputs fieldset.panel')) {
-    panel.querySelector('legend').addEventListener('click', () => {
+    const legend = panel.querySelector('legend');
+    const toggle = () => {
       session.setDesignField(panel.classList.contains('open') ? 'collapse' : 'expand', panel.dataset.panel);
       after();
+    };
+    legend.tabIndex = 0;
+    legend.setAttribute('role', 'button');
+    legend.addEventListener('click', toggle);
+    legend.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        toggle();
+      }
     });
   }
   function designCommand(command) {
