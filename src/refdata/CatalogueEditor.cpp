@@ -56,6 +56,10 @@ void CatalogueEditor::LoadCatalogue() {
     }
 }
 
+bool CatalogueEditor::SizeKeyPress(NumericBox& box, char32_t key) {
+    return FilterNumericKey(box, key, MinusSign::Refused, NumberKind::Integer);
+}
+
 void CatalogueEditor::AddWidth(std::string_view boxText) {
     AddSize(Axis::Width, boxText);
 }

@@ -8,6 +8,7 @@
 
 #include "model/EditorView.h"
 #include "model/MessageSink.h"
+#include "model/NumericKeyFilter.h"
 #include "model/TextTable.h"
 #include "refdata/SectionCatalogue.h"
 
@@ -43,6 +44,9 @@ class CatalogueEditor {
     // "Добавить ширину" and "Добавить высоту" with the text of their box.
     void AddWidth(std::string_view boxText);
     void AddHeight(std::string_view boxText);
+    // A key typed into "edWidth" or "edHeight": sizes are whole millimetres, so digits pass and
+    // a separator or a letter is swallowed.
+    static bool SizeKeyPress(NumericBox& box, char32_t key);
     // "Удалить строку" and "Удалить столбец" with the grid's selected row or column (0 when
     // none is selected: nothing is deleted). The user is asked first.
     void DeleteRow(int row);

@@ -172,8 +172,7 @@ bool CatalogueWindow::eventFilter(QObject* object, QEvent* event) {
         if (!text.isEmpty() && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete) {
             NumericBox numeric{box->text().toStdString(),
                                static_cast<size_t>(box->cursorPosition())};
-            return !FilterNumericKey(numeric, text.at(0).unicode(), MinusSign::Refused,
-                                     NumberKind::Integer);
+            return !CatalogueEditor::SizeKeyPress(numeric, text.at(0).unicode());
         }
     }
     return QDialog::eventFilter(object, event);

@@ -64,6 +64,7 @@ EMSCRIPTEN_BINDINGS(balka_page) {
         .function("setDesignField", &WebSession::SetDesignField)
         .function("designCommand", &WebSession::DesignCommand)
         .function("designKey", &WebSession::DesignKey)
+        .function("boxKey", &WebSession::BoxKey)
         .function("chart", &WebSession::Chart)
         .function("chartClick", &WebSession::ChartClick)
         .function("explanation", &WebSession::Explanation)

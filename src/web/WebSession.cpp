@@ -339,15 +339,6 @@ void WebSession::EndEdit(const std::string& table, int column, int row, const st
     });
 }
 
-bool WebSession::CellKeyPasses(const std::string& table, int codePoint) {
-    const auto key = static_cast<char32_t>(codePoint);
-    if (table == "material") {
-        return MaterialEditor::AcceptsCellKey(key);
-    }
-    const TableEditor* editor = Table(table);
-    return editor != nullptr && editor->GridKeyPress(key);
-}
-
 void WebSession::SelectRow(const std::string& table, int row) {
     if (TableEditor* editor = Table(table)) {
         editor->SelectRow(row);

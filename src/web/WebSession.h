@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,13 @@ class WebSession final : public MainView, public MessageSink {
     // {"pass": bool, "before", "after"}, the texts as the dialog's filter left them.
     std::string DesignKey(const std::string& field, const std::string& before,
                           const std::string& after, int codePoint) const;
+    // A printable key typed into a number box of an editor ("geometry": "leSpanLength",
+    // "leAngle"; "loads": "F", "Yf", "Kd", "X", "S", "F2"; "holes": "D", "X", "Y"; "hinges":
+    // "X") or a window ("snow": "leB"; "template": "leL1", "leAngle", ...; "catalogue":
+    // "edWidth", "edHeight"), asked of the same window model's key filter as the desktop's box:
+    // the answer as DesignKey's. A control key passes unasked.
+    std::string BoxKey(const std::string& editor, const std::string& box,
+                       const std::string& before, const std::string& after, int codePoint);
     std::string Chart(int32_t width, int32_t height);
     void ChartClick(int32_t width, int32_t height, int32_t x, int32_t y);
     // The explanation behind the " ?" beside a class list ("cbClassResp", "cbClassExp",
@@ -180,6 +188,10 @@ class WebSession final : public MainView, public MessageSink {
     void CatalogueAct(const std::string& action, const std::string& value);
     void SnowAct(const std::string& action, const std::string& value);
     void TemplateAct(const std::string& action, const std::string& value);
+    // The key filter of a box of the snow helper, the template or the catalogue; none for a
+    // box it does not know.
+    std::optional<bool> WindowKey(const std::string& window, const std::string& box,
+                                  NumericBox& text, char32_t key);
 
     std::filesystem::path projectFolder_;
     std::unique_ptr<SvgCanvas> drawing_;

@@ -9,8 +9,6 @@
 #include "report/ReportDisplay.h"
 #include "web/WebSession.h"
 
-#include <algorithm>
-
 namespace balka {
 namespace {
 
@@ -190,16 +188,6 @@ void WebSession::DesignCommand(const std::string& command) {
             design.OnClose();
         }
     });
-}
-
-std::string WebSession::DesignKey(const std::string& field, const std::string& before,
-                                  const std::string& after, int codePoint) const {
-    NumericBox box{before + after, before.size()};
-    const bool pass = DesignDialog::FieldKeyPasses(field, box, static_cast<char32_t>(codePoint));
-    const size_t caret = std::min(box.Caret, box.Text.size());
-    return json{
-        {"pass", pass}, {"before", box.Text.substr(0, caret)}, {"after", box.Text.substr(caret)}}
-        .dump();
 }
 
 std::string WebSession::Chart(int32_t width, int32_t height) {

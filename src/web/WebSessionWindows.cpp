@@ -200,4 +200,22 @@ void WebSession::TemplateAct(const std::string& action, const std::string& value
     }
 }
 
+std::optional<bool> WebSession::WindowKey(const std::string& window, const std::string& box,
+                                          NumericBox& text, char32_t key) {
+    if (window == "snow" && box == "leB") {
+        return workspace_.Snow.leBKeyPress(text, key);
+    }
+    if (window == "catalogue" && (box == "edWidth" || box == "edHeight")) {
+        return CatalogueEditor::SizeKeyPress(text, key);
+    }
+    if (window == "template") {
+        for (const TemplateDialog::Box known : kTemplateBoxes) {
+            if (TemplateDialog::BoxName(known) == box) {
+                return workspace_.Template.BoxKeyPress(text, key);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace balka

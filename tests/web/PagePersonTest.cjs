@@ -1,6 +1,7 @@
 // The page as a new user meets it, in Chromium or Firefox, at 1600×1000 and at 1280×720: a
 // corrupted value in the browser's storage, "Восстановить стандартные" on an edited project,
-// spans typed with Enter, a refusal raised by Enter, windows that must fit the screen, saving
+// spans typed with Enter, a refusal raised by Enter, full stops and letters typed into the
+// editors' number boxes, windows that must fit the screen, saving
 // (to the chosen file where the browser can write one, as a download under a typed name
 // elsewhere), the examples in the open menu, printing, the keyboard, the page's policy and the
 // texts it shows. Screenshots and PDFs are kept in the output folder.
@@ -221,6 +222,31 @@ async function run(width, height) {
     check(await hidden(page, 'message'), 'отказ закрыт своим Enter');
     check((await activeId(page)) === 'leSpanLength', 'фокус снова в поле длины');
     check((await page.$$eval('#geometryGrid td[data-column="1"]', (t) => t.length)) === 2, 'пролет не добавлен');
+
+    console.log('Точка в полях нагрузки, буква в поле длины');
+    await page.click('#leSpanLength', { count: 3 });
+    await page.keyboard.type('5x');
+    const typedLength = await page.$eval('#leSpanLength', (b) => b.value);
+    check(typedLength === '5', 'в длину пролета набрано «5x», стало: ' + typedLength);
+    await page.click('#tabs button[data-tab="loads"]');
+    await page.click('#rbVrem');
+    const typed = {};
+    for (const [selector, text] of [['#leF', '100'], ['#leYf', '1.2'], ['#leKd', '0.5']]) {
+      await page.click(selector, { count: 3 });
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type(text);
+      typed[selector] = await page.$eval(selector, (b) => b.value);
+    }
+    check(typed['#leYf'] === '1,2' && typed['#leKd'] === '0,5',
+          'в γf и Kd набрано «1.2» и «0.5», стало: ' + typed['#leYf'] + ' и ' + typed['#leKd']);
+    await shot('load-full-stops');
+    await page.click('#loadsAdd');
+    await sleep(200);
+    check(await hidden(page, 'message'), 'нагрузка добавлена без отказа: ' + (await messageText(page)));
+    const loadRow = await page.$$eval('#loadsGrid td[data-row="1"]', (t) => t.map((c) => c.textContent));
+    check(loadRow[4] === '1,2' && loadRow[5] === '0,5', 'в таблице γf 1,2 и Kd 0,5: ' + loadRow.join(' | '));
+    await shot('load-added');
+    await page.click('#tabs button[data-tab="geometry"]');
 
     console.log('Окна в пределах экрана');
     await page.click('#cmdTemplate');

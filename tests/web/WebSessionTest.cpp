@@ -447,5 +447,110 @@ INSTANTIATE_TEST_SUITE_P(
                     DesignKeyCase{"LetterInAList", "cbType", "", "", 'a', true, ""}),
     [](const testing::TestParamInfo<DesignKeyCase>& info) { return info.param.Name; });
 
+// The editors' and windows' number boxes take the keys the desktop's take: the session asks the
+// key filter of the window model behind the box.
+struct BoxKeyCase {
+    const char* Name;
+    const char* Editor;
+    const char* Box;
+    const char* Before;
+    const char* After;
+    char32_t Key;
+    bool Passes;
+    const char* Text;
+};
+
+class WebSessionBoxKeyTest : public WebSessionTest,
+                             public testing::WithParamInterface<BoxKeyCase> {};
+
+TEST_P(WebSessionBoxKeyTest, FollowsTheWindowsFilter) {
+    const BoxKeyCase& c = GetParam();
+    const json answer = json::parse(
+        session_->BoxKey(c.Editor, c.Box, c.Before, c.After, static_cast<int>(c.Key)));
+    EXPECT_EQ(answer["pass"].get<bool>(), c.Passes);
+    EXPECT_EQ(answer["before"].get<std::string>() + answer["after"].get<std::string>(), c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, WebSessionBoxKeyTest,
+    testing::Values(
+        BoxKeyCase{"DigitInSpanLength", "geometry", "leSpanLength", "6", "", '5', true, "6"},
+        BoxKeyCase{"FullStopInSpanLength", "geometry", "leSpanLength", "6", "", '.', false, "6,"},
+        BoxKeyCase{"LetterInSpanLength", "geometry", "leSpanLength", "6", "", 'a', false, "6"},
+        BoxKeyCase{"CommaAtTheStartOfTheAngle", "geometry", "leAngle", "", "5", ',', false,
+                   "0,5"},
+        BoxKeyCase{"FullStopInKd", "loads", "Kd", "0", "", '.', false, "0,"},
+        BoxKeyCase{"FullStopInYf", "loads", "Yf", "1", "", '.', false, "1,"},
+        BoxKeyCase{"SecondSeparatorInX", "loads", "X", "1,5", "", '.', false, "1,5"},
+        BoxKeyCase{"MinusInALoad", "loads", "F", "", "", '-', false, ""},
+        BoxKeyCase{"SeparatorInHoleDiameter", "holes", "D", "5", "", '.', false, "5"},
+        BoxKeyCase{"FullStopInHoleHeight", "holes", "Y", "0", "", '.', false, "0,"},
+        BoxKeyCase{"LetterInHoleX", "holes", "X", "1", "", 'x', false, "1"},
+        BoxKeyCase{"FullStopInHingeX", "hinges", "X", "2", "", '.', false, "2,"},
+        BoxKeyCase{"FullStopInSnowWidth", "snow", "leB", "3", "", '.', false, "3,"},
+        BoxKeyCase{"FullStopInTemplateSpan", "template", "leL2", "4", "", '.', false, "4,"},
+        BoxKeyCase{"LetterInTemplateKd", "template", "leLiveKd", "0", "", 'b', false, "0"},
+        BoxKeyCase{"SeparatorInCatalogueWidth", "catalogue", "edWidth", "5", "", ',', false,
+                   "5"},
+        BoxKeyCase{"DigitInCatalogueHeight", "catalogue", "edHeight", "2", "", '4', true, "2"},
+        BoxKeyCase{"AnUnknownBoxHasNoFilter", "loads", "Q", "", "", 'a', true, ""}),
+    [](const testing::TestParamInfo<BoxKeyCase>& info) { return info.param.Name; });
+
+// The separator goes in at the caret, and the caret stays behind it.
+TEST_F(WebSessionTest, ASeparatorTypedInTheMiddleSplitsTheTextAtTheCaret) {
+    const json answer = json::parse(session_->BoxKey("loads", "X", "1", "25", '.'));
+    EXPECT_FALSE(answer["pass"].get<bool>());
+    EXPECT_EQ(answer["before"], "1,");
+    EXPECT_EQ(answer["after"], "25");
+}
+
+// A couple's moment may turn either way: its box takes the minus.
+TEST_F(WebSessionTest, ACouplesMomentTakesTheMinus) {
+    session_->Act("loads", "kind", std::to_string(LoadCouple));
+    EXPECT_TRUE(json::parse(session_->BoxKey("loads", "F", "", "", '-'))["pass"].get<bool>());
+    EXPECT_FALSE(json::parse(session_->BoxKey("loads", "Yf", "", "", '-'))["pass"].get<bool>());
+}
+
+// Enter belongs to the box's own handler, which adds the span once: asked here, it adds none.
+TEST_F(WebSessionTest, EnterPassesUnaskedAndAddsNoSpan) {
+    OpenExample("Перекрытие.lvl");
+    const size_t rows = State()["geometry"]["rows"].size();
+    const json answer = json::parse(session_->BoxKey("geometry", "leSpanLength", "6", "", 13));
+    EXPECT_TRUE(answer["pass"].get<bool>());
+    EXPECT_EQ(answer["before"], "6");
+    const json state = State();
+    EXPECT_EQ(state["geometry"]["rows"].size(), rows);
+    EXPECT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+}
+
+// A person typing "0.5" and "1.2" into the loads' boxes, key by key as the page sends them,
+// adds a load of duration factor 0,5 and load factor 1,2.
+TEST_F(WebSessionTest, FullStopsTypedIntoTheLoadsBoxesGiveTheLoadItsFactors) {
+    OpenExample("Перекрытие.lvl");
+    const auto type = [this](const std::string& box, const std::string& keys) {
+        std::string text;
+        for (const char key : keys) {
+            const json answer = json::parse(session_->BoxKey("loads", box, text, "", key));
+            text = answer["before"].get<std::string>() + answer["after"].get<std::string>();
+            if (answer["pass"].get<bool>()) {
+                text += key;
+            }
+            session_->Act("loads", box, text);
+        }
+    };
+    session_->Act("loads", "kind", std::to_string(LoadWholeSpan));
+    session_->Act("loads", "permanent", "0");
+    type("F", "150");
+    type("Yf", "1.2");
+    type("Kd", "0.5");
+    session_->Act("loads", "add", "");
+    const json state = State();
+    ASSERT_EQ(state["messages"].size(), 0u) << state["messages"].dump();
+    const json& row = state["loads"]["rows"].back();
+    EXPECT_EQ(row[LoadsEditor::FColumn], "150");
+    EXPECT_EQ(row[LoadsEditor::YfColumn], "1,2");
+    EXPECT_EQ(row[LoadsEditor::KdColumn], "0,5");
+}
+
 } // namespace
 } // namespace balka

@@ -335,6 +335,35 @@
     });
   }
 
+  // The printable keys typed into a number box go through the key filter of the window model
+  // behind it, as on the desktop: a refused key is dropped, a separator is put in by the filter.
+  // `ask` takes the text before and after the caret and the key's code point and returns the
+  // model's answer {pass, before, after}; Enter stays with the box's keydown handler.
+  function filterKeys(box, ask) {
+    box.addEventListener('keypress', (event) => {
+      if (event.key.length !== 1 || event.ctrlKey || event.altKey) {
+        return;
+      }
+      const caret = box.selectionEnd;
+      const answer = JSON.parse(ask(box.value.slice(0, caret), box.value.slice(caret),
+                                    event.key.codePointAt(0)));
+      if (answer.pass) {
+        return;
+      }
+      event.preventDefault();
+      const text = answer.before + answer.after;
+      if (text !== box.value) {
+        box.value = text;
+        box.setSelectionRange(answer.before.length, answer.before.length);
+        box.dispatchEvent(new Event('input'));
+      }
+    });
+  }
+  // The box `name` of an editor or window, filtered by that window's model.
+  function filterBoxKeys(box, editor, name) {
+    filterKeys(box, (before, rest, code) => session.boxKey(editor, name, before, rest, code));
+  }
+
   // ---- Geometry.
   function renderGeometry() {
     const geometry = state.geometry;
@@ -359,6 +388,8 @@
       act('geometry', 'add', box.value, { focus: () => { box.focus(); box.select(); } });
     }
   });
+  filterBoxKeys($('leSpanLength'), 'geometry', 'leSpanLength');
+  filterBoxKeys($('leAngle'), 'geometry', 'leAngle');
   $('geometryDelete').addEventListener('click', () => act('geometry', 'delete'));
   $('geometryClear').addEventListener('click', () => act('geometry', 'clear'));
   $('leAngle').addEventListener('change', () => act('geometry', 'angle', $('leAngle').value));
@@ -387,6 +418,7 @@
 
   for (const input of $('loads').querySelectorAll('input[data-box]')) {
     input.addEventListener('input', () => session.act('loads', input.dataset.box, input.value));
+    filterBoxKeys(input, 'loads', input.dataset.box);
     input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         act('loads', 'add');
@@ -416,6 +448,7 @@
 
   for (const input of $('holes').querySelectorAll('input[data-box]')) {
     input.addEventListener('input', () => session.act('holes', input.dataset.box, input.value));
+    filterBoxKeys(input, 'holes', input.dataset.box);
     input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         act('holes', 'add');
@@ -432,6 +465,7 @@
     setValue($('leHingeX'), hinges.boxes.X);
   }
   $('leHingeX').addEventListener('input', () => session.act('hinges', 'X', $('leHingeX').value));
+  filterBoxKeys($('leHingeX'), 'hinges', 'X');
   $('leHingeX').addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
       act('hinges', 'add');
@@ -541,6 +575,8 @@
     windowAct('catalogue', action, value);
     keepReferenceFiles();
   }
+  filterBoxKeys($('edWidth'), 'catalogue', 'edWidth');
+  filterBoxKeys($('edHeight'), 'catalogue', 'edHeight');
   $('catalogueWidth').addEventListener('click', () => catalogueAct('width', $('edWidth').value));
   $('catalogueHeight').addEventListener('click', () => catalogueAct('height', $('edHeight').value));
   $('catalogueDeleteRow').addEventListener('click', () => catalogueAct('deleteRow', Math.max((current.catalogue || [0, 0])[1], 0)));
@@ -590,6 +626,7 @@
   }
   $('cbSnow').addEventListener('change', () => windowAct('snow', 'region', $('cbSnow').value));
   $('leB').addEventListener('input', () => { session.windowAct('snow', 'width', $('leB').value); after(); });
+  filterBoxKeys($('leB'), 'snow', 'leB');
   for (const radio of document.querySelectorAll('input[name="january"]')) {
     radio.addEventListener('change', () => windowAct('snow', 'aboveMinus5', radio.value));
   }
@@ -628,6 +665,7 @@
   }
   function wireTemplateBox(input) {
     input.addEventListener('input', () => { session.windowAct('template', input.dataset.box, input.value); after(); });
+    filterBoxKeys(input, 'template', input.dataset.box);
   }
   for (const input of $('template').querySelectorAll('input[data-box]')) {
     wireTemplateBox(input);
@@ -1194,27 +1232,8 @@
     };
     element.addEventListener(element.tagName === 'INPUT' && element.type !== 'checkbox' ? 'input' : 'change', send);
   }
-  // The keys typed into the number boxes go through the dialog's own filter, as on the desktop:
-  // a refused key is dropped, a separator is put in by the filter.
   for (const box of $('designInputs').querySelectorAll('input[data-field]:not([type])')) {
-    box.addEventListener('keypress', (event) => {
-      if (event.key.length !== 1 || event.ctrlKey || event.altKey) {
-        return;
-      }
-      const caret = box.selectionEnd;
-      const answer = JSON.parse(session.designKey(box.dataset.field, box.value.slice(0, caret),
-                                                  box.value.slice(caret), event.key.codePointAt(0)));
-      if (answer.pass) {
-        return;
-      }
-      event.preventDefault();
-      const text = answer.before + answer.after;
-      if (text !== box.value) {
-        box.value = text;
-        box.setSelectionRange(answer.before.length, answer.before.length);
-        box.dispatchEvent(new Event('input'));
-      }
-    });
+    filterKeys(box, (before, rest, code) => session.designKey(box.dataset.field, before, rest, code));
   }
   for (const group of ['temperature', 'deflectionLoads']) {
     for (const radio of document.querySelectorAll(`input[name="${group}"]`)) {
