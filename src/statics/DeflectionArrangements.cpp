@@ -433,7 +433,12 @@ void JointedArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangem
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
         const TBeam& copy = arranged(arrangements.Worst[i]);
         if (IsBetweenSupports(beam.Spans[i])) {
-            SpanDeflection(copy.Spans[i], static_cast<int>(i), spanCalc, run);
+            const TSpan& span = copy.Spans[i];
+            SpanDeflection(span, static_cast<int>(i), spanCalc, run);
+            if (span.ShearFlexibility > 0) {
+                spanCalc.ShearShare =
+                    SpanShearShare(span, spanCalc.StartSlope, spanCalc.MaxDeflectionX);
+            }
             continue;
         }
         const bool leftOverhang =
@@ -456,6 +461,10 @@ void JointedArrangedSpanDeflections(const TBeam& beam, const TDeflectionArrangem
         spanCalc.MaxDeflectionX = scratch.SpanCalcs[i].MaxDeflectionX;
         spanCalc.BendsUpward = scratch.SpanCalcs[i].BendsUpward;
         spanCalc.ShearMoment = scratch.SpanCalcs[i].ShearMoment;
+        if (copy.Spans[i].ShearFlexibility > 0) {
+            RecordOverhangShearShare(copy, scratch, i);
+            spanCalc.ShearShare = scratch.SpanCalcs[i].ShearShare;
+        }
     }
 }
 

@@ -58,21 +58,32 @@ void RecordShearShares(const TBeam& beam, TBeamCalc& calc) {
             continue;
         }
         TSpanCalc& spanCalc = calc.SpanCalcs[i];
-        const float x = spanCalc.MaxDeflectionX;
         if (IsBetweenSupports(span)) {
-            spanCalc.ShearShare = SpanShearShare(span, spanCalc.StartSlope, x);
+            spanCalc.ShearShare =
+                SpanShearShare(span, spanCalc.StartSlope, spanCalc.MaxDeflectionX);
             continue;
         }
-        float total = 0;
-        if (i == 0 && n > 1 && IsBetweenSupports(beam.Spans[1])) {
-            total = LeftOverhangTip(beam, calc.SpanCalcs[1].StartSlope);
-        } else if (i + 1 == n && n > 1 && IsBetweenSupports(beam.Spans[n - 2])) {
-            total = RightOverhangTip(beam, calc.SpanCalcs[n - 2].StartSlope);
-        } else {
-            continue; // the single cantilever keeps its own
-        }
-        spanCalc.ShearShare = total != 0 ? ShearDeflectionAt(span, x) / total : 0.0f;
+        RecordOverhangShearShare(beam, calc, i);
     }
+}
+
+void RecordOverhangShearShare(const TBeam& beam, TBeamCalc& calc, std::size_t i) {
+    const std::size_t n = beam.Spans.size();
+    const TSpan& span = beam.Spans.at(i);
+    if (!(span.ShearFlexibility > 0)) {
+        return;
+    }
+    float total = 0;
+    if (i == 0 && n > 1 && IsBetweenSupports(beam.Spans[1])) {
+        total = LeftOverhangTip(beam, calc.SpanCalcs.at(1).StartSlope);
+    } else if (i + 1 == n && n > 1 && IsBetweenSupports(beam.Spans[n - 2])) {
+        total = RightOverhangTip(beam, calc.SpanCalcs.at(n - 2).StartSlope);
+    } else {
+        return; // the single cantilever keeps its own
+    }
+    TSpanCalc& spanCalc = calc.SpanCalcs.at(i);
+    spanCalc.ShearShare =
+        total != 0 ? ShearDeflectionAt(span, spanCalc.MaxDeflectionX) / total : 0.0f;
 }
 
 void PrepareDeflectionLoads(TBeam& beam, TDeflectionLoads loads) {

@@ -14,6 +14,7 @@
 #include "model/BeamCalc.h"
 #include "statics/DeflectionRun.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace balka {
@@ -52,5 +53,8 @@ float SpanShearShare(const TSpan& span, float startSlope, float x);
 // ShearShare of every span with shear flexibility at its MaxDeflectionX, the overhangs from
 // their tips; the single cantilever keeps the share its closed form gave.
 void RecordShearShares(const TBeam& beam, TBeamCalc& calc);
+// The same for overhang i alone, when it has shear flexibility and hangs from the span between
+// supports beside it, whose StartSlope calc holds.
+void RecordOverhangShearShare(const TBeam& beam, TBeamCalc& calc, std::size_t i);
 
 } // namespace balka

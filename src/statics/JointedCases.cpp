@@ -1,6 +1,7 @@
 // The copies keep what the general solution reads (supports, hinges, yields, the stiffness, the
-// nodes' coefficients and the spans' geometry) and only the case's loads, so a load left out
-// adds nothing, as in the parts of LoadParts.
+// nodes' coefficients, the spans' geometry and shear flexibility) and only the case's loads, so a
+// load left out adds nothing, as in the parts of LoadParts. Without the flexibility a case of the
+// exact deflection would lose its shear part and solve its moments for the classical beam.
 #include "statics/JointedCases.h"
 
 #include "statics/BeamJoints.h"
@@ -35,6 +36,7 @@ TBeam SolvedCopy(const TBeam& beam, bool settle, LoadsOf loadsOf) {
         bare.Length = span.Length;
         bare.SlopeLength = span.SlopeLength;
         bare.SampleX = span.SampleX;
+        bare.ShearFlexibility = span.ShearFlexibility;
         bare.Loads = loadsOf(i);
         copy.Spans.push_back(std::move(bare));
     }

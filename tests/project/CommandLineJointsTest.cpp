@@ -124,5 +124,50 @@ TEST_F(CommandLineJointsTest, AHingeThatMakesAMechanismIsRefusedByName) {
     EXPECT_NE(run.Out.find("\"beam\":null"), std::string::npos) << run.Out;
 }
 
+// Spans of 4 and 5 m on hinges with a hinge at 3 m of span 1, under the current rules (exact
+// deflection) and the arrangements of temporary loads: 200 kg/m over the beam and 500 kg at 2,5 m
+// of span 2, both temporary, and a permanent trapezoid of 100 ... 300 kg/m over 0,5 ... 3,5 m of
+// span 1; the section 75 x 400.
+std::string HingedCurrentRulesProject() {
+    return "[Геометрия]\r\nКоличество пролетов=2\r\nУгол=0\r\nЛевая опора=1\r\nПравая опора=1\r\n"
+           "[Пролет 1]\r\nДлина=4\r\n[Пролет 2]\r\nДлина=5\r\n"
+           "[Нагрузки]\r\nКоличество нагрузок=3\r\n"
+           "[Нагрузка 1]\r\nПролет=0\r\nТип=1\r\nЗначение=200\r\nКоэффициент надежности=1,2\r\n"
+           "Коэффициент длительности=0,5\r\nПривязка= \r\nДлина= \r\nПостоянная=0\r\n"
+           "[Нагрузка 2]\r\nПролет=2\r\nТип=4\r\nЗначение=500\r\nКоэффициент надежности=1,2\r\n"
+           "Коэффициент длительности=0,5\r\nПривязка=2,5\r\nДлина= \r\nПостоянная=0\r\n"
+           "[Нагрузка 3]\r\nПролет=1\r\nТип=5\r\nЗначение=100\r\nКоэффициент надежности=1,1\r\n"
+           "Коэффициент длительности=1\r\nПривязка=0,5\r\nДлина=3\r\nПостоянная=1\r\n"
+           "Значение в конце=300\r\n"
+           "[Отверстия]\r\nКоличество отверстий=0\r\n"
+           "[Расчет]\r\nТип материала=0\r\nКоличество элементов=1\r\nШирина сечения=75\r\n"
+           "Высота сечения=400\r\nКласс ответственности=1\r\nКласс эксплуатации=0\r\n"
+           "Пропитка антипиренами=0\r\nТемпература до 35=1\r\nТемпература от 35 до 50=0\r\n"
+           "Температура от 50=0\r\nТемпература=40\r\nДопустимый прогиб=9\r\nДлительные=0\r\n"
+           "Кратковременные=1\r\nДлина Lp=\r\nМомент на участке Lp=\r\n"
+           "Коэффициент формы эпюры на участке Lp=\r\nПодкрепление растянутой зоны=0\r\n"
+           "Количество точек подкрепления растянутой зоны на участке Lp=\r\n"
+           "Невыгодное загружение=1\r\nНормы=1\r\nКласс LVL=0\r\nРежим нагружения=0\r\n"
+           "Класс условий эксплуатации=2\r\nСрок службы, лет=50\r\n"
+           "Высота помещения более 6 м=0\r\n"
+           "[Шарниры]\r\nКоличество=1\r\n[Шарнир 1]\r\nПролет=1\r\nПривязка=3\r\n";
+}
+
+// Every span of the hinged beam keeps the shear part of its exact deflection, whichever
+// arrangement of the temporary loads is its worst.
+TEST_F(CommandLineJointsTest, HingedBeamKeepsTheShearPartOfItsExactDeflection) {
+    const CalcRun run = Calc({"--calc", Write(HingedCurrentRulesProject()), "--json"});
+    ASSERT_NE(run.Status, kCommandLineFailed) << run.Err;
+    const nlohmann::json json = nlohmann::json::parse(run.Out);
+    const nlohmann::json& spans = json.at("design").at("SpanCalcs");
+    ASSERT_EQ(spans.size(), 2u);
+    for (const nlohmann::json& span : spans) {
+        const double total = span.at("Deflection").get<double>();
+        const double shear = span.at("ShearDeflection").get<double>();
+        EXPECT_GT(shear, 0.05 * total) << span.dump();
+        EXPECT_NEAR(span.at("BendingDeflection").get<double>() + shear, total, 1e-4 * total);
+    }
+}
+
 } // namespace
 } // namespace balka
