@@ -6,6 +6,7 @@
 // Bottom row. Nothing is smoothed, so every pixel lands exactly where the drawing code says.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,5 +67,11 @@ class Canvas {
     // The colour of a pixel inside the picture; black outside it.
     virtual Rgb Pixel(PixelPoint at) const = 0;
 };
+
+// The column of a text `width` wide meant to start at x, moved left as far as it must to end
+// inside the picture: a label at the picture's right edge stays whole.
+inline int32_t KeptInside(const Canvas& target, int32_t x, int32_t width) {
+    return std::max(std::min(x, target.Width() - width), 0);
+}
 
 } // namespace balka

@@ -5,6 +5,7 @@
 #include "model/Numbers.h"
 
 #include <cmath>
+#include <string>
 
 namespace balka {
 
@@ -13,19 +14,22 @@ bool Shown(float value) {
 }
 
 void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value) {
-    target.Text(at, FormatCompact(value), BlackColor, style.BackColor);
+    const std::string text = FormatCompact(value);
+    const int32_t x = KeptInside(target, at.X, target.MeasureText(text).Width);
+    target.Text({x, at.Y}, text, BlackColor, style.BackColor);
 }
 
-void WriteCoupleSides(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,
-                      int32_t x, const TCoupleSide& side) {
+void WriteCoupleSides(Canvas& target, const DrawingStyle& style, const ValueAxis& axis, int32_t x,
+                      const TCoupleSide& side) {
     if (!Shown(side.MLeft) && !Shown(side.MRight)) {
         return;
     }
     const float far = std::fabs(side.MLeft) >= std::fabs(side.MRight) ? side.MLeft : side.MRight;
     const int32_t y = axis.At(far);
-    target.Text({x + 2, far < 0 ? y - 13 : y + 2},
-                FormatCompact(side.MLeft) + " / " + FormatCompact(side.MRight), BlackColor,
-                style.BackColor);
+    const std::string text = FormatCompact(side.MLeft) + " / " + FormatCompact(side.MRight);
+    target.Text(
+        {KeptInside(target, x + 2, target.MeasureText(text).Width), far < 0 ? y - 13 : y + 2}, text,
+        BlackColor, style.BackColor);
 }
 
 void WriteRightEndMoment(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,

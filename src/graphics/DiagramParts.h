@@ -43,9 +43,11 @@ struct ValueAxis {
 // A value is written only where it differs from zero by the comparison tolerance.
 bool Shown(float value);
 
+// The value's text at `at`, moved left where it would leave the picture.
 void WriteValue(Canvas& target, const DrawingStyle& style, PixelPoint at, float value);
 
-// The two sides of a couple's jump, "-250 / 250", at the ordinate of the larger one.
+// The two sides of a couple's jump, "-250 / 250", at the ordinate of the larger one (moved left
+// where it would leave the picture).
 void WriteCoupleSides(Canvas& target, const DrawingStyle& style, const ValueAxis& axis,
                       int32_t x, const TCoupleSide& side);
 

@@ -2,7 +2,8 @@
 // lines, colours and the horizontal scale. The screen values are the defaults; the report
 // picture swaps in the report colours for one drawing and puts the screen values back.
 // Scale is horizontal beam millimetres per pixel, written by every scheme drawing and read by
-// the diagrams drawn after it on the same picture.
+// the diagrams drawn after it on the same picture; so are the rows BeamY, LoadBaseY and
+// DiagramTop, whose defaults move down on a picture whose load labels need more room.
 #pragma once
 
 #include "graphics/Canvas.h"

@@ -4,10 +4,12 @@
 // bands present; a concentrated moment is a curved arrow round its point on the beam. Equal
 // loads at one place are merged into one label "sum (count)" (moments by their signed sum);
 // trapezoids are drawn one by one, each with its own shape. Hinges, springs and settlements are
-// drawn last, over the rest (SchemeJoints).
+// drawn last, over the rest (SchemeJoints). When the tallest stack would reach above the
+// picture, the whole scheme and the diagrams under it move down until its labels fit.
 #include "graphics/SchemeDrawing.h"
 
 #include "graphics/DrawnSpans.h"
+#include "graphics/MeasuringCanvas.h"
 #include "graphics/SchemeJoints.h"
 #include "graphics/SchemePrimitives.h"
 #include "model/Numbers.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int32_t BandHeight = 20;
 constexpr int32_t ShortestBar = 33;
 constexpr int32_t NearestInnerPoint = 10; // mm from a span end for a segment dimension
+constexpr int32_t TopRoom = 2;            // free rows kept above the highest load label
 
 std::string LoadLabel(float sum, int32_t count) {
     std::string text = FormatCompact(sum);
@@ -95,13 +98,34 @@ BandLevels StackBands(std::span<const TSpan> spans, const DrawingStyle& style) {
     return levels;
 }
 
+// A picture narrower than its margins still gets a positive scale.
+void FitScale(const TBeam& beam, DrawingStyle& style, const Canvas& target) {
+    const int32_t drawable = std::max(target.Width() - style.LeftMargin - style.RightMargin, 1);
+    style.Scale = static_cast<float>(beam.TotalLength) / static_cast<float>(drawable);
+}
+
 } // namespace
+
+void PlaceScheme(TBeam& beam, DrawingStyle& style, const Canvas& target) {
+    const DrawingStyle classic; // the record's defaults are the rows of a scheme with room
+    style.BeamY = classic.BeamY;
+    style.LoadBaseY = classic.LoadBaseY;
+    style.DiagramTop = classic.DiagramTop;
+    FitScale(beam, style, target);
+    MeasuringCanvas trial(target);
+    DrawLoads(beam, style, trial);
+    const int32_t drop = trial.Top() ? std::max(TopRoom - *trial.Top(), 0) : 0;
+    style.BeamY += drop;
+    style.LoadBaseY += drop;
+    style.DiagramTop += drop;
+}
 
 SchemeResult DrawScheme(TBeam& beam, DrawingStyle& style, Canvas& target) {
     target.FillRect({0, 0, target.Width(), target.Height()}, style.BackColor);
     if (beam.SpanCount <= 0 || beam.Spans.empty()) {
         return SchemeResult::Stop;
     }
+    PlaceScheme(beam, style, target);
     DrawBeamAndSupports(beam, style, target);
     DrawLoads(beam, style, target);
     DrawSpanDimensions(beam, style, target);
@@ -111,9 +135,7 @@ SchemeResult DrawScheme(TBeam& beam, DrawingStyle& style, Canvas& target) {
 }
 
 void DrawBeamAndSupports(const TBeam& beam, DrawingStyle& style, Canvas& target) {
-    // A picture narrower than its margins still gets a positive scale.
-    const int32_t drawable = std::max(target.Width() - style.LeftMargin - style.RightMargin, 1);
-    style.Scale = static_cast<float>(beam.TotalLength) / static_cast<float>(drawable);
+    FitScale(beam, style, target);
     const int32_t x0 = style.LeftMargin + 1;
     const int32_t xe = BeamPixelX(style, static_cast<float>(beam.TotalLength));
     for (int32_t y = style.BeamY; y <= style.BeamY + 2; ++y) {

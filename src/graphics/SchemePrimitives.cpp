@@ -39,9 +39,8 @@ void DrawRollerSupport(Canvas& target, const DrawingStyle& style, int32_t x, int
 
 void DrawSpringSupport(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y) {
     DrawGround(target, style, x, y);
-    const PixelPoint zigzag[] = {{x, y + 9},      {x + 4, y + 11}, {x - 4, y + 13},
-                                 {x + 4, y + 15}, {x - 4, y + 17}, {x + 4, y + 19},
-                                 {x, y + 21}};
+    const PixelPoint zigzag[] = {{x, y + 9},      {x + 4, y + 11}, {x - 4, y + 13}, {x + 4, y + 15},
+                                 {x - 4, y + 17}, {x + 4, y + 19}, {x, y + 21}};
     for (size_t k = 0; k + 1 < std::size(zigzag); ++k) {
         target.Line(zigzag[k], zigzag[k + 1], style.SchemeColor, 1);
     }
@@ -73,7 +72,8 @@ void DrawDistributedLoad(Canvas& target, const DrawingStyle& style, int32_t x1, 
     target.Rectangle({x1, y - 19, x2 + 1, y}, BlackColor, style.LoadFillColor);
     const std::string label = " " + text + " ";
     const TextExtent extent = target.MeasureText(label);
-    target.Text({x1 + 2, y - 9 - extent.Height / 2 - 1}, label, BlackColor, style.LoadFillColor);
+    target.Text({KeptInside(target, x1 + 2, extent.Width), y - 9 - extent.Height / 2 - 1}, label,
+                BlackColor, style.LoadFillColor);
 }
 
 void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const TrapezoidBand& band) {
@@ -91,28 +91,37 @@ void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const Trapezoi
     const TextExtent second = target.MeasureText(band.EndText);
     const int32_t textY = y - 20 - 9 - first.Height / 2 - 1;
     const bool startShown = band.JoinedText != band.StartText;
-    const int32_t firstX = band.X1 + (band.JoinedText ? 4 : 0);
+    const int32_t firstX = KeptInside(target, band.X1 + (band.JoinedText ? 4 : 0), first.Width);
     if (startShown) {
         target.Text({firstX, textY}, band.StartText, BlackColor, style.BackColor);
     }
     // A short load keeps the two texts apart: the second follows the first.
-    const int32_t secondX =
-        std::max(band.X2 + 1 - second.Width, firstX + (startShown ? first.Width + 4 : 0));
+    const int32_t secondX = KeptInside(
+        target, std::max(band.X2 + 1 - second.Width, firstX + (startShown ? first.Width + 4 : 0)),
+        second.Width);
     target.Text({secondX, textY}, band.EndText, BlackColor, style.BackColor);
 }
 
 void DrawPointLoad(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
                    const std::string& text, int32_t length) {
     target.Rectangle({x - 1, y - length, x + 2, y}, style.PointLoadColor, style.PointLoadColor);
-    target.Text({x + 4, y - length - 2}, text, BlackColor, style.BackColor);
+    // Where the label would leave the picture it stands left of the bar.
+    const int32_t width = target.MeasureText(text).Width;
+    const int32_t textX =
+        x + 4 + width <= target.Width() ? x + 4 : KeptInside(target, x - 3 - width, width);
+    target.Text({textX, y - length - 2}, text, BlackColor, style.BackColor);
 }
 
 void DrawCouple(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y, bool clockwise,
                 const std::string& text) {
     DrawTurningArrow(target, {x, y}, CoupleRadius, clockwise, style.PointLoadColor);
     const TextExtent extent = target.MeasureText(text);
-    target.Text({x + CoupleRadius + 2, y - CoupleRadius - extent.Height + 2}, text, BlackColor,
-                style.BackColor);
+    const int32_t right = x + CoupleRadius + 2;
+    const int32_t textX =
+        right + extent.Width <= target.Width()
+            ? right
+            : KeptInside(target, x - CoupleRadius - 2 - extent.Width, extent.Width);
+    target.Text({textX, y - CoupleRadius - extent.Height + 2}, text, BlackColor, style.BackColor);
 }
 
 void DrawBeamHinge(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y) {

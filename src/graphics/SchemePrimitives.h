@@ -37,10 +37,11 @@ struct Dimension {
 };
 void DrawDimension(Canvas& target, const DrawingStyle& style, const Dimension& dimension);
 
+// Every load label lies inside the picture's columns: one that would end beyond its right edge
+// moves left (a bar's or a moment's label to the other side of it).
 // A band 20 pixels high standing on the base line y from column x1 to x2, with its label.
 void DrawDistributedLoad(Canvas& target, const DrawingStyle& style, int32_t x1, int32_t x2,
                          const std::string& text, int32_t y);
-// A bar 3 pixels wide and `length` high standing on the base line y at column x, with its label.
 // A trapezoidal load between x1 and x2: its outline rises from the base line y to heights in
 // proportion to its two values (the larger 19 pixels), filled with LoadFillColor; the two texts
 // stand in the 20 pixels above, the first at x1, the second ending at x2.
@@ -58,6 +59,7 @@ struct TrapezoidBand {
 };
 void DrawTrapezoidLoad(Canvas& target, const DrawingStyle& style, const TrapezoidBand& band);
 
+// A bar 3 pixels wide and `length` high standing on the base line y at column x, with its label.
 void DrawPointLoad(Canvas& target, const DrawingStyle& style, int32_t x, int32_t y,
                    const std::string& text, int32_t length);
 // A concentrated moment at column x on the beam whose axis is the row y: a curved arrow of

@@ -38,8 +38,8 @@ DesignFirePanel::DesignFirePanel(DesignDialog& dialog, const bool& showing, QObj
     cbFormula95_->setObjectName(QStringLiteral("cbFormula95"));
     edFirePsi_ = new QLineEdit;
     edFireGammaF_ = new QLineEdit;
-    for (const auto& [edit, name] : {std::pair{edFirePsi_, "edFirePsi"},
-                                     std::pair{edFireGammaF_, "edFireGammaF"}}) {
+    for (const auto& [edit, name] :
+         {std::pair{edFirePsi_, "edFirePsi"}, std::pair{edFireGammaF_, "edFireGammaF"}}) {
         edit->setObjectName(QString::fromUtf8(name));
         SetNumberField(edit, name);
         edit->installEventFilter(keyFilter);
@@ -52,16 +52,17 @@ DesignFirePanel::DesignFirePanel(DesignDialog& dialog, const bool& showing, QObj
     grid->addWidget(cbFireFaces_, 3, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Огнезащита")), 4, 0);
     grid->addWidget(cbFireProtection_, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Тип LVL")), 5, 0);
-    grid->addWidget(cbLvlType_, 5, 1);
+    // The long names of the LVL types take a row of their own, as the heated faces do, so the
+    // column of the short lists leaves its captions their width.
+    grid->addWidget(new QLabel(QStringLiteral("Тип LVL")), 5, 0, 1, 2);
+    grid->addWidget(cbLvlType_, 6, 0, 1, 2);
     grid->addWidget(
-        CheckWithCaption(cbFormula95_,
-                         QStringLiteral("Переход к обеспеченности 0,8 (формула 95)")),
-        6, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("ψ кратковременных")), 7, 0);
-    grid->addWidget(edFirePsi_, 7, 1);
-    grid->addWidget(WrappedLabel(QStringLiteral("γf кратковременных при пожаре"), 90), 8, 0);
-    grid->addWidget(edFireGammaF_, 8, 1);
+        CheckWithCaption(cbFormula95_, QStringLiteral("Переход к обеспеченности 0,8 (формула 95)")),
+        7, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("ψ кратковременных")), 8, 0);
+    grid->addWidget(edFirePsi_, 8, 1);
+    grid->addWidget(WrappedLabel(QStringLiteral("γf кратковременных при пожаре"), 90), 9, 0);
+    grid->addWidget(edFireGammaF_, 9, 1);
 
     const auto list = [this](QComboBox* box, void (DesignDialog::*change)(int32_t)) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, change](int index) {
@@ -104,18 +105,18 @@ void DesignFirePanel::Show() {
     SetBoxText(edFirePsi_, s.FirePsi);
     SetBoxText(edFireGammaF_, s.FireGammaF);
     cbFireRating_->setEnabled(dialog_.FireEnabled());
-    for (QWidget* field : std::initializer_list<QWidget*>{cbFireFaces_, cbFireProtection_,
-                                                          cbLvlType_, cbFormula95_, edFirePsi_,
-                                                          edFireGammaF_}) {
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{cbFireFaces_, cbFireProtection_, cbLvlType_, cbFormula95_,
+                                         edFirePsi_, edFireGammaF_}) {
         field->setEnabled(dialog_.FireFactorsEnabled());
     }
 }
 
 QWidget* DesignFirePanel::Control(const std::string& controlName) const {
     const std::pair<const char*, QWidget*> controls[] = {
-        {"cbFireRating", cbFireRating_}, {"cbFireFaces", cbFireFaces_},
+        {"cbFireRating", cbFireRating_},         {"cbFireFaces", cbFireFaces_},
         {"cbFireProtection", cbFireProtection_}, {"cbLvlType", cbLvlType_},
-        {"cbFormula95", cbFormula95_}, {"edFirePsi", edFirePsi_},
+        {"cbFormula95", cbFormula95_},           {"edFirePsi", edFirePsi_},
         {"edFireGammaF", edFireGammaF_},
     };
     for (const auto& [name, control] : controls) {

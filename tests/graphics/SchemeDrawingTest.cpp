@@ -348,19 +348,25 @@ TEST_F(SchemeDrawingTest, DrawsATrapezoidWithItsTwoValuesAboveThePartLoads) {
 
     DrawScheme(beam, style, canvas);
 
-    // The part load's band lies on 79, the trapezoids' outlines on 59: the larger value 19
-    // pixels high, the other in proportion; a triangle comes to a point.
+    // The bar of 33 + 20 + 40 pixels would put its label at 79 - 93 - 2 = -16: the scheme moves
+    // down by 18 rows. The part load's band lies on 79 + 18, the trapezoids' outlines on 59 + 18:
+    // the larger value 19 pixels high, the other in proportion; a triangle comes to a point.
+    constexpr int32_t drop = 18;
+    EXPECT_EQ(style.BeamY, 80 + drop);
     const int32_t x1 = BeamPixelX(style, 3000);
     const int32_t x2 = BeamPixelX(style, 6000);
-    const std::vector<PixelPoint> trapezoid = {{x1, 59}, {x1, 53}, {x2 + 1, 40}, {x2 + 1, 59}};
+    const std::vector<PixelPoint> trapezoid = {
+        {x1, 59 + drop}, {x1, 53 + drop}, {x2 + 1, 40 + drop}, {x2 + 1, 59 + drop}};
     const int32_t t2 = BeamPixelX(style, 1000);
-    const std::vector<PixelPoint> triangle = {{21, 59}, {21, 59}, {t2 + 1, 40}, {t2 + 1, 59}};
+    const std::vector<PixelPoint> triangle = {
+        {21, 59 + drop}, {21, 59 + drop}, {t2 + 1, 40 + drop}, {t2 + 1, 59 + drop}};
     EXPECT_NE(std::find(canvas.Polygons.begin(), canvas.Polygons.end(), trapezoid),
               canvas.Polygons.end());
     EXPECT_NE(std::find(canvas.Polygons.begin(), canvas.Polygons.end(), triangle),
               canvas.Polygons.end());
     // The design values in the 20 pixels above: 59 - 20 - 9 - 6 - 1.
-    EXPECT_EQ(canvas.TextsAtRow(23), (std::vector<std::string>{"120", "360", "0", "150"}));
+    EXPECT_EQ(canvas.TextsAtRow(23 + drop), (std::vector<std::string>{"120", "360", "0", "150"}));
+    EXPECT_EQ(canvas.TextsAtRow(2), (std::vector<std::string>{"500"}));
     // The bar reaches over the part load's band and the trapezoids' double band.
     const LoadStack stack = StackOf(canvas, style);
     EXPECT_EQ(stack.BarLengths, (std::vector<int32_t>{33 + 20 + 40}));

@@ -32,12 +32,36 @@ class DesignWindowFitTest : public QObject {
         QTest::mouseClick(bench_.Window->PanelHeader(DesignDialog::Panel::Additional),
                           Qt::LeftButton);
         for (DesignDialog::Panel panel :
-             {DesignDialog::Panel::Additional, DesignDialog::Panel::Stability}) {
+             {DesignDialog::Panel::Additional, DesignDialog::Panel::Stability,
+              DesignDialog::Panel::Fire}) {
             QTest::mouseClick(bench_.Window->PanelHeader(panel), Qt::LeftButton);
             for (const QLabel* label : bench_.Window->findChildren<QLabel*>()) {
                 if (label->wordWrap() && label->isVisible()) {
                     QVERIFY2(label->height() >= label->heightForWidth(label->width()),
                              qPrintable(label->text()));
+                }
+            }
+        }
+    }
+
+    // A one-line caption is as wide as its text in every panel, under both rules (the fire
+    // panel's rating list once stood so wide that "Предел огнестойкости" lost its last letter).
+    void OneLineCaptionsAreNotCut() {
+        for (const int32_t norms : {1, 0}) {
+            bench_.Space->Design.cbNormsChange(norms);
+            for (size_t panel = 0; panel < DesignDialog::PanelCount; ++panel) {
+                QTest::mouseClick(
+                    bench_.Window->PanelHeader(static_cast<DesignDialog::Panel>(panel)),
+                    Qt::LeftButton);
+                for (const QLabel* label : bench_.Window->findChildren<QLabel*>()) {
+                    if (!label->wordWrap() && label->isVisible() && !label->text().isEmpty() &&
+                        label->pixmap().isNull()) {
+                        QVERIFY2(label->width() >= label->sizeHint().width(),
+                                 qPrintable(label->text() + QStringLiteral(": ") +
+                                            QString::number(label->width()) +
+                                            QStringLiteral(" < ") +
+                                            QString::number(label->sizeHint().width())));
+                    }
                 }
             }
         }

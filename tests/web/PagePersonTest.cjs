@@ -4,7 +4,8 @@
 // editors' number boxes, windows that must fit the screen, saving
 // (to the chosen file where the browser can write one, as a download under a typed name
 // elsewhere), the examples in the open menu, printing, the keyboard, the page's policy and the
-// texts it shows. Screenshots and PDFs are kept in the output folder.
+// texts it shows; a hinge that makes the beam a mechanism refused where it is typed and named
+// when a file brings it; the fire check of the design dialog under both rules. Screenshots and PDFs are kept in the output folder.
 //     node tests/web/PagePersonTest.cjs chromium|firefox SITE_DIR OUTPUT_DIR MODULES_DIR
 'use strict';
 
@@ -70,6 +71,25 @@ async function editCell(page, table, column, row, text) {
   await page.$eval(`${selector} input`, (input) => { input.value = ''; });
   await page.keyboard.type(text);
   await page.keyboard.press('Tab');
+}
+// The hinges' table: span and position of each row that has them, in order.
+function hingeRows(page) {
+  return page.$$eval('#hingesGrid td[data-column="1"], #hingesGrid td[data-column="2"]',
+    (cells) => cells.map((c) => c.textContent).filter((t) => t !== ''));
+}
+// Every text of the drawing on the page.
+function drawingTexts(page) {
+  return page.$$eval('#drawing svg text', (texts) => texts.map((t) => t.textContent.trim()));
+}
+// An example from "Открыть ▾", whatever was open before dropped.
+async function openExample(page, name) {
+  await page.click('#cmdOpen');
+  await page.click(`#examplesMenu button[data-example="${name}"]`);
+  await sleep(300);
+  if (!(await hidden(page, 'unsaved'))) {
+    await page.click('#unsavedDrop');
+  }
+  await waitFor(page, (n) => document.title.includes(n) && !document.title.includes('*'), 'открыт пример ' + name, name);
 }
 async function ready(page) {
   return waitFor(page, () => document.body.dataset.ready === 'yes', 'страница готова');
@@ -384,6 +404,120 @@ async function run(width, height) {
       check((await page.title()).includes('Моя балка.lvl'), 'проект назван');
     }
     await shot('saved');
+
+    console.log('Шарнир, с которым балка становится механизмом');
+    await openExample(page, 'Перекрытие.lvl');
+    await page.click('#tabs button[data-tab="hinges"]');
+    await page.click('#leHingeX', { count: 3 });
+    await page.keyboard.type('1,5');
+    await page.keyboard.press('Enter');
+    check((await hingeRows(page)).join(' ') === '1 1,5' && await hidden(page, 'message'),
+          'шарнир 1,5 м в пролете 1 принят: ' + (await hingeRows(page)).join(' '));
+    await page.click('#leHingeX', { count: 3 });
+    await page.keyboard.type('3');
+    await page.keyboard.press('Enter');
+    await sleep(300);
+    const together = 'Шарниры 1 и 2 (новый) вместе делают пролет 1 изменяемым: балка не может нести нагрузку. ' +
+      'Удалите или передвиньте один из них либо замените крайнюю опору заделкой.';
+    check(!(await hidden(page, 'message')) && (await messageText(page)) === together,
+          'второй шарнир отвергнут там, где набран: ' + (await messageText(page)));
+    check(await inSight(page, '#message'), 'сообщение в пределах экрана');
+    await shot('mechanism-refused');
+    await page.keyboard.press('Enter');
+    check(await hidden(page, 'message'), 'сообщение закрыто своим Enter');
+    check((await activeId(page)) === 'leHingeX', 'фокус снова в поле привязки: ' + (await activeId(page)));
+    check((await hingeRows(page)).join(' ') === '1 1,5', 'строка не добавлена: ' + (await hingeRows(page)).join(' '));
+    await page.$eval('#leHingeX', (b) => { b.value = ''; });
+    await page.click('#leHingeX');
+    await page.keyboard.type('3');
+    await page.click('#hingesAdd');
+    await sleep(300);
+    check((await messageText(page)) === together, '«Добавить» отвергает так же');
+    await page.keyboard.press('Escape');
+    check((await hingeRows(page)).join(' ') === '1 1,5', 'и строку не добавляет');
+    check((await drawingTexts(page)).includes('Эпюра М, кг*м.'), 'эпюры балки с первым шарниром на месте');
+
+    console.log('Файл с шарнирами, делающими балку механизмом');
+    const mechanismFile = path.join(sourceDir, 'tests', 'data', 'project', 'MechanismHinges.lvl');
+    if (browserName === 'chromium') {
+      pickedFiles.next = { name: 'MechanismHinges.lvl', bytes: fs.readFileSync(mechanismFile) };
+      await openThroughMenu(page, browserName, null);
+    } else {
+      await openThroughMenu(page, browserName, mechanismFile);
+    }
+    await page.waitForSelector('#unsaved:not([hidden]) #unsavedDrop');
+    await page.click('#unsavedDrop');
+    await waitFor(page, () => document.title.includes('MechanismHinges.lvl') && !document.getElementById('message').hidden,
+                  'файл открыт с сообщением');
+    const opened = await messageText(page);
+    check(opened === 'Шарниры 1 и 2 вместе делают пролет 1 изменяемым: балка не может нести нагрузку. ' +
+          'Удалите или передвиньте один из них либо замените крайнюю опору заделкой.', 'сообщение: ' + opened);
+    const scheme = await drawingTexts(page);
+    check(['492 (2)', '480', '4,2', '3,6', '1,5'].every((t) => scheme.includes(t)) && !scheme.includes('Эпюра М, кг*м.'),
+          'балка нарисована с нагрузками и размерами, без эпюр: ' + scheme.join(' '));
+    check((await hingeRows(page)).join(' ') === '1 1,5 1 3', 'оба шарнира в таблице: ' + (await hingeRows(page)).join(' '));
+    await shot('mechanism-file');
+    await page.keyboard.press('Enter');
+    check(await hidden(page, 'message'), 'сообщение закрыто');
+
+    console.log('Огнестойкость в окне расчета');
+    await openExample(page, 'Перекрытие.lvl');
+    await page.click('#cmdDesign');
+    await page.click('#designInputs fieldset.panel[data-panel="5"] legend');
+    check(await page.$eval('#designInputs fieldset.panel[data-panel="5"]', (f) => f.classList.contains('open')),
+          'панель «Огнестойкость» открыта');
+    const fireNote = await page.$eval('#lbFireNote', (n) => (n.hidden ? '' : n.textContent));
+    check(fireNote.includes('только по действующим нормам') && fireNote.includes('СП 64.13330.2017'),
+          'по прежним нормам панель говорит, что проверка — по действующим: ' + fireNote);
+    check(await page.$eval('#cbFireRating', (b) => b.disabled), 'предел по прежним нормам не выбрать');
+    await shot('fire-former-rules');
+    const current = await page.$$eval('#cbNorms option', (options) =>
+      options.find((o) => o.textContent === 'СП 64.13330.2017').value);
+    await page.select('#cbNorms', current);
+    check(await page.$eval('#lbFireNote', (n) => n.hidden), 'по СП 64 примечания нет');
+    const ratings = await page.$$eval('#cbFireRating option', (o) => o.map((x) => x.textContent));
+    check(ratings.join(' ') === 'нет R15 R30 R45 R60 R90 R120', 'пределы: ' + ratings.join(' '));
+    check(await page.$eval('#edFirePsi', (b) => b.disabled), 'без предела поля пожара закрыты');
+    await page.select('#cbFireRating', await page.$$eval('#cbFireRating option', (o) => o.find((x) => x.textContent === 'R60').value));
+    const fireFields = ['#cbFireFaces', '#cbFireProtection', '#cbLvlType', '#cbFormula95', '#edFirePsi', '#edFireGammaF'];
+    const closed = [];
+    for (const field of fireFields) {
+      if (await page.$eval(field, (b) => b.disabled)) {
+        closed.push(field);
+      }
+    }
+    check(closed.length === 0, 'с пределом R60 все поля пожара открыты' + (closed.length ? ': закрыты ' + closed.join(', ') : ''));
+    const cut = await page.$$eval('#designInputs fieldset.panel[data-panel="5"] label', (labels) =>
+      labels.filter((l) => l.offsetParent !== null && l.scrollWidth > l.clientWidth + 1).map((l) => l.textContent));
+    check(cut.length === 0, 'подписи панели не обрезаны' + (cut.length ? ': ' + cut.join(', ') : ''));
+    await page.$eval('#edFirePsi', (b) => b.scrollIntoView({ block: 'nearest' }));
+    await shot('fire-panel');
+    await page.click('#bCalculate');
+    await waitFor(page, () => !document.getElementById('designResults').hidden, 'строки результата с огнестойкостью');
+    const fireLines = await page.$$eval('#resultLines > div > span:first-child', (spans) => spans.map((x) => x.textContent));
+    const fireLine = fireLines.find((line) => line.startsWith('Огнестойкость R60: ')) || '';
+    // 45 mm heated from both sides burns through: 45 − 2 · 53,8 (the charring depth at 60 minutes).
+    check(fireLine === 'Огнестойкость R60: сечение выгорает (bef = -62,6 мм, hef = 246,2 мм), не обеспечена.',
+          'строка огнестойкости: ' + fireLine);
+    check(fireLines.some((line) => line.startsWith('Предел огнестойкости по расчету: ')), 'и предел по расчету');
+    check(await inSight(page, '#design') && await inSight(page, '#bCalculate'), 'окно расчета в пределах экрана');
+    await page.$eval('#resultLines', (r) => { r.scrollTop = r.scrollHeight; });
+    await shot('fire-result');
+    await page.click('#bReport');
+    await waitFor(page, () => !document.getElementById('report').hidden, 'отчет с огнестойкостью');
+    const pictures = await page.$$eval('#report svg', (svgs) => svgs.length);
+    const fireHeadings = await page.$$eval('#report b > u', (u) => u.map((x) => x.textContent.trim()));
+    check(pictures === 2 && fireHeadings.some((h) => h.startsWith('Огнестойкость')),
+          `в отчете раздел огнестойкости и его рисунок сечения (рисунков ${pictures})`);
+    await page.evaluate(() => {
+      const svgs = document.querySelectorAll('#report svg');
+      svgs[svgs.length - 1].scrollIntoView({ block: 'center' });
+    });
+    await shot('fire-report');
+    const firePdf = path.join(out, 'fire-report.pdf');
+    await page.pdf({ path: firePdf, printBackground: true, preferCSSPageSize: true });
+    execFileSync('pdftoppm', ['-r', '50', '-png', firePdf, path.join(out, 'fire-report-page')]);
+    await page.click('#cmdDiagrams');
 
     console.log('Сообщения без внутренних путей');
     await freshProject(page);
