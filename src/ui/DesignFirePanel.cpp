@@ -46,7 +46,7 @@ DesignFirePanel::DesignFirePanel(DesignDialog& dialog, const bool& showing, QObj
     }
 
     grid->addWidget(lbNote_, 0, 0, 1, 2);
-    grid->addWidget(WrappedLabel(QStringLiteral("Предел огнестойкости"), 90), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Предел огнестойкости")), 1, 0);
     grid->addWidget(cbFireRating_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("Обогрев сечения")), 2, 0, 1, 2);
     grid->addWidget(cbFireFaces_, 3, 0, 1, 2);
