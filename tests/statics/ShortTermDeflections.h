@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace balka::statics_test {
 
 // E in MPa, I in cm4.
@@ -21,6 +25,23 @@ inline TBeamCalc ShortTermDeflections(TBeam& beam, double modulus, double inerti
     calc.SpanCalcs.assign(beam.Spans.size(), TSpanCalc{});
     ComputeDeflections(beam, calc, TDeflectionLoads::ShortTerm);
     return calc;
+}
+
+// The beam loaded as an arrangement chose for one span: the temporary loads kept on the spans it
+// loads only, the arrangements off, so that the span's deflection can be computed directly.
+inline TBeam LoadedAsArranged(const TBeam& beam, const std::vector<bool>& loadedSpans) {
+    TBeam loaded = beam;
+    loaded.Patterning = false;
+    SetShearFlexibility(loaded, 0);
+    for (std::size_t k = 0; k < loaded.Spans.size(); ++k) {
+        if (!loadedSpans[k]) {
+            std::vector<TLoad>& loads = loaded.Spans[k].Loads;
+            loads.erase(std::remove_if(loads.begin(), loads.end(),
+                                       [](const TLoad& load) { return !load.Permanent; }),
+                        loads.end());
+        }
+    }
+    return loaded;
 }
 
 // The section of the Timoshenko tests' closed forms.

@@ -207,17 +207,7 @@ TEST_F(TimoshenkoDeflectionsTest, WorstArrangementDeflectsAsTheBeamLoadedSo) {
     const TBeamCalc arranged = Deflect(beam);
     for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "span " << i);
-        TBeam loaded = beam;
-        loaded.Patterning = false;
-        SetShearFlexibility(loaded, 0);
-        for (std::size_t k = 0; k < loaded.Spans.size(); ++k) {
-            if (!arranged.SpanCalcs[i].DeflectionArrangement.Loaded[k]) {
-                std::vector<TLoad>& loads = loaded.Spans[k].Loads;
-                loads.erase(std::remove_if(loads.begin(), loads.end(),
-                                           [](const TLoad& load) { return !load.Permanent; }),
-                            loads.end());
-            }
-        }
+        TBeam loaded = statics_test::LoadedAsArranged(beam, arranged.SpanCalcs[i].DeflectionArrangement.Loaded);
         const TBeamCalc direct = Deflect(loaded);
         ExpectClose(arranged.SpanCalcs[i].BendingDeflection, direct.SpanCalcs[i].BendingDeflection);
         ExpectClose(arranged.SpanCalcs[i].ShearShare, direct.SpanCalcs[i].ShearShare);

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -124,17 +123,7 @@ TEST_P(TimoshenkoJointedArrangementTest, WorstArrangementDeflectsAsTheBeamLoaded
     int sheared = 0;
     for (std::size_t i = 0; i < beam.Spans.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "span " << i);
-        TBeam loaded = beam;
-        loaded.Patterning = false;
-        SetShearFlexibility(loaded, 0);
-        for (std::size_t k = 0; k < loaded.Spans.size(); ++k) {
-            if (!arranged.SpanCalcs[i].DeflectionArrangement.Loaded[k]) {
-                std::vector<TLoad>& loads = loaded.Spans[k].Loads;
-                loads.erase(std::remove_if(loads.begin(), loads.end(),
-                                           [](const TLoad& load) { return !load.Permanent; }),
-                            loads.end());
-            }
-        }
+        TBeam loaded = statics_test::LoadedAsArranged(beam, arranged.SpanCalcs[i].DeflectionArrangement.Loaded);
         const TBeamCalc direct = Deflect(loaded);
         ExpectClose(arranged.SpanCalcs[i].BendingDeflection, direct.SpanCalcs[i].BendingDeflection);
         EXPECT_NEAR(arranged.SpanCalcs[i].ShearShare, direct.SpanCalcs[i].ShearShare, 1e-4);

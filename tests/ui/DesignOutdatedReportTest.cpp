@@ -3,6 +3,7 @@
 // note, «Отчет» refuses the old inputs' report, and the next «Расчет» gives the report of what
 // the boxes now hold.
 #include "ui/DesignWindow.h"
+#include "ui/DesignWindowBench.h"
 #include "ui/MainWindow.h"
 #include "ui/QtCanvas.h"
 
@@ -22,7 +23,6 @@
 #include <QToolButton>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 namespace balka {
@@ -33,13 +33,7 @@ class DesignOutdatedReportTest : public QObject {
     void init() {
         SetDecimalSeparator(',');
         folder_ = std::make_unique<TempFolder>();
-        const std::filesystem::path resource = folder_->Path() / "resource";
-        std::filesystem::create_directories(resource);
-        std::filesystem::copy_file(std::filesystem::path(BALKA_TEST_DATA) / ".." / ".." /
-                                       "resource" / "material.txt",
-                                   resource / "material.txt");
-        std::ofstream(resource / "sortament.txt", std::ios::binary)
-            << "2(45,75)\r\n3(200,300,400)\r\n111\r\n112\r\n";
+        WriteDesignReferenceData(*folder_);
         main_ = std::make_unique<MainWindow>();
         main_->show();
         space_ = std::make_unique<Workspace>(*main_, messages_, BuildTreeFolders(folder_->Path()));

@@ -19,18 +19,24 @@
 
 namespace balka {
 
+// Writes into `program`'s "resource" folder the delivered material table and the small
+// catalogue the design tests choose from.
+inline void WriteDesignReferenceData(const TempFolder& program) {
+    const std::filesystem::path resource = program.Path() / "resource";
+    std::filesystem::create_directories(resource);
+    std::filesystem::copy_file(std::filesystem::path(BALKA_TEST_DATA) / ".." / ".." / "resource" /
+                                   "material.txt",
+                               resource / "material.txt");
+    std::ofstream(resource / "sortament.txt", std::ios::binary)
+        << "2(45,75)\r\n3(200,300,400)\r\n111\r\n112\r\n";
+}
+
 struct DesignWindowBench {
     // True once the window is shown on the screen.
     bool Open() {
         SetDecimalSeparator(',');
         Folder = std::make_unique<TempFolder>();
-        const std::filesystem::path resource = Folder->Path() / "resource";
-        std::filesystem::create_directories(resource);
-        std::filesystem::copy_file(std::filesystem::path(BALKA_TEST_DATA) / ".." / ".." /
-                                       "resource" / "material.txt",
-                                   resource / "material.txt");
-        std::ofstream(resource / "sortament.txt", std::ios::binary)
-            << "2(45,75)\r\n3(200,300,400)\r\n111\r\n112\r\n";
+        WriteDesignReferenceData(*Folder);
         Space = std::make_unique<Workspace>(View, Messages, BuildTreeFolders(Folder->Path()));
         Space->LoadReferenceData();
         Window = std::make_unique<DesignWindow>(Space->Design);

@@ -6,6 +6,7 @@
 #include "model/Numbers.h"
 #include "project/TempFolder.h"
 #include "support/RecordingMessageSink.h"
+#include "ui/DesignWindowBench.h"
 #include "ui/MainWindow.h"
 #include "ui/QtCanvas.h"
 #include "workspace/Workspace.h"
@@ -17,7 +18,6 @@
 #include <QtTest>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <regex>
 #include <set>
@@ -36,14 +36,8 @@ struct WordBench {
 
     WordBench() {
         SetDecimalSeparator(',');
-        const std::filesystem::path resource = program.Path() / "resource";
-        std::filesystem::create_directories(resource);
+        WriteDesignReferenceData(program);
         std::filesystem::create_directories(program.Path() / "temp");
-        std::filesystem::copy_file(std::filesystem::path(BALKA_TEST_DATA) / ".." / ".." /
-                                       "resource" / "material.txt",
-                                   resource / "material.txt");
-        std::ofstream(resource / "sortament.txt", std::ios::binary)
-            << "2(45,75)\r\n3(200,300,400)\r\n111\r\n112\r\n";
         ws = std::make_unique<Workspace>(window, messages, BuildTreeFolders(program.Path()));
         window.AttachWorkspace(*ws);
         ws->LoadReferenceData();
